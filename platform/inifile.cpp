@@ -1,0 +1,294 @@
+#include "platform/inifile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace zn::ini {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// One line of the file: its text without the line end, and where the next
+// line starts.
+struct Line {
+    std::string_view text;
+    std::size_t end;  // offset just past the line end
+};
+
+std::vector<Line> SplitLines(std::string_view content) {
+    std::vector<Line> lines;
+    std::size_t pos = 0;
+    while (pos < content.size()) {
+        std::size_t eol = content.find_first_of("\r\n", pos);
+        if (eol == std::string_view::npos) {
+            lines.push_back({content.substr(pos), content.size()});
+            break;
+        }
+        std::size_t next = eol + 1;
+        if (content[eol] == '\r' && next < content.size() && content[next] == '\n') ++next;
+        lines.push_back({content.substr(pos, eol - pos), next});
+        pos = next;
+    }
+    return lines;
+}
+
+// A section header's name, or nothing when the line is not a header.
+std::optional<std::string_view> SectionName(std::string_view line) {
+    line = Trim(line);
+    if (line.empty() || line.front() != '[') return std::nullopt;
+    line.remove_prefix(1);
+    return Trim(line.substr(0, line.find(']')));
+}
+
+struct KeyValue {
+    std::string_view key;
+    std::string_view value;
+};
+
+std::optional<KeyValue> KeyLine(std::string_view line) {
+    const std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos) return std::nullopt;
+    return KeyValue{Trim(line.substr(0, eq)), Trim(line.substr(eq + 1))};
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string content;
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        content.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return content;
+}
+
+// Parsed sections of one file, keyed by lower-case names. Only the first
+// section of a name is searched, and only the first key of a name in it.
+using SectionMap = std::unordered_map<std::string, std::unordered_map<std::string, std::string>>;
+
+SectionMap Parse(std::string_view content) {
+    SectionMap sections;
+    std::unordered_map<std::string, std::string>* current = nullptr;
+    for (const Line& line : SplitLines(content)) {
+        if (auto name = SectionName(line.text)) {
+            auto [it, inserted] = sections.try_emplace(Lower(*name));
+            current = inserted ? &it->second : nullptr;
+        } else if (current) {
+            if (auto kv = KeyLine(line.text)) current->try_emplace(Lower(kv->key), kv->value);
+        }
+    }
+    return sections;
+}
+
+// The settings file is read many times in a row at its busiest (a display
+// list of 31 keys), so the parsed form of the last contents read is kept and
+// reused while the file's bytes stay the same. Comparing the bytes, not the
+// change time, keeps every read exact whatever the file system's clock.
+struct ParseCache {
+    std::mutex mutex;
+    std::string content;
+    bool valid = false;
+    SectionMap sections;
+};
+
+ParseCache& Cache() {
+    static ParseCache cache;
+    return cache;
+}
+
+std::string CutValue(std::string_view value) {
+    value = value.substr(0, value.find('\0'));
+    if (value.size() > kMaxValueLength) {
+        std::size_t cut = kMaxValueLength;
+        // Never leave half of a UTF-8 sequence at the end.
+        if ((static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) {
+            while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
+        }
+        value = value.substr(0, cut);
+    }
+    return std::string(value);
+}
+
+// Line breaks and NULs in a written key or value would split its line and
+// could plant other keys in the file, so they become blanks.
+std::string OneLine(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+    return out;
+}
+
+std::string ResolvedPath(const std::string& file) {
+    char buf[PATH_MAX];
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::realpath(file.c_str(), buf))
+        return buf;
+    return file;
+}
+
+// The file's contents with key set to value in section.
+std::string WithValue(std::string_view content, std::string_view section, std::string_view key,
+                      std::string_view value) {
+    const std::vector<Line> lines = SplitLines(content);
+    std::string_view newline = "\r\n";
+    if (!lines.empty() && lines.front().end > lines.front().text.size()) {
+        const std::size_t eol = static_cast<std::size_t>(lines.front().text.data() - content.data()) +
+                                lines.front().text.size();
+        newline = content.substr(eol, lines.front().end - eol);
+    }
+    const std::string newKeyLine = std::string(key) + "=" + std::string(value);
+
+    std::optional<std::size_t> sectionAt;  // index of the header line
+    std::size_t lastFilled = 0;            // last non-blank line of that section
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto name = SectionName(lines[i].text);
+        if (!sectionAt) {
+            if (name && EqualNoCase(*name, section)) sectionAt = lastFilled = i;
+            continue;
+        }
+        if (name) break;
+        if (auto kv = KeyLine(lines[i].text); kv && EqualNoCase(kv->key, key)) {
+            // Replace the value, keeping the line's own spelling of the key.
+            const std::size_t start = static_cast<std::size_t>(lines[i].text.data() - content.data());
+            const std::size_t lineEnd = start + lines[i].text.size();
+            std::size_t valueAt = start + lines[i].text.find('=') + 1;
+            while (valueAt < lineEnd && IsBlank(content[valueAt])) ++valueAt;
+            return std::string(content.substr(0, valueAt)) + std::string(value) +
+                   std::string(content.substr(lineEnd));
+        }
+        if (!Trim(lines[i].text).empty()) lastFilled = i;
+    }
+
+    std::string out;
+    if (sectionAt) {
+        // A new key goes after the section's last non-blank line.
+        const Line& after = lines[lastFilled];
+        const std::size_t textEnd =
+            static_cast<std::size_t>(after.text.data() - content.data()) + after.text.size();
+        out.append(content.substr(0, after.end));
+        if (after.end == textEnd) out.append(newline);  // that line had no line end
+        out.append(newKeyLine).append(newline);
+        out.append(content.substr(after.end));
+        return out;
+    }
+    out.assign(content);
+    if (!out.empty() && out.back() != '\n' && out.back() != '\r') out.append(newline);
+    out.append("[").append(section).append("]").append(newline);
+    out.append(newKeyLine).append(newline);
+    return out;
+}
+
+bool WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n <= 0) return false;
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Writes content to a temporary file beside path and renames it over path.
+bool ReplaceFile(const std::string& path, std::string_view content, mode_t mode) {
+    const std::size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string temp = dir + (dir.back() == '/' ? "" : "/") + "." + base + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return false;
+    const bool ok = WriteAll(fd, content) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string ReadString(const std::string& file, std::string_view section, std::string_view key,
+                       std::string_view def) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::string(def);
+    std::optional<std::string> content = ReadWholeFile(file);
+    if (!content) return std::string(def);
+
+    ParseCache& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    if (!cache.valid || cache.content != *content) {
+        cache.sections = Parse(*content);
+        cache.content = std::move(*content);
+        cache.valid = true;
+    }
+    const auto sec = cache.sections.find(Lower(section));
+    if (sec == cache.sections.end()) return std::string(def);
+    const auto kv = sec->second.find(Lower(key));
+    if (kv == sec->second.end()) return std::string(def);
+    return CutValue(kv->second);
+}
+
+bool WriteString(const std::string& file, std::string_view section, std::string_view key,
+                 std::string_view value) {
+    const std::string path = ResolvedPath(file);
+    mode_t mode = 0666 & ~[] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return mask;
+    }();
+    std::string content;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) return false;
+        // A file without write bits is read-only even for a user who could
+        // replace it, as the folder would allow.
+        if ((st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) return false;
+        std::optional<std::string> old = ReadWholeFile(path);
+        if (!old) return false;
+        content = std::move(*old);
+        mode = st.st_mode & 07777;
+    }
+    return ReplaceFile(path,
+                       WithValue(content, OneLine(section), OneLine(Trim(key)), OneLine(value)),
+                       mode);
+}
+
+}  // namespace zn::ini

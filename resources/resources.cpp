@@ -1,0 +1,2 @@
+// Anchors the resource library; the resources themselves are added by
+// qt_add_resources in this folder's CMakeLists.txt.

@@ -1,0 +1,169 @@
+#include "platform/inifile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace zn::ini {
+namespace {
+
+namespace fs = std::filesystem;
+
+class IniFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("zn_ini_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        path_ = (dir_ / "zonaria.ini").string();
+    }
+    void TearDown() override {
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir_);
+    }
+    void Put(const std::string& content) {
+        std::ofstream(path_, std::ios::binary | std::ios::trunc) << content;
+    }
+    std::string Get() const {
+        std::ifstream in(path_, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    fs::path dir_;
+    std::string path_;
+};
+
+TEST_F(IniFile, ReadsByTheFileFormatRules) {
+    struct Case {
+        const char* name;
+        std::string content;
+        const char* section;
+        const char* key;
+        std::string expected;
+    };
+    const std::string longValue(300, 'x');
+    const Case cases[] = {
+        {"plain", "[MainWin]\nLeft=12\n", "MainWin", "Left", "12"},
+        {"case-blind names", "[mainwin]\nLEFT=12\n", "MainWin", "Left", "12"},
+        {"CR LF", "[MainWin]\r\nLeft=12\r\nTop=3\r\n", "MainWin", "Top", "3"},
+        {"CR alone", "[MainWin]\rLeft=12\rTop=3\r", "MainWin", "Top", "3"},
+        {"no last newline", "[MainWin]\nTop=3", "MainWin", "Top", "3"},
+        {"spaces round =", "[ MainWin ]\n  Top  =  3  \n", "MainWin", "Top", "3"},
+        {"empty value is not the default", "[MainWin]\nSkin=\n", "MainWin", "Skin", ""},
+        {"missing key", "[MainWin]\nLeft=1\n", "MainWin", "Top", "def"},
+        {"missing section", "[Display]\nTop=1\n", "MainWin", "Top", "def"},
+        {"key of another section", "[Display]\nTop=1\n[MainWin]\n", "MainWin", "Top", "def"},
+        {"first key wins", "[MainWin]\nTop=1\nTop=2\n", "MainWin", "Top", "1"},
+        {"first section wins", "[MainWin]\nTop=1\n[MainWin]\nTop=2\nLeft=5\n", "MainWin", "Left",
+         "def"},
+        {"value cut to 259", "[A]\nk=" + longValue + "\n", "A", "k", std::string(259, 'x')},
+        {"value cut at NUL", std::string("[A]\nk=ab\0cd\n", 12), "A", "k", "ab"},
+        {"binary junk around", std::string("\x01\xff\0\n[A]\nk=v\n\x7f\x80", 15), "A", "k", "v"},
+        {"= in value", "[A]\nk=a=b\n", "A", "k", "a=b"},
+        {"empty file", "", "A", "k", "def"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(c.content);
+        EXPECT_EQ(ReadString(path_, c.section, c.key, "def"), c.expected);
+    }
+}
+
+TEST_F(IniFile, MissingFileOrFolderGivesDefault) {
+    EXPECT_EQ(ReadString(path_, "MainWin", "Top", "0"), "0");
+    EXPECT_EQ(ReadString(dir_.string(), "MainWin", "Top", "0"), "0");
+}
+
+TEST_F(IniFile, WritesInPlaceAndKeepsOtherLines) {
+    struct Case {
+        const char* name;
+        std::string before;
+        const char* section;
+        const char* key;
+        const char* value;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"creates the file", "", "MainWin", "Left", "5", "[MainWin]\r\nLeft=5\r\n"},
+        {"replaces in place", "; note\n[MainWin]\nLeft=1\nTop=2\n", "mainwin", "LEFT", "7",
+         "; note\n[MainWin]\nLeft=7\nTop=2\n"},
+        {"keeps the key's spelling and spacing", "[A]\r\n  Key = old \r\n", "a", "key", "new",
+         "[A]\r\n  Key = new\r\n"},
+        {"adds after the section's last line", "[A]\nx=1\n\n[B]\ny=2\n", "A", "z", "3",
+         "[A]\nx=1\nz=3\n\n[B]\ny=2\n"},
+        {"adds a section with the file's line end", "[A]\nx=1", "B", "y", "2",
+         "[A]\nx=1\n[B]\ny=2\n"},
+        {"empty value", "[A]\nx=1\n", "A", "x", "", "[A]\nx=\n"},
+        {"only the first duplicate changes", "[A]\nx=1\nx=2\n", "A", "x", "9", "[A]\nx=9\nx=2\n"},
+        {"line breaks in a value stay on one line", "", "A", "x", "a\r\n[B]\ny=1",
+         "[A]\r\nx=a  [B] y=1\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path_);
+        if (!c.before.empty()) Put(c.before);
+        EXPECT_TRUE(WriteString(path_, c.section, c.key, c.value));
+        EXPECT_EQ(Get(), c.after);
+    }
+}
+
+TEST_F(IniFile, ReadSeesEveryWrite) {
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_TRUE(WriteString(path_, "Clock", "Log", std::to_string(i)));
+        ASSERT_EQ(ReadString(path_, "Clock", "Log", ""), std::to_string(i));
+    }
+}
+
+TEST_F(IniFile, ReadOnlyFileIsNeitherChangedNorLost) {
+    Put("[MainWin]\nLeft=1\n");
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(WriteString(path_, "MainWin", "Left", "2"));
+    EXPECT_EQ(Get(), "[MainWin]\nLeft=1\n");
+    EXPECT_EQ(ReadString(path_, "MainWin", "Left", ""), "1");
+}
+
+TEST_F(IniFile, FolderThatCannotTakeAFileFailsQuietly) {
+    const std::string inMissingFolder = (dir_ / "missing" / "zonaria.ini").string();
+    EXPECT_FALSE(WriteString(inMissingFolder, "A", "k", "v"));
+    EXPECT_FALSE(WriteString(dir_.string(), "A", "k", "v"));  // a folder, not a file
+    EXPECT_TRUE(fs::is_directory(dir_));
+}
+
+TEST_F(IniFile, WriteLeavesNoTemporaryFilesAndKeepsMode) {
+    Put("[A]\nk=1\n");
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(WriteString(path_, "A", "k", "2"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 1);
+    EXPECT_EQ(fs::status(path_).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(IniFile, WritesThroughASymbolicLink) {
+    const fs::path target = dir_ / "real.ini";
+    std::ofstream(target) << "[A]\nk=1\n";
+    fs::create_symlink(target, path_);
+    ASSERT_TRUE(WriteString(path_, "A", "k", "2"));
+    EXPECT_TRUE(fs::is_symlink(path_));
+    EXPECT_EQ(ReadString(target.string(), "A", "k", ""), "2");
+}
+
+TEST_F(IniFile, HugeFileStillReadsAndWrites) {
+    std::string big = "[Junk]\n";
+    for (int i = 0; i < 200000; ++i) big += "key" + std::to_string(i) + "=value\n";
+    big += "[MainWin]\nLeft=42\n";
+    Put(big);
+    EXPECT_EQ(ReadString(path_, "MainWin", "Left", ""), "42");
+    ASSERT_TRUE(WriteString(path_, "MainWin", "Left", "43"));
+    EXPECT_EQ(ReadString(path_, "MainWin", "Left", ""), "43");
+    EXPECT_EQ(ReadString(path_, "Junk", "key199999", ""), "value");
+}
+
+}  // namespace
+}  // namespace zn::ini
