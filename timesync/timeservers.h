@@ -1,0 +1,20 @@
+// The time servers offered to the user. All of them answer the Time Protocol
+// (RFC 868) on TCP port 37. The second is the default.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace zn {
+
+inline constexpr std::array<std::string_view, 8> kTimeServers = {
+    "time.nist.gov",       "time-a-g.nist.gov",   "time-b-g.nist.gov", "time-c-g.nist.gov",
+    "time-a-wwv.nist.gov", "time-b-wwv.nist.gov", "time-a-b.nist.gov", "time-b-b.nist.gov",
+};
+
+inline constexpr std::string_view kDefaultTimeServer = kTimeServers[1];
+
+// The server-list entry that stands for the system's time service.
+inline constexpr std::string_view kTimeServiceEntry = "Windows Time Service";
+
+}  // namespace zn
