@@ -1,0 +1,124 @@
+#include "app/appsettings.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/utils.h"
+#include "timesync/timeservers.h"
+
+namespace zn {
+
+namespace {
+
+// A leading plus sign is allowed, as the toolkit's conversions allow it.
+std::string_view WithoutPlus(std::string_view text) {
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+    return text;
+}
+
+}  // namespace
+
+std::optional<int> ParseInteger(std::string_view text) {
+    text = WithoutPlus(text);
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+int IntSetting(std::string_view text, int def) { return ParseInteger(text).value_or(def); }
+
+bool ExactOneSetting(std::string_view text) { return text == "1"; }
+
+bool ShowShadowSetting(std::string_view text) {
+    const std::optional<int> value = ParseInteger(text);
+    return !value || *value == 1;
+}
+
+FontStyle ParseFontStyle(std::string_view text) {
+    return {text.find('B') != std::string_view::npos, text.find('I') != std::string_view::npos,
+            text.find('U') != std::string_view::npos};
+}
+
+std::string FormatFontStyle(FontStyle style) {
+    std::string out;
+    if (style.bold) out += 'B';
+    if (style.italic) out += 'I';
+    if (style.underline) out += 'U';
+    return out;
+}
+
+std::optional<double> ParseDecimal(std::string_view text) {
+    text = WithoutPlus(text);
+    const bool startsRight =
+        !text.empty() && (text.front() == '-' || text.front() == '.' || (text.front() >= '0' && text.front() <= '9'));
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (!startsRight || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string FormatLastUpdate(double value) {
+    constexpr int kDigits = 15;
+    if (value == 0.0 || !std::isfinite(value)) return "0";
+    char buf[64];
+    // d.dddddddddddddde±x: the 15 significant digits and the decimal exponent.
+    std::snprintf(buf, sizeof buf, "%.*e", kDigits - 1, std::fabs(value));
+    std::string digits = std::string(1, buf[0]) + std::string(buf + 2, kDigits - 1);
+    const int exp10 = std::atoi(std::strchr(buf, 'e') + 1);
+    const auto stripZeros = [](std::string s) {
+        while (!s.empty() && s.back() == '0') s.pop_back();
+        return s;
+    };
+
+    std::string out = value < 0 ? "-" : "";
+    const double rounded = std::atof(buf);
+    if (rounded >= 0.00001 && exp10 < kDigits) {
+        if (exp10 >= 0) {
+            const std::string frac = stripZeros(digits.substr(static_cast<std::size_t>(exp10) + 1));
+            out += digits.substr(0, static_cast<std::size_t>(exp10) + 1);
+            if (!frac.empty()) out += "." + frac;
+        } else {
+            out += "0." + std::string(static_cast<std::size_t>(-exp10 - 1), '0') + stripZeros(digits);
+        }
+        return out;
+    }
+    const std::string frac = stripZeros(digits.substr(1));
+    out += digits.substr(0, 1);
+    if (!frac.empty()) out += "." + frac;
+    return out + "E" + std::to_string(exp10);
+}
+
+WindowPosition ReadWindowPosition(const std::string& file) {
+    WindowPosition pos;
+    pos.top = IntSetting(ReadSetting(file, kMainWinSection, "Top", "0"), 0);
+    pos.left = IntSetting(ReadSetting(file, kMainWinSection, "Left", "0"), 0);
+    return pos;
+}
+
+DisplaySettings ReadDisplaySettings(const std::string& file) {
+    DisplaySettings d;
+    d.mapView = IntSetting(ReadSetting(file, kDisplaySection, "Map view", "0"), 0);
+    d.labelFontName = ReadSetting(file, kDisplaySection, "Font face", "Small Fonts");
+    d.labelFontSize = IntSetting(ReadSetting(file, kDisplaySection, "Font size", "7"), 7);
+    d.labelFontStyle = ParseFontStyle(ReadSetting(file, kDisplaySection, "Font style", ""));
+    d.showShadow = ShowShadowSetting(ReadSetting(file, kDisplaySection, "Show shadow", "1"));
+    return d;
+}
+
+ClockSettings ReadClockSettings(const std::string& file) {
+    ClockSettings c;
+    c.timeServer = ReadSetting(file, kClockSection, "Time server", kDefaultTimeServer);
+    // Text that is no number counts as "never updated", so the schedule can
+    // run again; the program itself only ever writes numbers here.
+    c.lastUpdate = ParseDecimal(ReadSetting(file, kClockSection, "Last update", "0")).value_or(0.0);
+    c.updateType = IntSetting(ReadSetting(file, kClockSection, "Update type", "1"), 1);
+    c.updateInterval = IntSetting(ReadSetting(file, kClockSection, "Update interval", "6"), 6);
+    return c;
+}
+
+}  // namespace zn

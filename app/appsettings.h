@@ -1,0 +1,71 @@
+// The settings file's sections, keys and defaults, and the reading rule of
+// each key. Start-up reads the values once; every change is written back at
+// once through WriteSetting.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zn {
+
+inline constexpr std::string_view kMainWinSection = "MainWin";
+inline constexpr std::string_view kDisplaySection = "Display";
+inline constexpr std::string_view kClockSection = "Clock";
+
+struct FontStyle {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    friend bool operator==(const FontStyle&, const FontStyle&) = default;
+};
+
+// The whole text as a decimal integer within 32 bits.
+std::optional<int> ParseInteger(std::string_view text);
+
+// The whole text as a decimal integer, or `def`.
+int IntSetting(std::string_view text, int def);
+
+// Flags where only the exact text "1" counts.
+bool ExactOneSetting(std::string_view text);
+
+// "Show shadow": on for the integer 1 and for any text that is no integer.
+bool ShowShadowSetting(std::string_view text);
+
+// "Font style": each of the capitals B, I, U found anywhere turns its style on.
+FontStyle ParseFontStyle(std::string_view text);
+std::string FormatFontStyle(FontStyle style);
+
+// A decimal number with "." as the separator, with or without an exponent.
+std::optional<double> ParseDecimal(std::string_view text);
+
+// A date-time as "Last update" holds it: the general number format with at
+// most 15 significant digits, trailing zeros and point dropped; fixed notation
+// from 0.00001 up to 15 digits before the point, exponent notation otherwise.
+std::string FormatLastUpdate(double value);
+
+struct WindowPosition {
+    int left = 0;
+    int top = 0;
+};
+
+struct DisplaySettings {
+    int mapView = 0;
+    std::string labelFontName = "Small Fonts";
+    int labelFontSize = 7;
+    FontStyle labelFontStyle;
+    bool showShadow = true;
+};
+
+struct ClockSettings {
+    std::string timeServer;
+    double lastUpdate = 0.0;
+    int updateType = 1;
+    int updateInterval = 6;
+};
+
+WindowPosition ReadWindowPosition(const std::string& settingsFile);
+DisplaySettings ReadDisplaySettings(const std::string& settingsFile);
+ClockSettings ReadClockSettings(const std::string& settingsFile);
+
+}  // namespace zn

@@ -1,0 +1,22 @@
+// Zonaria: a world clock with a map of cities and their local times, night
+// shading, a year calendar and a time client that keeps the PC's clock right.
+#include <QApplication>
+#include <clocale>
+
+#include "app/zn_main.h"
+
+int main(int argc, char* argv[]) {
+    const zn::ProcessValues values = zn::MakeProcessValues(zn::ProgramFolderOfExecutable());
+
+    QApplication app(argc, argv);
+    // Numbers in the settings file and the city table always use ".".
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName(QStringLiteral("Zonaria"));
+    // The window may hide in the tray; only closing it ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    zn::TznMain znMain(values);
+    znMain.FormCreate();
+    znMain.show();
+    return app.exec();
+}

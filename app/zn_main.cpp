@@ -1,0 +1,339 @@
+#include "app/zn_main.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+#include <climits>
+#include <cmath>
+
+#include "app/skin.h"
+#include "app/utils.h"
+#include "platform/localefmt.h"
+
+namespace zn {
+
+namespace {
+
+constexpr int kClientWidth = 409;
+constexpr int kClientHeight = 225;
+
+// The clock panel: black, with a lowered bevel two pixels wide.
+class ClockPanelFrame : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        constexpr int kBevel = 2;
+        QPainter p(this);
+        p.fillRect(rect(), Qt::black);
+        const QColor shadow(128, 128, 128), light(255, 255, 255);
+        for (int i = 0; i < kBevel; ++i) {
+            const QRect r = rect().adjusted(i, i, -i - 1, -i - 1);
+            p.setPen(shadow);
+            p.drawLine(r.topLeft(), r.topRight());
+            p.drawLine(r.topLeft(), r.bottomLeft());
+            p.setPen(light);
+            p.drawLine(r.bottomLeft(), r.bottomRight());
+            p.drawLine(r.topRight(), r.bottomRight());
+        }
+    }
+};
+
+QFont PixelFont(const QString& family, int pixelHeight) {
+    QFont font(family);
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+bool FileExists(const std::string& path) {
+    const QFileInfo info(QString::fromStdString(path));
+    return info.exists() && info.isFile();
+}
+
+}  // namespace
+
+ProcessValues MakeProcessValues(std::string programFolder) {
+    if (programFolder.empty() || programFolder.back() != '/') programFolder += '/';
+    return {programFolder, programFolder + "zonaria.ini", programFolder + "zonaria.chm"};
+}
+
+std::string ProgramFolderOfExecutable() {
+    char buf[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return "./";
+    std::string path(buf, static_cast<std::size_t>(n));
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+TznMain::TznMain(ProcessValues values, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), values_(std::move(values)) {
+    setWindowTitle(QStringLiteral("Zonaria"));
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(kClientWidth, kClientHeight);
+    Skin = BuiltInSkin();
+    CreateControls();
+    ConnectHandlers();
+}
+
+TznMain::~TznMain() = default;
+
+void TznMain::CreateControls() {
+    Window = new TImage(this);
+    Window->setGeometry(0, 0, kClientWidth, kClientHeight);
+
+    ibHalvex = new TImage(this);
+    ibHalvex->setGeometry(288, 204, 68, 16);
+    ibHalvex->setCursor(Qt::PointingHandCursor);
+    ibHalvex->setToolTip(QStringLiteral("Visit Halvex Limited on the web"));
+
+    Map = new TPaintBox(this);
+    Map->setGeometry(47, 39, 316, 158);
+    Map->setMouseTracking(true);
+
+    CreateClockPanel();
+
+    btnMinimize = CreateButton({370, 11, 12, 12}, "Minimize");
+    btnClose = CreateButton({384, 24, 12, 12}, "Close");
+    ibSetClock = CreateButton({376, 48, 20, 20}, "Set system cloclk");
+    ibShowCal = CreateButton({376, 72, 20, 20}, "Show calendar");
+    ibSettings = CreateButton({376, 96, 20, 20}, "Change program settings");
+    ibHelp = CreateButton({376, 120, 20, 20}, "Open help file");
+}
+
+void TznMain::CreateClockPanel() {
+    ClockPanel = new ClockPanelFrame(this);
+    ClockPanel->setGeometry(135, 7, 231, 21);
+    QPalette palette = ClockPanel->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 255, 255));
+    ClockPanel->setPalette(palette);
+    ClockPanel->setFont(PixelFont(QStringLiteral("Arial"), 11));
+
+    lbTime = new QLabel(ClockPanel);
+    lbTime->setGeometry(1, 4, 64, 13);
+    lbTime->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    lbDate = new QLabel(ClockPanel);
+    lbDate->setGeometry(65, 4, 164, 13);
+    lbDate->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+TEzRgnBtn* TznMain::CreateButton(const QRect& bounds, const char* hint) {
+    auto* button = new TEzRgnBtn(this);
+    button->setGeometry(bounds);
+    button->setToolTip(QString::fromUtf8(hint));
+    return button;
+}
+
+void TznMain::ConnectHandlers() {
+    connect(Window, &TImage::mouseDown, this, &TznMain::WindowMouseDown);
+    connect(Map, &TPaintBox::mouseDown, this, &TznMain::WindowMouseDown);
+    Window->installEventFilter(this);
+    Map->installEventFilter(this);
+    connect(ibHalvex, &TImage::clicked, this, &TznMain::ibHalvexClick);
+    connect(btnClose, &QAbstractButton::clicked, this, &TznMain::btnCloseClick);
+    connect(btnMinimize, &QAbstractButton::clicked, this, [this] { showMinimized(); });
+    connect(ibHelp, &QAbstractButton::clicked, this, &TznMain::ibHelpClick);
+}
+
+// ---------------------------------------------------------------------------
+// Start-up
+
+void TznMain::FormCreate() {
+    setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    PlaceWindow();
+    LoadSkinSetting();
+    ApplySkin();
+    ReadDisplaySettingsIntoState();
+    CityListSection = MapView == 3 ? "EU Cities" : MapView == 4 ? "USA Cities" : "World Cities";
+    ReadClockSettingsIntoState();
+    if (UpdateType == 0) ibSetClock->hide();
+    KeyColour = Window->Picture().isNull() ? 0 : Window->Picture().pixel(0, 0);
+    BuildWindowShape();
+    TickTimer = std::make_unique<TSimpleTimer>(1000, [this] { TimerTick(); });
+    TickTimer->Start();
+}
+
+void TznMain::PlaceWindow() {
+    // Saved positions are used as they are, even off the current screen.
+    const WindowPosition pos = ReadWindowPosition(values_.SettingsFile);
+    move(pos.left, pos.top);
+}
+
+void TznMain::LoadSkinSetting() {
+    SkinFile = ReadSetting(values_.SettingsFile, kMainWinSection, "Skin", "");
+    if (SkinFile.empty() || !FileExists(SkinFile)) return;
+    // A file that is no readable picture leaves the built-in skin in place.
+    const QImage loaded = LoadSkinPicture(QString::fromStdString(SkinFile), Skin);
+    if (loaded.isNull()) return;
+    Skin = loaded;
+    QCoreApplication::processEvents();
+}
+
+void TznMain::ReadDisplaySettingsIntoState() {
+    const DisplaySettings d = ReadDisplaySettings(values_.SettingsFile);
+    MapView = d.mapView;
+    LabelFontName = d.labelFontName;
+    LabelFontSize = d.labelFontSize;
+    LabelFontStyle = d.labelFontStyle;
+    ShowShadow = d.showShadow;
+}
+
+void TznMain::ReadClockSettingsIntoState() {
+    const ClockSettings c = ReadClockSettings(values_.SettingsFile);
+    TimeServer = c.timeServer;
+    const std::string timeTool = SystemDirectory() + "/chronyc";
+    W32tmPath = FileExists(timeTool) ? timeTool : "";
+    LastUpdate = c.lastUpdate;
+    UpdateType = c.updateType;
+    UpdateInterval = c.updateInterval;
+}
+
+// ---------------------------------------------------------------------------
+// Skin and window shape
+
+void TznMain::ApplySkin() {
+    QImage picture = Window->HasPicture()
+                         ? Window->Picture()
+                         : QImage(Window->width(), Window->height(), QImage::Format_RGB32);
+    if (!Window->HasPicture()) picture.fill(Qt::black);
+    if (!Skin.isNull()) {
+        QPainter painter(&picture);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(0, 0), Skin, QRect(0, 0, picture.width(), picture.height()));
+    }
+    Window->SetPicture(picture);
+    QCoreApplication::processEvents();
+
+    struct Cut {
+        TEzRgnBtn* button;
+        int firstCell;
+        int size;
+    };
+    const Cut cuts[] = {
+        {btnMinimize, 0, kSmallButtonSize}, {btnClose, 3, kSmallButtonSize},
+        {ibSetClock, 6, kLargeButtonSize},  {ibShowCal, 9, kLargeButtonSize},
+        {ibSettings, 12, kLargeButtonSize}, {ibHelp, 15, kLargeButtonSize},
+    };
+    for (const Cut& cut : cuts) {
+        const ButtonPictures pics = CutButtonPictures(Skin, cut.firstCell, cut.size);
+        cut.button->SetPicIdle(pics.idle);
+        cut.button->SetPicUp(pics.up);
+        cut.button->SetPicDown(pics.down);
+    }
+}
+
+void TznMain::BuildWindowShape() {
+    // A frameless window has no system frame: frame and client coincide, so
+    // the region starts empty and every offset is zero.
+    const QRect frame = frameGeometry(), client = geometry();
+    const int fx = (frame.width() - client.width()) / 2;
+    const int fy = frame.height() - client.height() - fx;
+    QRegion region = QRegion(0, 0, frame.width(), frame.height()) -
+                     QRegion(fx, fy, client.width(), client.height());
+
+    for (QObject* child : children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control->isHidden()) continue;
+        auto* image = qobject_cast<TImage*>(control);
+        if (image && image->HasPicture())
+            region += RegionFromBitmap(image->Picture(), KeyColour & 0xFFFFFF, fx + control->x(),
+                                       fy + control->y());
+        else
+            region += control->geometry().translated(fx, fy);
+    }
+    setMask(region);
+}
+
+// ---------------------------------------------------------------------------
+// The one-second tick
+
+const QString& TznMain::LongTimeText(TDateTime t) {
+    const double msecs = std::nearbyint(t * static_cast<double>(kMSecsPerDay));
+    const auto second = static_cast<qint64>(std::floor(msecs / 1000.0));
+    if (second != formattedSecond_) {
+        formattedSecond_ = second;
+        formattedTime_ = FormatLongTime(t);
+    }
+    return formattedTime_;
+}
+
+void TznMain::TimerTick() {
+    CurrentTime = nowLocal_();
+    const QString& timeText = LongTimeText(CurrentTime);
+    if (timeText != LastTimeText) ShowTimeAndDate(timeText);
+}
+
+void TznMain::ShowTimeAndDate(const QString& timeText) {
+    lbTime->setText(timeText);
+    LastTimeText = timeText;
+    const QString dateText = FormatLongDate(CurrentTime);
+    if (dateText != LastDateText) {
+        lbDate->setText(QLatin1Char(' ') + dateText);
+        LastDateText = dateText;
+    }
+    setWindowTitle(timeText + QStringLiteral("  ") + LastDateText);
+}
+
+// ---------------------------------------------------------------------------
+// Dragging, buttons and closing
+
+void TznMain::WindowMouseDown(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    if (windowHandle() && windowHandle()->startSystemMove()) return;
+    // No window manager to move us: follow the pointer ourselves.
+    dragging_ = true;
+    dragOffset_ = event->globalPosition().toPoint() - pos();
+}
+
+bool TznMain::eventFilter(QObject* watched, QEvent* event) {
+    if (dragging_ && (watched == Window || watched == Map)) {
+        if (event->type() == QEvent::MouseMove) {
+            move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - dragOffset_);
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease) dragging_ = false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TznMain::btnCloseClick() { close(); }
+
+void TznMain::ibHalvexClick() { ShellOpen(QStringLiteral("open"), QString::fromUtf8(kMakerWebSite)); }
+
+void TznMain::ibHelpClick() {
+    ShellOpen(QStringLiteral("open"), QString::fromStdString(values_.HelpFile));
+}
+
+void TznMain::FormClose() {
+    WorkBitmap = QImage();
+    BaseBitmap = QImage();
+    const std::string& file = values_.SettingsFile;
+    if (WindowState == TWindowState::wsMinimized) {
+        WriteSetting(file, kMainWinSection, "Minimized", "1");
+    } else {
+        WriteSetting(file, kMainWinSection, "Left", std::to_string(x()));
+        WriteSetting(file, kMainWinSection, "Top", std::to_string(y()));
+        WriteSetting(file, kMainWinSection, "Minimized", "0");
+    }
+    TickTimer.reset();
+}
+
+void TznMain::closeEvent(QCloseEvent* event) {
+    if (!closed_) {
+        closed_ = true;
+        FormClose();
+    }
+    event->accept();
+    QCoreApplication::quit();
+}
+
+}  // namespace zn

@@ -1,0 +1,139 @@
+// The main window: it owns all of the program's state for the life of the
+// process, runs the start-up sequence, the one-second tick and the closing.
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/appsettings.h"
+#include "platform/datetime.h"
+#include "platform/image.h"
+#include "platform/rgnbutton.h"
+#include "platform/simpletimer.h"
+
+namespace zn {
+
+// The process-wide values, set once before the main window is created.
+struct ProcessValues {
+    std::string ProgramFolder;  // ends with '/'
+    std::string SettingsFile;   // ProgramFolder + "zonaria.ini"
+    std::string HelpFile;       // ProgramFolder + "zonaria.chm"
+};
+
+ProcessValues MakeProcessValues(std::string programFolder);
+
+// The folder of the running executable, with a trailing '/'.
+std::string ProgramFolderOfExecutable();
+
+// The maker's web site, opened by the hot spot over the logo.
+inline constexpr const char* kMakerWebSite = "https://halvex.example/zonaria/";
+
+// The main window's own state. Minimising to the taskbar leaves it normal; it
+// is minimised only while the program sits in the tray.
+enum class TWindowState { wsNormal, wsMinimized };
+
+class TznMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit TznMain(ProcessValues values, QWidget* parent = nullptr);
+    ~TznMain() override;
+
+    // Where "now" comes from: the PC's local date-time. Only the tick reads it.
+    void SetClock(std::function<TDateTime()> nowLocal) { nowLocal_ = std::move(nowLocal); }
+
+    // Handlers, named as the window binds them.
+    void FormCreate();
+    void FormClose();
+    void TimerTick();
+    void WindowMouseDown(QMouseEvent* event);
+    void btnCloseClick();
+    void ibHalvexClick();
+    void ibHelpClick();
+
+    // Skin and window shape.
+    void ApplySkin();
+    void BuildWindowShape();
+
+    const ProcessValues& Values() const { return values_; }
+
+    // Controls, in the order of the window's control list.
+    TImage* Window = nullptr;
+    TImage* ibHalvex = nullptr;
+    TPaintBox* Map = nullptr;
+    QFrame* ClockPanel = nullptr;
+    QLabel* lbTime = nullptr;
+    QLabel* lbDate = nullptr;
+    TEzRgnBtn* btnMinimize = nullptr;
+    TEzRgnBtn* btnClose = nullptr;
+    TEzRgnBtn* ibSetClock = nullptr;
+    TEzRgnBtn* ibShowCal = nullptr;
+    TEzRgnBtn* ibSettings = nullptr;
+    TEzRgnBtn* ibHelp = nullptr;
+
+    // Hidden pictures.
+    QImage Skin;
+    QImage MapBitmap, EUMapBitmap, NAMapBitmap;
+
+    // State.
+    TDateTime CurrentTime = 0.0;
+    QString LastTimeText;
+    QString LastDateText;
+    TDateTime LastMapDraw = 0.0;
+    std::unique_ptr<TSimpleTimer> TickTimer;
+    QImage BaseBitmap, WorkBitmap;
+    QRgb KeyColour = 0;
+    TWindowState WindowState = TWindowState::wsNormal;
+
+    // Settings read at start-up.
+    std::string SkinFile;
+    int MapView = 0;
+    std::string LabelFontName = "Small Fonts";
+    int LabelFontSize = 7;
+    FontStyle LabelFontStyle;
+    bool ShowShadow = true;
+    bool TrayMode = false;
+    std::string TimeServer;
+    TDateTime LastUpdate = 0.0;
+    int UpdateType = 1;
+    int UpdateInterval = 6;
+    std::string W32tmPath;
+    std::string CityListSection = "World Cities";
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateClockPanel();
+    TEzRgnBtn* CreateButton(const QRect& bounds, const char* hint);
+    void ConnectHandlers();
+
+    void PlaceWindow();
+    void LoadSkinSetting();
+    void ReadDisplaySettingsIntoState();
+    void ReadClockSettingsIntoState();
+
+    const QString& LongTimeText(TDateTime t);
+    void ShowTimeAndDate(const QString& timeText);
+
+    ProcessValues values_;
+    std::function<TDateTime()> nowLocal_ = NowLocal;
+
+    // The long time text depends on the whole second only, so it is formatted
+    // once per second however often the tick runs.
+    qint64 formattedSecond_ = -1;
+    QString formattedTime_;
+
+    bool dragging_ = false;
+    QPoint dragOffset_;
+    bool closed_ = false;
+};
+
+}  // namespace zn

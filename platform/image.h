@@ -1,0 +1,51 @@
+// An image control: shows its picture pixel for pixel from the top-left
+// corner; without a picture it paints nothing, so what lies below shows. It
+// reports button presses and clicks (a press and release over it).
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace zn {
+
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent = nullptr);
+
+    const QImage& Picture() const { return picture_; }
+    bool HasPicture() const { return !picture_.isNull(); }
+    void SetPicture(const QImage& picture);
+
+signals:
+    void mouseDown(QMouseEvent* event);
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture_;
+    bool pressed_ = false;
+};
+
+// A paint box: a plain drawing surface whose owner paints it.
+class TPaintBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPaintBox(QWidget* parent = nullptr);
+
+signals:
+    void paint(QPainter& painter);
+    void mouseDown(QMouseEvent* event);
+    void mouseMove(QMouseEvent* event);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+}  // namespace zn

@@ -1,0 +1,233 @@
+// The main window on the offscreen platform: start-up from the settings file,
+// the tick, the skin and shape, closing.
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/skin.h"
+#include "app/utils.h"
+#include "app/zn_main.h"
+#include "platform/inifile.h"
+#include "platform/localefmt.h"
+#include "tools/bmpfile.h"
+
+using namespace zn;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    ProcessValues values_;
+    TDateTime now_ = EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 250);
+
+    std::unique_ptr<TznMain> Start() {
+        auto w = std::make_unique<TznMain>(values_);
+        w->SetClock([this] { return now_; });
+        w->FormCreate();
+        return w;
+    }
+    void Set(const char* section, const char* key, const std::string& value) {
+        QVERIFY(WriteSetting(values_.SettingsFile, section, key, value));
+    }
+    std::string Get(const char* section, const char* key) {
+        return ReadSetting(values_.SettingsFile, section, key, "<missing>");
+    }
+    // A 24-bit skin file whose window picture is plain grey with a key-coloured
+    // border and a key-coloured island at (200, 180).
+    QString WriteTestSkin(const QRgb key) {
+        QImage skin(kSkinWidth, kSkinHeight, QImage::Format_RGB32);
+        skin.fill(qRgb(90, 90, 90));
+        for (int y = 0; y < kWindowPictureHeight; ++y)
+            for (int x = 0; x < kSkinWidth; ++x)
+                if (x < 3 || y < 3 || (x >= 200 && x < 210 && y >= 200 && y < 204) ||
+                    (x >= 370 && x < 400 && y >= 40 && y < 70))
+                    skin.setPixel(x, y, key);
+        const QString path = dir_->filePath("test-skin.bmp");
+        tools::WriteFileBytes(path, tools::EncodeBmp24(skin));
+        return path;
+    }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        values_ = MakeProcessValues(dir_->path().toStdString());
+    }
+    void cleanup() { dir_.reset(); }
+
+    void firstStartUsesEveryDefault() {
+        auto w = Start();
+        QCOMPARE(w->pos(), QPoint(0, 0));
+        QCOMPARE(w->size(), QSize(409, 225));
+        QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(w->windowTitle(), QString("Zonaria"));
+        QCOMPARE(w->MapView, 0);
+        QCOMPARE(w->LabelFontName, std::string("Small Fonts"));
+        QCOMPARE(w->LabelFontSize, 7);
+        QVERIFY(w->ShowShadow);
+        QVERIFY(!w->TrayMode);
+        QCOMPARE(w->UpdateType, 1);
+        QCOMPARE(w->UpdateInterval, 6);
+        QCOMPARE(w->LastUpdate, 0.0);
+        QCOMPARE(w->CityListSection, std::string("World Cities"));
+        QVERIFY(!w->ibSetClock->isHidden());
+        QVERIFY(w->lbTime->text().isEmpty());
+        QVERIFY(!QFile::exists(QString::fromStdString(values_.SettingsFile)));
+    }
+
+    void controlsStandWhereDesigned() {
+        auto w = Start();
+        QCOMPARE(w->Window->geometry(), QRect(0, 0, 409, 225));
+        QCOMPARE(w->ibHalvex->geometry(), QRect(288, 204, 68, 16));
+        QCOMPARE(w->Map->geometry(), QRect(47, 39, 316, 158));
+        QCOMPARE(w->ClockPanel->geometry(), QRect(135, 7, 231, 21));
+        QCOMPARE(w->lbTime->geometry(), QRect(1, 4, 64, 13));
+        QCOMPARE(w->lbDate->geometry(), QRect(65, 4, 164, 13));
+        QCOMPARE(w->btnMinimize->geometry(), QRect(370, 11, 12, 12));
+        QCOMPARE(w->btnClose->geometry(), QRect(384, 24, 12, 12));
+        QCOMPARE(w->ibSetClock->geometry(), QRect(376, 48, 20, 20));
+        QCOMPARE(w->ibShowCal->geometry(), QRect(376, 72, 20, 20));
+        QCOMPARE(w->ibSettings->geometry(), QRect(376, 96, 20, 20));
+        QCOMPARE(w->ibHelp->geometry(), QRect(376, 120, 20, 20));
+        QCOMPARE(w->ibSetClock->toolTip(), QString("Set system cloclk"));
+        QCOMPARE(w->ibHalvex->toolTip(), QString("Visit Halvex Limited on the web"));
+    }
+
+    void tickShowsTimeDateAndTitleOncePerSecond() {
+        auto w = Start();
+        w->TimerTick();
+        const QString time = FormatLongTime(now_), date = FormatLongDate(now_);
+        QCOMPARE(w->lbTime->text(), time);
+        QCOMPARE(w->lbDate->text(), " " + date);
+        QCOMPARE(w->windowTitle(), time + "  " + date);
+        QCOMPARE(w->CurrentTime, now_);
+
+        // A second tick within the same displayed second changes nothing.
+        QSignalSpy titleChanges(w.get(), &QWidget::windowTitleChanged);
+        now_ += 0.5 * kOneSecond;
+        w->TimerTick();
+        QCOMPARE(titleChanges.count(), 0);
+
+        // The next second changes the time and title but not the date label.
+        now_ += kOneSecond;
+        w->TimerTick();
+        QCOMPARE(titleChanges.count(), 1);
+        QCOMPARE(w->lbTime->text(), FormatLongTime(now_));
+        QCOMPARE(w->LastDateText, date);
+
+        // Midnight brings a new date.
+        now_ = EncodeDate(2026, 12, 17);
+        w->TimerTick();
+        QCOMPARE(w->lbDate->text(), " " + FormatLongDate(now_));
+        QVERIFY(w->lbDate->text() != " " + date);
+    }
+
+    void savedPositionIsUsedAsItIs() {
+        Set("MainWin", "Left", "5000");
+        Set("MainWin", "Top", "-30");
+        auto w = Start();
+        QCOMPARE(w->pos(), QPoint(5000, -30));
+    }
+
+    void closingWritesPositionThenState() {
+        Set("MainWin", "Left", "10");
+        auto w = Start();
+        w->move(123, 45);
+        w->close();
+        QCOMPARE(Get("MainWin", "Left"), std::string("123"));
+        QCOMPARE(Get("MainWin", "Top"), std::string("45"));
+        QCOMPARE(Get("MainWin", "Minimized"), std::string("0"));
+        QVERIFY(!w->TickTimer);
+    }
+
+    void closingInTheTrayWritesOnlyTheState() {
+        Set("MainWin", "Left", "10");
+        Set("MainWin", "Top", "20");
+        auto w = Start();
+        w->move(300, 300);
+        w->WindowState = TWindowState::wsMinimized;
+        w->close();
+        QCOMPARE(Get("MainWin", "Minimized"), std::string("1"));
+        QCOMPARE(Get("MainWin", "Left"), std::string("10"));
+        QCOMPARE(Get("MainWin", "Top"), std::string("20"));
+    }
+
+    void readOnlySettingsFileIsKeptAndStartupRuns() {
+        Set("MainWin", "Left", "77");
+        QFile::setPermissions(QString::fromStdString(values_.SettingsFile), QFileDevice::ReadOwner);
+        auto w = Start();
+        QCOMPARE(w->pos(), QPoint(77, 0));
+        w->move(1, 2);
+        w->close();
+        QCOMPARE(Get("MainWin", "Left"), std::string("77"));
+    }
+
+    void updateTypeNeverHidesTheSetClockButtonAndItsShape() {
+        Set("MainWin", "Skin", WriteTestSkin(qRgb(255, 0, 255)).toStdString());
+        Set("Clock", "Update type", "0");
+        auto w = Start();
+        QVERIFY(w->ibSetClock->isHidden());
+        // The button's place is key-coloured in this skin: with the button
+        // hidden it is a hole; the other buttons' rectangles still count.
+        QVERIFY(!w->mask().contains(QPoint(380, 52)));
+        QVERIFY(w->mask().contains(QPoint(380, 76)));
+    }
+
+    void skinSettingGivesPictureButtonsAndShape() {
+        Set("MainWin", "Skin", WriteTestSkin(qRgb(255, 0, 255)).toStdString());
+        auto w = Start();
+        QCOMPARE(w->KeyColour, qRgb(255, 0, 255));
+        QCOMPARE(w->Window->Picture().pixel(100, 100), qRgb(90, 90, 90));
+        const QRegion shape = w->mask();
+        QVERIFY(!shape.contains(QPoint(0, 0)));
+        QVERIFY(!shape.contains(QPoint(205, 201)));  // the island
+        QVERIFY(shape.contains(QPoint(100, 100)));
+        // Key pixels under a control still belong to the window.
+        QVERIFY(shape.contains(QPoint(380, 52)));
+        QVERIFY(shape.contains(QPoint(47, 39)));
+        QCOMPARE(w->btnClose->PicIdle().size(), QSize(12, 12));
+        QCOMPARE(w->ibHelp->PicDown().size(), QSize(20, 20));
+    }
+
+    void unusableSkinSettingKeepsTheBuiltInSkin() {
+        const QImage builtIn = BuiltInSkin();
+        for (const std::string& skin : {dir_->filePath("missing.bmp").toStdString(), dir_->path().toStdString()}) {
+            Set("MainWin", "Skin", skin);
+            auto w = Start();
+            QCOMPARE(w->Skin, builtIn);
+        }
+        QFile corrupt(dir_->filePath("corrupt.bmp"));
+        QVERIFY(corrupt.open(QIODevice::WriteOnly));
+        corrupt.write(QByteArray(102018, '\x11'));
+        corrupt.close();
+        Set("MainWin", "Skin", corrupt.fileName().toStdString());
+        auto w = Start();
+        QCOMPARE(w->Skin, builtIn);
+        QCOMPARE(w->SkinFile, corrupt.fileName().toStdString());
+    }
+
+    void helpAndHotSpotOpenThroughTheShell() {
+        QList<QUrl> opened;
+        SetShellOpenHandler([&](const QUrl& url) {
+            opened << url;
+            return false;  // failures are not reported
+        });
+        auto w = Start();
+        w->ibHelp->click();
+        w->ibHalvexClick();
+        SetShellOpenHandler({});
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(opened[0], QUrl::fromLocalFile(QString::fromStdString(values_.HelpFile)));
+        QCOMPARE(opened[1], QUrl(kMakerWebSite));
+    }
+
+    void processValuesEndWithTheFolder() {
+        const ProcessValues v = MakeProcessValues("/opt/zonaria");
+        QCOMPARE(v.ProgramFolder, std::string("/opt/zonaria/"));
+        QCOMPARE(v.SettingsFile, std::string("/opt/zonaria/zonaria.ini"));
+        QCOMPARE(v.HelpFile, std::string("/opt/zonaria/zonaria.chm"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
