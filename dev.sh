@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Zonaria's one-step set-up on Debian 12: installs what is missing, builds,
+# then starts the program (`run`) or runs every test (`test`).
+#
+#   ./dev.sh run     build and start Zonaria (on a virtual display if there is none)
+#   ./dev.sh test    build and run every test
+#   ./dev.sh bench   build and run the benchmarks
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+build="${ZONARIA_BUILD_DIR:-$here/build}"
+
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-liberation)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
+               trayer faketime openbsd-inetd ncal tzdata procps iproute2 util-linux)
+
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+install_missing() {
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+}
+
+configure_and_build() {
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$build" -j "$(nproc)"
+}
+
+# A free display number for a virtual X server.
+free_display() {
+    local n=90
+    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+    echo "$n"
+}
+
+cmd_run() {
+    install_missing "${build_packages[@]}"
+    [ -z "${DISPLAY:-}" ] && install_missing xvfb imagemagick
+    configure_and_build -DZONARIA_TESTS=OFF -DZONARIA_BENCH=OFF
+    if [ -n "${DISPLAY:-}" ]; then
+        exec "$build/zonaria"
+    fi
+    local n xvfb app shot
+    n="$(free_display)"
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    trap 'kill "${app:-}" "$xvfb" 2>/dev/null || true' EXIT INT TERM
+    sleep 1
+    DISPLAY=":$n" "$build/zonaria" &
+    app=$!
+    sleep 3
+    shot="$build/zonaria-screenshot.png"
+    DISPLAY=":$n" import -window root -crop 460x260+0+0 "$shot" 2>/dev/null || true
+    echo "No display was set: Zonaria runs on the virtual display :$n."
+    echo "A screenshot of it is at $shot (refreshed by: DISPLAY=:$n import -window root $shot)."
+    echo "Reach it with DISPLAY=:$n (for example DISPLAY=:$n xdotool, or x11vnc -display :$n)."
+    echo "Press Ctrl-C to stop."
+    wait "$app"
+}
+
+# The RFC 868 time service on 127.0.0.1 port 37 that the tests speak to, from
+# openbsd-inetd with a private configuration, unless one already answers.
+start_time_service() {
+    if (exec 3<>/dev/tcp/127.0.0.1/37) 2>/dev/null; then return 0; fi
+    local conf="$build/inetd-time.conf"
+    printf '127.0.0.1:time\tstream\ttcp\tnowait\troot\tinternal\n' >"$conf"
+    /usr/sbin/inetd -d "$conf" >"$build/inetd.log" 2>&1 &
+    inetd_pid=$!
+    for _ in $(seq 50); do
+        (exec 3<>/dev/tcp/127.0.0.1/37) 2>/dev/null && return 0
+        sleep 0.1
+    done
+    echo "warning: the time service on 127.0.0.1:37 did not start" >&2
+}
+
+cmd_test() {
+    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    configure_and_build
+    inetd_pid=""
+    trap '[ -n "$inetd_pid" ] && kill "$inetd_pid" 2>/dev/null || true' EXIT
+    start_time_service
+    ctest --test-dir "$build" --output-on-failure -j 2 --timeout 600
+}
+
+cmd_bench() {
+    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    configure_and_build
+    for b in "$build"/bench/*_bench; do "$b"; done
+    "$here/bench/process_compare.sh" "$build/zonaria" "$build/bench/yardstick"
+}
+
+case "${1:-}" in
+    run) cmd_run ;;
+    test) cmd_test ;;
+    bench) cmd_bench ;;
+    *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+esac

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# First start, the clock panel's tick, closing with the close button, the
+# saved position, and dragging the window by its map.
+source "$(dirname "$0")/lib.sh"
+start_display
+install_program "$1"
+
+# First start: no settings file, top-left corner, 409 x 225, shaped.
+start_program
+read -r x y w h <<<"$(window_geometry "$ZN_WIN")"
+[ "$x $y $w $h" = "0 0 409 225" ] || fail "first window at $x,$y ${w}x$h"
+pass "first start at 0,0 409x225"
+[ ! -e "$ZN_INI" ] || fail "start-up created the settings file"
+
+# The built-in skin's key colour surrounds the window: at (0, 0) the screen
+# behind shows, not the key colour.
+sleep 1
+corner="$(pixel_at 0 0)"
+[ "$corner" = "0,0,0" ] || fail "pixel (0,0) is $corner, not the screen behind the window"
+pass "outside the shape the screen shows through"
+
+# The title is the time and the date, and changes every second.
+t1="$(window_title "$ZN_WIN")"
+sleep 1.2
+t2="$(window_title "$ZN_WIN")"
+[[ "$t1" == *"  "* ]] || fail "title '$t1' lacks time and date"
+[ "$t1" != "$t2" ] || fail "title did not change: '$t1'"
+pass "title '$t1' then '$t2'"
+
+# Dragging the map moves the window with the pointer.
+xdotool mousemove 200 120 mousedown 1 mousemove 250 150 mousemove 300 200 mouseup 1
+sleep 0.5
+read -r x y w h <<<"$(window_geometry "$ZN_WIN")"
+[ "$x $y" = "100 80" ] || fail "after the drag the window is at $x,$y"
+pass "dragged to 100,80"
+
+# The close button (384, 24) ends the program and saves the position.
+xdotool mousemove $((x + 389)) $((y + 29)) click 1
+wait_program_end 5
+[ "$(ini_get MainWin Left)" = "100" ] || fail "Left is '$(ini_get MainWin Left)'"
+[ "$(ini_get MainWin Top)" = "80" ] || fail "Top is '$(ini_get MainWin Top)'"
+[ "$(ini_get MainWin Minimized)" = "0" ] || fail "Minimized is '$(ini_get MainWin Minimized)'"
+pass "closing wrote Left=100 Top=80 Minimized=0"
+
+# The next start puts the window where it was.
+start_program
+read -r x y w h <<<"$(window_geometry "$ZN_WIN")"
+[ "$x $y" = "100 80" ] || fail "second start at $x,$y"
+pass "second start at the saved position"
