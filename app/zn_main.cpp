@@ -266,6 +266,16 @@ const QString& TznMain::LongTimeText(TDateTime t) {
     return formattedTime_;
 }
 
+const QString& TznMain::LongDateText(TDateTime t) {
+    const CivilDate date = DecodeDate(t);
+    const qint64 day = DaysFromCivil(date.year, date.month, date.day);
+    if (day != formattedDay_) {
+        formattedDay_ = day;
+        formattedDate_ = FormatLongDate(t);
+    }
+    return formattedDate_;
+}
+
 void TznMain::TimerTick() {
     CurrentTime = nowLocal_();
     const QString& timeText = LongTimeText(CurrentTime);
@@ -275,7 +285,7 @@ void TznMain::TimerTick() {
 void TznMain::ShowTimeAndDate(const QString& timeText) {
     lbTime->setText(timeText);
     LastTimeText = timeText;
-    const QString dateText = FormatLongDate(CurrentTime);
+    const QString& dateText = LongDateText(CurrentTime);
     if (dateText != LastDateText) {
         lbDate->setText(QLatin1Char(' ') + dateText);
         LastDateText = dateText;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPoint>
 #include <QWidget>
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -121,15 +122,19 @@ private:
     void ReadClockSettingsIntoState();
 
     const QString& LongTimeText(TDateTime t);
+    const QString& LongDateText(TDateTime t);
     void ShowTimeAndDate(const QString& timeText);
 
     ProcessValues values_;
     std::function<TDateTime()> nowLocal_ = NowLocal;
 
-    // The long time text depends on the whole second only, so it is formatted
-    // once per second however often the tick runs.
+    // The long time text depends on the whole second only and the long date
+    // on the day, so each is formatted once per second or day however often
+    // the tick runs.
     qint64 formattedSecond_ = -1;
     QString formattedTime_;
+    qint64 formattedDay_ = LLONG_MIN;
+    QString formattedDate_;
 
     bool dragging_ = false;
     QPoint dragOffset_;
