@@ -248,7 +248,7 @@ void DrawIcon(QImage& img, Button b, const Look& look) {
         if (l.ink != Ink::Hole) silhouette = Union(silhouette, l.mask);
     if (look.glowStrength > 0)
         Fill(img, Scaled(Blurred(silhouette, 1), 100 + look.glowStrength), look.glow);
-    else if (!look.sunken)
+    else if (!look.sunken && size > 12)  // a small sign only blurs with a shadow
         Fill(img, Scaled(Shifted(silhouette, 1, 1), 55), qRgb(8, 10, 16));
     for (const Layer& l : layers) Fill(img, l.mask, InkColour(look, l.ink));
 }

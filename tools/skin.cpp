@@ -161,12 +161,10 @@ void DrawMapFrame(QImage& img) {
 void DrawButtonRail(QImage& img) {
     DrawRecess(img, QRectF(371, 43, 30, 102), 9, qRgb(30, 37, 51), 2, 150);
     for (Button b : {Button::Minimize, Button::Close}) {
-        const QRect r = kButtonRects[size_t(b)];
         QPainterPath socket;
-        socket.addEllipse(QRectF(r).adjusted(-1.5, -1.5, 1.5, 1.5));
-        const Mask hollow = Solid(socket, kW, kH);
-        Fill(img, hollow, qRgb(20, 25, 35));
-        Bevel(img, hollow, 1, qRgb(170, 186, 214), kRimDark, 170, true);
+        socket.addEllipse(QRectF(kButtonRects[size_t(b)]).adjusted(-2, -2, 2, 2));
+        Fill(img, Cover(socket, kW, kH), qRgb(16, 20, 29));
+        Bevel(img, Solid(socket, kW, kH), 1, qRgb(170, 186, 214), kRimDark, 150, true);
     }
 }
 
