@@ -1,0 +1,47 @@
+#include "tools/artwork.h"
+
+#include <QBuffer>
+#include <QDir>
+
+#include "tools/bmpfile.h"
+
+namespace zn::tools {
+
+namespace {
+
+QByteArray EncodePng(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QString ArrowName(ArrowDir dir, skin::ButtonState state) {
+    const char* side = dir == ArrowDir::Left ? "left" : "right";
+    const char* kind = state == skin::ButtonState::Idle ? "idle"
+                       : state == skin::ButtonState::Up ? "up"
+                                                        : "down";
+    return QStringLiteral("arrow_%1_%2.bmp").arg(QLatin1String(side), QLatin1String(kind));
+}
+
+}  // namespace
+
+std::vector<ArtFile> RenderArtwork() {
+    std::vector<ArtFile> files;
+    files.push_back({QStringLiteral("skin.bmp"), EncodeBmp8(DrawSkinIndexed())});
+    files.push_back({QStringLiteral("zonaria.png"), EncodePng(DrawAppIcon(64))});
+    for (ArrowDir dir : {ArrowDir::Left, ArrowDir::Right})
+        for (auto state : {skin::ButtonState::Idle, skin::ButtonState::Up, skin::ButtonState::Down})
+            files.push_back({ArrowName(dir, state), EncodeBmp24(DrawArrow(dir, state))});
+    return files;
+}
+
+bool WriteArtwork(const QString& dir) {
+    bool ok = true;
+    for (const ArtFile& f : RenderArtwork())
+        ok = WriteFileBytes(QDir(dir).filePath(f.name), f.bytes) && ok;
+    return ok;
+}
+
+}  // namespace zn::tools

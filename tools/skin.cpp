@@ -1,0 +1,294 @@
+// The built-in skin: a slate-blue instrument panel with a globe badge at the
+// top left, a raised tab carrying the clock panel and the window buttons, the
+// map set into the panel, a rail of four buttons on the right, the program's
+// name and the maker's nameplate along the bottom.
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "tools/artpieces.h"
+#include "tools/artwork.h"
+#include "tools/palette.h"
+#include "tools/raster.h"
+
+namespace zn::tools {
+
+namespace {
+
+using namespace skin;
+
+constexpr int kW = kWidth, kH = kWindowHeight;
+
+constexpr QRgb kOutline = qRgb(12, 15, 22);
+constexpr QRgb kRimLight = qRgb(196, 210, 232);
+constexpr QRgb kRimDark = qRgb(6, 8, 12);
+
+// Caps nine pixels high with two-pixel stems, for the program's name.
+const std::vector<Glyph>& CapsFont() {
+    static const std::vector<Glyph> font{
+        {'Z',
+         {"#######", "#######", "....##.", "...##..", "..##...", ".##....", "##.....", "#######",
+          "#######"}},
+        {'O',
+         {".#####.", "##...##", "##...##", "##...##", "##...##", "##...##", "##...##", "##...##",
+          ".#####."}},
+        {'N',
+         {"##...##", "###..##", "###..##", "####.##", "##.####", "##..###", "##..###", "##...##",
+          "##...##"}},
+        {'A',
+         {"..###..", ".##.##.", "##...##", "##...##", "##...##", "#######", "##...##", "##...##",
+          "##...##"}},
+        {'R',
+         {"######.", "##...##", "##...##", "##...##", "######.", "##.##..", "##..##.", "##...##",
+          "##...##"}},
+        {'I', {"##", "##", "##", "##", "##", "##", "##", "##", "##"}},
+    };
+    return font;
+}
+
+// The maker's name in a small bold face with lower case letters.
+const std::vector<Glyph>& LogoFont() {
+    static const std::vector<Glyph> font{
+        {'H',
+         {"##...##", "##...##", "##...##", "##...##", "#######", "##...##", "##...##", "##...##",
+          "##...##"}},
+        {'a',
+         {"......", "......", "......", ".####.", "....##", ".#####", "##..##", "##..##",
+          ".#####"}},
+        {'l', {"##", "##", "##", "##", "##", "##", "##", "##", "##"}},
+        {'v',
+         {".......", ".......", ".......", "##...##", "##...##", ".##.##.", ".##.##.", "..###..",
+          "...#..."}},
+        {'e',
+         {"......", "......", "......", ".####.", "##..##", "######", "##....", "##...#",
+          ".####."}},
+        {'x',
+         {".......", ".......", ".......", "##...##", ".##.##.", "..###..", "..###..", ".##.##.",
+          "##...##"}},
+    };
+    return font;
+}
+
+// Slate blue, lighter toward the top, with a faint brushed grain: each row
+// is a shade lighter or darker than its neighbours.
+QRgb BodyColour(int x, int y) {
+    const QRgb base = Ramp(qRgb(100, 116, 146), qRgb(34, 42, 58), y, 0, kH - 1);
+    // A deterministic hash of the row and a slow drift along it.
+    const unsigned h = (unsigned(y) * 2654435761u) >> 28;  // 0..15
+    const int grain = int(h % 5) - 2 + ((x / 37 + y) % 3 == 0 ? 1 : 0);
+    auto ch = [grain](int v) { return std::clamp(v + grain, 0, 255); };
+    return qRgb(ch(qRed(base)), ch(qGreen(base)), ch(qBlue(base)));
+}
+
+// The window's outline: a rounded panel, a raised tab on the right for the
+// clock and the window buttons, and a round badge at the top left.
+QPainterPath BodyPath() {
+    QPainterPath panel;
+    panel.addRoundedRect(QRectF(2, 30, 405, 194), 16, 16);
+    QPainterPath tab;
+    tab.addRoundedRect(QRectF(122, 0, 285, 60), 13, 13);
+    QPainterPath badge;
+    badge.addEllipse(QPointF(24.5, 24.5), 22, 22);
+
+    // Concave fillets where the tab and the badge meet the panel's top edge.
+    QPainterPath tabFillet;
+    tabFillet.addRect(QRectF(112, 20, 10, 10.5));
+    QPainterPath tabCut;
+    tabCut.addEllipse(QPointF(112, 20), 10, 10);
+    QPainterPath badgeFillet;
+    badgeFillet.addRect(QRectF(40, 23, 13, 7.5));
+    QPainterPath badgeCut;
+    badgeCut.addEllipse(QPointF(53, 23.5), 6.5, 6.5);
+
+    return panel.united(tab)
+        .united(badge)
+        .united(tabFillet.subtracted(tabCut))
+        .united(badgeFillet.subtracted(badgeCut));
+}
+
+void DrawBody(QImage& img, const Mask& body) {
+    Fill(img, body, kOutline);
+    const Mask inner = Erode(body);
+    Fill(img, inner, BodyColour);
+    Bevel(img, inner, 3, kRimLight, kRimDark, 150, false);
+}
+
+// A rounded hollow set into the panel, its walls lit as if sunken.
+void DrawRecess(QImage& img, const QRectF& r, qreal radius, QRgb floor, int wall,
+                int strength = 170) {
+    QPainterPath p;
+    p.addRoundedRect(r, radius, radius);
+    const Mask hollow = Solid(p, kW, kH);
+    Fill(img, hollow, floor);
+    Bevel(img, hollow, wall, qRgb(150, 168, 200), kRimDark, strength, true);
+}
+
+void DrawGlobeBadge(QImage& img) {
+    const QPointF centre(24.5, 24.5);
+    QPainterPath ring, bezel, gap;
+    ring.addEllipse(centre, 20, 20);
+    bezel.addEllipse(centre, 19, 19);
+    gap.addEllipse(centre, 16.6, 16.6);
+    Fill(img, Cover(ring, kW, kH), kOutline);
+    Fill(img, Cover(bezel, kW, kH),
+         [](int x, int y) { return Ramp(qRgb(214, 224, 240), qRgb(62, 74, 98), x + y, 14, 84); });
+    Fill(img, Cover(gap, kW, kH), qRgb(6, 10, 22));
+    DrawGlobe(img, centre, 16, 12);
+    DrawClockHands(img, centre, 16);
+}
+
+void DrawClockPanelFrame(QImage& img) {
+    const QRect p = kClockPanel;
+    DrawRecess(img, QRectF(p.x() - 2, p.y() - 2, p.width() + 4, p.height() + 4), 3, qRgb(4, 6, 10),
+               2);
+    QPainterPath panel;
+    panel.addRect(p);
+    Fill(img, Solid(panel, kW, kH), qRgb(0, 0, 0));
+}
+
+void DrawMapFrame(QImage& img) {
+    const QRect m = kMap;
+    DrawRecess(img, QRectF(m.x() - 3, m.y() - 3, m.width() + 6, m.height() + 6), 3, qRgb(4, 6, 10),
+               3, 200);
+    QPainterPath sea;
+    sea.addRect(m);
+    Fill(img, Solid(sea, kW, kH), qRgb(14, 30, 62));
+}
+
+// The hollow the four large buttons sit in, and the sockets of the two
+// small ones.
+void DrawButtonRail(QImage& img) {
+    DrawRecess(img, QRectF(371, 43, 30, 102), 9, qRgb(30, 37, 51), 2, 150);
+    for (Button b : {Button::Minimize, Button::Close}) {
+        QPainterPath socket;
+        socket.addEllipse(QRectF(kButtonRects[size_t(b)]).adjusted(-2, -2, 2, 2));
+        Fill(img, Cover(socket, kW, kH), qRgb(16, 20, 29));
+        Bevel(img, Solid(socket, kW, kH), 1, qRgb(170, 186, 214), kRimDark, 150, true);
+    }
+}
+
+// Slots in the panel's left margin, like the vents of an instrument case.
+void DrawVents(QImage& img) {
+    for (int i = 0; i < 6; ++i)
+        DrawRecess(img, QRectF(13, 100 + 8 * i, 22, 4), 2, qRgb(16, 20, 28), 1, 190);
+}
+
+// A slotted screw head.
+void DrawScrew(QImage& img, QPointF centre) {
+    QPainterPath head, slot;
+    head.addEllipse(centre, 3.5, 3.5);
+    Fill(img, Cover(head, kW, kH), kOutline);
+    QPainterPath face;
+    face.addEllipse(centre, 2.6, 2.6);
+    Fill(img, Cover(face, kW, kH), [&](int x, int y) {
+        return Ramp(qRgb(200, 212, 232), qRgb(70, 82, 106), x + y, centre.x() + centre.y() - 4,
+                    centre.x() + centre.y() + 4);
+    });
+    slot.moveTo(centre + QPointF(-2.2, 1.4));
+    slot.lineTo(centre + QPointF(2.2, -1.4));
+    Fill(img, CoverStroke(slot, 1.1, kW, kH, Qt::FlatCap), qRgb(30, 36, 50));
+}
+
+void DrawScrews(QImage& img) {
+    DrawScrew(img, QPointF(24.5, 211.5));
+    DrawScrew(img, QPointF(385.5, 211.5));
+}
+
+void DrawWordmark(QImage& img) {
+    const char* name = "ZONARIA";
+    const Mask ink = GlyphText(CapsFont(), name, 3, {52, 207}, kW, kH);
+    Fill(img, Shifted(ink, 1, 1), kOutline);
+    Fill(img, ink,
+         [](int, int y) { return Ramp(qRgb(214, 224, 240), qRgb(140, 156, 184), y, 207, 215); });
+}
+
+// The maker's nameplate under the hot spot: a small raised plate with a
+// hexagon mark and the name.
+void DrawLogo(QImage& img) {
+    const QRect r = kMakerLogo;
+    QPainterPath plate;
+    plate.addRoundedRect(QRectF(r), 4, 4);
+    Fill(img, Cover(plate, kW, kH), kOutline);
+    QPainterPath face;
+    face.addRoundedRect(QRectF(r).adjusted(1, 1, -1, -1), 3, 3);
+    Fill(img, Cover(face, kW, kH), [&](int, int y) {
+        return Ramp(qRgb(70, 84, 110), qRgb(30, 37, 51), y, r.top(), r.bottom());
+    });
+    Bevel(img, Solid(face, kW, kH), 1, kRimLight, kRimDark, 140, false);
+
+    const char* name = "Halvex";
+    const int textWidth = GlyphTextWidth(LogoFont(), name, 1);
+    const int markWidth = 12, gap = 4;
+    const int left = r.x() + (r.width() - markWidth - gap - textWidth) / 2;
+    // The mark: a hexagon with a hexagonal hole, like a nut.
+    const QPointF hexCentre(left + markWidth / 2.0, r.y() + 8.0);
+    auto hexagon = [&](double radius) {
+        QPainterPath hex;
+        for (int i = 0; i < 6; ++i) {
+            const double a = std::numbers::pi / 3 * i;
+            const QPointF v = hexCentre + QPointF(std::cos(a) * radius, std::sin(a) * radius);
+            i == 0 ? hex.moveTo(v) : hex.lineTo(v);
+        }
+        hex.closeSubpath();
+        return hex;
+    };
+    Fill(img, Cover(hexagon(6.2), kW, kH), [&](int, int y) {
+        return Ramp(qRgb(160, 240, 255), qRgb(30, 140, 190), y, hexCentre.y() - 5,
+                    hexCentre.y() + 5);
+    });
+    Fill(img, Cover(hexagon(2.6), kW, kH), qRgb(26, 34, 48));
+    const Mask ink = GlyphText(LogoFont(), name, 1, {left + markWidth + gap, r.y() + 3}, kW, kH);
+    Fill(img, Shifted(ink, 1, 1), qRgb(8, 10, 16));
+    Fill(img, ink, [&](int, int y) {
+        return Ramp(qRgb(236, 244, 255), qRgb(170, 214, 236), y, r.y() + 3, r.y() + 11);
+    });
+}
+
+QImage DrawWindowPicture() {
+    QImage img(kW, kH, QImage::Format_RGB32);
+    img.fill(kKeyColour);
+    DrawBody(img, Solid(BodyPath(), kW, kH));
+    DrawGlobeBadge(img);
+    DrawClockPanelFrame(img);
+    DrawMapFrame(img);
+    DrawButtonRail(img);
+    DrawVents(img);
+    DrawScrews(img);
+    DrawWordmark(img);
+    DrawLogo(img);
+    return img;
+}
+
+// Each button's three pictures, drawn over the part of the window picture
+// they cover, so that the opaque buttons blend into the panel.
+void DrawButtonStrip(QImage& skinPicture, const QImage& window) {
+    for (int b = 0; b < kButtonCount; ++b)
+        for (ButtonState s : {ButtonState::Idle, ButtonState::Up, ButtonState::Down}) {
+            const Button button = Button(b);
+            QImage pic = window.copy(kButtonRects[size_t(b)]);
+            DrawButton(pic, button, s);
+            const QRect cell = CellRect(button, s);
+            for (int y = 0; y < pic.height(); ++y)
+                for (int x = 0; x < pic.width(); ++x)
+                    skinPicture.setPixel(cell.x() + x, cell.y() + y, pic.pixel(x, y));
+        }
+}
+
+}  // namespace
+
+QImage DrawSkinPicture() {
+    QImage picture(kWidth, kHeight, QImage::Format_RGB32);
+    picture.fill(kKeyColour);
+    const QImage window = DrawWindowPicture();
+    for (int y = 0; y < kWindowHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) picture.setPixel(x, y, window.pixel(x, y));
+    DrawButtonStrip(picture, window);
+    return picture;
+}
+
+QImage DrawSkinIndexed() {
+    return QuantiseWithKey(DrawSkinPicture(), kKeyColour);
+}
+
+}  // namespace zn::tools
