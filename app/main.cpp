@@ -1,6 +1,7 @@
 // Zonaria: a world clock with a map of cities and their local times, night
 // shading, a year calendar and a time client that keeps the PC's clock right.
 #include <QApplication>
+#include <QIcon>
 #include <clocale>
 
 #include "app/zn_main.h"
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     // Numbers in the settings file and the city table always use ".".
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Zonaria"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/zonaria/zonaria.png")));
     // The window may hide in the tray; only closing it ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -12,12 +12,19 @@ read -r x y w h <<<"$(window_geometry "$ZN_WIN")"
 pass "first start at 0,0 409x225"
 [ ! -e "$ZN_INI" ] || fail "start-up created the settings file"
 
-# The built-in skin's key colour surrounds the window: at (0, 0) the screen
-# behind shows, not the key colour.
+# The window shows the built-in skin's picture, and where the skin has its key
+# colour (its top-left pixel) the screen behind shows through.
+skin="$2"
+skin_pixel() { convert "$skin" -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' | head -n1; }
 sleep 1
+key="$(skin_pixel 0 0)"
 corner="$(pixel_at 0 0)"
-[ "$corner" = "0,0,0" ] || fail "pixel (0,0) is $corner, not the screen behind the window"
-pass "outside the shape the screen shows through"
+[ "$corner" = "0,0,0" ] && [ "$key" != "0,0,0" ] || fail "pixel (0,0) is $corner with key colour $key"
+for p in "20 120" "200 215" "380 170"; do
+    read -r px py <<<"$p"
+    [ "$(pixel_at "$px" "$py")" = "$(skin_pixel "$px" "$py")" ] || fail "screen ($px,$py) differs from the skin"
+done
+pass "the skin shows, and its key colour is cut out"
 
 # The title is the time and the date, and changes every second.
 t1="$(window_title "$ZN_WIN")"

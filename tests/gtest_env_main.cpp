@@ -1,0 +1,17 @@
+// The GoogleTest main of every unit-test program: the environment is pinned
+// first (locale, time zone, offscreen Qt), so results never depend on the
+// machine the tests run on. A test that needs another time zone sets its own.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+int main(int argc, char** argv) {
+    setenv("LANG", "C.UTF-8", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    setenv("TZ", "UTC", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    tzset();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
