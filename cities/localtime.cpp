@@ -1,14 +1,45 @@
 #include "cities/localtime.h"
 
+#include <cmath>
+#include <cstdint>
 #include <ctime>
 
+#include "cities/dstrules.h"
+
 namespace zn {
+
+namespace {
+
+// Beyond this many days from 1899-12-30 no calendar year is worked out: the
+// value is nonsense for a clock, and the day count must stay an exact integer.
+constexpr double kMaxAdjustableDays = 365.2425 * 1e6;
+
+}  // namespace
 
 double PcUtcOffset() noexcept {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     return static_cast<double>(-local.tm_gmtoff / 60) / kMinutesPerDay;
+}
+
+TDateTime DstAdjust(int rule, TDateTime standardTime) noexcept {
+    if (!(std::abs(standardTime) < kMaxAdjustableDays)) return standardTime;  // also NaN
+    // Compared in whole milliseconds since 1970-01-01, so that a UTC time plus
+    // an offset that lands a rounding error short of a switch still counts.
+    const auto ms = static_cast<std::int64_t>(std::nearbyint(standardTime * kMSecsPerDay)) -
+                    kUnixEpochDays * kMSecsPerDay;
+    const std::int64_t day = ms >= 0 ? ms / kMSecsPerDay : (ms + 1) / kMSecsPerDay - 1;  // floor
+    const auto switches = DstSwitchDaysIn(rule, CivilFromDays(day).year);
+    if (!switches) return standardTime;
+    const bool afterStart = ms >= switches->start * kMSecsPerDay + kSwitchMSecs;
+    const bool beforeEnd = ms < switches->end * kMSecsPerDay + kSwitchMSecs;
+    const bool inForce = switches->southern ? afterStart || beforeEnd : afterStart && beforeEnd;
+    return inForce ? standardTime + kOneHour : standardTime;
+}
+
+TDateTime CityLocalTime(const TCityData& city, TDateTime utcNow) noexcept {
+    return DstAdjust(city.DstRule, utcNow + city.UtcOffset);
 }
 
 }  // namespace zn

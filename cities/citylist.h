@@ -1,0 +1,39 @@
+// The display lists: for each map view an ordered list of at most 31 city
+// labels, kept in the settings file as keys "City 1", "City 2", ... of the
+// view's section, and their resolution into the main window's city slots.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "cities/citydata.h"
+#include "cities/citytable.h"
+
+namespace zn {
+
+// The settings section of a map view's display list: "EU Cities" for view 3,
+// "USA Cities" for view 4, "World Cities" for every other value.
+std::string CityListSection(int mapView);
+
+// The key of entry n of a display list: "City n".
+std::string CityListKey(int n);
+
+// Index of the row nearest the end of the table whose label (columns 1-32,
+// trimmed) equals `label` exactly, letter case included; -1 when none does.
+int FindCityRow(const CityTable& table, QStringView label) noexcept;
+
+// Value of entry n of the display list (the key "City n"), "" when missing.
+using CityListReader = std::function<std::string(int n)>;
+
+// Clears all slots, then fills slot n (citySlots[n - 1]) from the row matching
+// entry n, for n = 1, 2, ... up to the first empty entry. An entry that matches
+// no row leaves its slot empty. Only the first 31 entries are read, so the last
+// slot always stays empty and ends every walk over the slots.
+void ResolveCityList(const CityTable& table, const CityListReader& readEntry, CitySlots& citySlots);
+
+// The same, reading the list afresh from `section` of the settings file.
+void ResolveCityList(const CityTable& table, const std::string& settingsFile,
+                     std::string_view section, CitySlots& citySlots);
+
+}  // namespace zn

@@ -1,0 +1,143 @@
+#include "cities/citytable.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "platform/datetime.h"
+
+namespace zn {
+
+namespace {
+
+constexpr char kBuiltInCities[] = ":/zonaria/cities.txt";
+
+// Room for the longest number text the parsers take; longer text is no number.
+using NumberBuffer = std::array<char, 64>;
+
+// The text as ASCII bytes in `buffer`, for the number parsers; empty when it
+// holds anything else (no number does) or does not fit.
+std::string_view ToAsciiNumberText(QStringView text, NumberBuffer& buffer) noexcept {
+    if (text.size() > static_cast<qsizetype>(buffer.size())) return {};
+    std::size_t n = 0;
+    for (const QChar c : text) {
+        if (c.unicode() > 0x7e) return {};
+        buffer[n++] = static_cast<char>(c.unicode());
+    }
+    return {buffer.data(), n};
+}
+
+// Drops one leading "+", which from_chars does not take; "+-1" stays invalid.
+std::string_view WithoutPlus(std::string_view s) noexcept {
+    if (!s.empty() && s.front() == '+') {
+        s.remove_prefix(1);
+        if (!s.empty() && s.front() == '-') return {};
+    }
+    return s;
+}
+
+}  // namespace
+
+CityTable LoadBuiltInCities() {
+    CityTable table;
+    LoadCityFile(table, QString::fromLatin1(kBuiltInCities));
+    return table;
+}
+
+bool LoadCityFile(CityTable& table, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return false;
+    table.ReplaceRows(SplitCityFileLines(bytes));
+    return true;
+}
+
+QStringList SplitCityFileLines(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError()) text = QString::fromLatin1(bytes);
+
+    QStringList lines;
+    qsizetype begin = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n') continue;
+        lines.append(text.mid(begin, i - begin));
+        if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n') ++i;
+        begin = i + 1;
+    }
+    if (begin < size) lines.append(text.mid(begin));
+    return lines;
+}
+
+QStringView TrimControls(QStringView text) noexcept {
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && text[begin].unicode() <= u' ') ++begin;
+    while (end > begin && text[end - 1].unicode() <= u' ') --end;
+    return text.sliced(begin, end - begin);
+}
+
+QStringView RowColumns(QStringView row, int first, int last) noexcept {
+    const qsizetype begin = first - 1;
+    if (begin >= row.size()) return {};
+    const qsizetype end = std::min<qsizetype>(last, row.size());
+    return row.sliced(begin, end - begin);
+}
+
+QStringView RowLabel(QStringView row) noexcept {
+    return TrimControls(RowColumns(row, 1, 32));
+}
+
+QString RowName(QStringView row) {
+    const qsizetype comma = row.indexOf(u',');
+    return comma < 0 ? QString() : row.first(comma).toString();
+}
+
+double RowOffsetHours(QStringView row) noexcept {
+    return ParseDecimalOrZero(RowColumns(row, 34, 38));
+}
+int RowLongitudeEast(QStringView row) noexcept {
+    return ParseIntOrZero(RowColumns(row, 40, 43));
+}
+int RowLatitude(QStringView row) noexcept {
+    return ParseIntOrZero(RowColumns(row, 48, 50));
+}
+int RowDstRule(QStringView row) noexcept {
+    return ParseIntOrZero(RowColumns(row, 56, 57));
+}
+
+TCityData CityFromRow(QStringView row) {
+    TCityData city;
+    city.Name = RowName(row);
+    city.Latitude = RowLatitude(row);
+    city.Longitude = -RowLongitudeEast(row);
+    city.UtcOffset = RowOffsetHours(row) / kHoursPerDay;
+    city.DstRule = RowDstRule(row);
+    return city;
+}
+
+int ParseIntOrZero(QStringView text) noexcept {
+    NumberBuffer buffer;
+    const std::string_view s = WithoutPlus(ToAsciiNumberText(TrimControls(text), buffer));
+    int value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    return ec == std::errc() && end == s.data() + s.size() && !s.empty() ? value : 0;
+}
+
+double ParseDecimalOrZero(QStringView text) noexcept {
+    NumberBuffer buffer;
+    const std::string_view s = WithoutPlus(ToAsciiNumberText(TrimControls(text), buffer));
+    double value = 0.0;
+    const auto [end, ec] =
+        std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::fixed);
+    const bool whole = ec == std::errc() && end == s.data() + s.size() && !s.empty();
+    return whole && std::isfinite(value) ? value : 0.0;
+}
+
+}  // namespace zn

@@ -1,0 +1,75 @@
+// The city table: one fixed-column text row per city, and the reading of a
+// row's fields. Columns are counted in characters (UTF-16 code units) from 1:
+//   1-32 label, 34-38 standard offset in hours, 40-43 longitude (east
+//   positive), 48-50 latitude (north positive), 56-57 daylight-saving rule.
+// The table starts as the built-in rows; a city file replaces them all.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <utility>
+
+#include "cities/citydata.h"
+
+namespace zn {
+
+// An indexed list of rows (the string holder of the main window).
+class CityTable {
+  public:
+    CityTable() = default;
+    explicit CityTable(QStringList rows) : rows_(std::move(rows)) {}
+
+    int Count() const noexcept { return static_cast<int>(rows_.size()); }
+    // index in [0, Count())
+    const QString& Row(int index) const { return rows_.at(index); }
+    const QStringList& Rows() const noexcept { return rows_; }
+    void ReplaceRows(QStringList rows) { rows_ = std::move(rows); }
+
+  private:
+    QStringList rows_;
+};
+
+// The built-in rows, from the program's resources.
+CityTable LoadBuiltInCities();
+
+// Replaces every row of `table` by the lines of the file at `path`, in file
+// order, well-formed rows or not. Returns false, leaving `table` as it was,
+// when the file cannot be read.
+bool LoadCityFile(CityTable& table, const QString& path);
+
+// The lines of a city file's bytes. The text is UTF-8 (a leading byte-order
+// mark is dropped); a file that is not valid UTF-8 is read as Latin-1, one
+// character per byte. Lines end in CR LF, CR or LF; a last line without an
+// ending counts, an empty file has no lines. NUL bytes are kept as characters.
+QStringList SplitCityFileLines(const QByteArray& bytes);
+
+// `text` without the characters of code blank or lower at either end.
+QStringView TrimControls(QStringView text) noexcept;
+
+// Columns first to last (counted from 1, inclusive) of a row, cut at its end.
+QStringView RowColumns(QStringView row, int first, int last) noexcept;
+
+// The fields of a row. Views point into `row`, which must outlive them.
+QStringView RowLabel(QStringView row) noexcept;   // columns 1-32, trimmed
+QString RowName(QStringView row);                 // before the first comma; "" without one
+double RowOffsetHours(QStringView row) noexcept;  // columns 34-38; 0 if not a number
+int RowLongitudeEast(QStringView row) noexcept;   // columns 40-43; 0 if not an integer
+int RowLatitude(QStringView row) noexcept;        // columns 48-50; 0 if not an integer
+int RowDstRule(QStringView row) noexcept;         // columns 56-57; 0 if not an integer
+
+// A slot's city from a row: offset in days, longitude west positive; MapX,
+// MapY and TimeText left empty for the map drawing.
+TCityData CityFromRow(QStringView row);
+
+// A trimmed signed decimal integer ("+5", "-149", " 52 "); 0 when the text is
+// anything else or out of range.
+int ParseIntOrZero(QStringView text) noexcept;
+
+// A trimmed signed decimal number with "." as the decimal point whatever the
+// locale ("+5.5", "-10.0", "3"); 0 when the text is anything else, so that a
+// row with a broken offset still shows, at UTC.
+double ParseDecimalOrZero(QStringView text) noexcept;
+
+}  // namespace zn

@@ -1,0 +1,325 @@
+#include "cities/citytable.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <set>
+
+#include "cities/citylist.h"
+#include "tests/cities/city_fixtures.h"
+
+namespace zn {
+namespace {
+
+namespace fs = std::filesystem;
+using testdata::CityRowValues;
+
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The documented table with today's values put in.
+std::vector<CityRowValues> ExpectedRows() {
+    std::vector<CityRowValues> rows(testdata::kDocumentedRows.begin(),
+                                    testdata::kDocumentedRows.end());
+    for (const CityRowValues& today : testdata::kTodaysValues) {
+        auto it = std::find_if(rows.begin(), rows.end(),
+                               [&](const CityRowValues& r) { return r.label == today.label; });
+        EXPECT_NE(it, rows.end()) << today.label;
+        if (it != rows.end()) *it = today;
+    }
+    return rows;
+}
+
+// The fixed columns 1-57 of a built-in row: label left-aligned in 33, offset
+// right-aligned in 5, a blank, longitude in 4, four blanks, latitude in 3,
+// five blanks, rule in 2.
+QString RowColumnsText(const CityRowValues& r) {
+    return QStringLiteral("%1%2 %3    %4     %5")
+        .arg(Q(r.label), -33)
+        .arg(Q(r.offset), 5)
+        .arg(r.longitudeEast, 4)
+        .arg(r.latitude, 3)
+        .arg(r.rule, 2);
+}
+
+TEST(BuiltInCities, EveryRowHoldsTodaysValuesInTheFixedLayout) {
+    const CityTable table = LoadBuiltInCities();
+    const std::vector<CityRowValues> expected = ExpectedRows();
+    ASSERT_EQ(table.Count(), static_cast<int>(expected.size()));
+    for (int i = 0; i < table.Count(); ++i) {
+        const QString& row = table.Row(i);
+        const CityRowValues& want = expected[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(row.toStdString());
+        EXPECT_EQ(row.left(57), RowColumnsText(want));
+        EXPECT_EQ(RowLabel(row), Q(want.label));
+        EXPECT_EQ(RowName(row), Q(want.label).section(u',', 0, 0));
+        EXPECT_DOUBLE_EQ(RowOffsetHours(row), Q(want.offset).toDouble());
+        EXPECT_EQ(RowLongitudeEast(row), want.longitudeEast);
+        EXPECT_EQ(RowLatitude(row), want.latitude);
+        EXPECT_EQ(RowDstRule(row), want.rule);
+    }
+}
+
+TEST(BuiltInCities, TwelveRowsRestateTheirRuleInWords) {
+    // Today's switch days of each code used by a worded row.
+    const std::map<int, QString> kWords = {
+        {0, "No DST"},
+        {1, "Last Sun in Mar / Last Sun in Oct"},
+        {2, "Second Sun in Mar / First Sun in Nov"},
+        {4, "Fri before last Sun in Mar / Last Sun in Oct"},
+        {5, "Last Fri in Apr / Day after last Thu in Oct"},
+        {7, "Last Sun in Sep / First Sun in Apr"},
+        {9, "First Sun in Oct / First Sun in Apr"},
+        {10, "First Sun on/after 2 Sep / First Sun on/after 2 Apr"},
+    };
+    const std::set<QString> kWorded = {"Amsterdam", "Adelaide", "Anchorage",  "Asuncion",
+                                       "Baghdad",   "Bangkok",  "Beijing",    "Cairo",
+                                       "Jerusalem", "Santiago", "Wellington", "Windhoek"};
+    const CityTable table = LoadBuiltInCities();
+    std::set<QString> worded;
+    for (const QString& row : table.Rows()) {
+        const QString tail = row.mid(57);
+        if (tail.isEmpty()) continue;
+        worded.insert(RowName(row));
+        SCOPED_TRACE(row.toStdString());
+        EXPECT_TRUE(tail.startsWith(u' '));
+        ASSERT_TRUE(kWords.count(RowDstRule(row)));
+        EXPECT_EQ(tail.simplified(), kWords.at(RowDstRule(row)));
+    }
+    EXPECT_EQ(worded, kWorded);
+}
+
+TEST(BuiltInCities, RowsShownAsExamplesKeepTheirText) {
+    const CityTable table = LoadBuiltInCities();
+    EXPECT_EQ(table.Row(0),
+              "Amsterdam, Netherlands            +1.0    5     52      1   Last Sun in Mar  / "
+              "Last Sun in Oct");
+    const int santiago = FindCityRow(table, u"Santiago, Chile");
+    ASSERT_GE(santiago, 0);
+    EXPECT_EQ(table.Row(santiago),
+              "Santiago, Chile                   -4.0  -71    -33     10  First Sun on/after 2 Sep "
+              "/ First Sun on/after 2 Apr");
+}
+
+struct RowCase {
+    const char* what;
+    QString row;
+    QString label;
+    QString name;
+    double offsetHours;
+    int longitudeEast;
+    int latitude;
+    int rule;
+};
+
+QString BuiltInStyleRow(const QString& label, const QString& offset, const QString& lon,
+                        const QString& lat, const QString& rule) {
+    return QStringLiteral("%1%2 %3    %4     %5")
+        .arg(label, -33)
+        .arg(offset, 5)
+        .arg(lon, 4)
+        .arg(lat, 3)
+        .arg(rule, 2);
+}
+
+TEST(CityRow, FieldsAreReadFromFixedColumns) {
+    const QString kabul = BuiltInStyleRow("Kabul, Afghanistan", "+4.5", "69", "35", "0");
+    const QString nul = QString("Nul, City").append(QChar(0)).append("X");
+    const std::vector<RowCase> cases = {
+        {"full row",
+         BuiltInStyleRow("St. John's, Newfoundland", "-3.5", "-53", "48", "2") + "  words",
+         "St. John's, Newfoundland", "St. John's", -3.5, -53, 48, 2},
+        {"cut inside the offset", kabul.left(36), "Kabul, Afghanistan", "Kabul", 4.0, 0, 0, 0},
+        {"cut inside the latitude", kabul.left(48), "Kabul, Afghanistan", "Kabul", 4.5, 69, 0, 0},
+        {"cut inside the rule", BuiltInStyleRow("Far, South", "-1.0", "-7", "-60", "12").left(56),
+         "Far, South", "Far", -1.0, -7, -60, 1},
+        {"label only", "Paris, France", "Paris, France", "Paris", 0, 0, 0, 0},
+        {"empty row", "", "", "", 0, 0, 0, 0},
+        {"blanks and controls trimmed from the label, not from the name",
+         BuiltInStyleRow("\t Oslo, Norway\x01", "+1.0", "11", "60", "1"), "Oslo, Norway", "\t Oslo",
+         1.0, 11, 60, 1},
+        {"no comma gives an empty name", BuiltInStyleRow("Atlantis", "+1.0", "5", "5", "1"),
+         "Atlantis", "", 1.0, 5, 5, 1},
+        {"first comma of the whole row, even past the label",
+         BuiltInStyleRow("Nowhere", "+1.0", "5", "5", "1") + " x, y", "Nowhere",
+         BuiltInStyleRow("Nowhere", "+1.0", "5", "5", "1") + " x", 1.0, 5, 5, 1},
+        {"label longer than 32 characters is cut", "Llanfairpwllgwyngyll, Wales, UK, Europe",
+         "Llanfairpwllgwyngyll, Wales, UK,", "Llanfairpwllgwyngyll", 0, 0, 0, 0},
+        {"NUL inside a label stays", nul, nul, "Nul", 0, 0, 0, 0},
+        {"fields that are not numbers give 0",
+         BuiltInStyleRow("Bad, Row", "+x.0", "12a", "N52", "1b"), "Bad, Row", "Bad", 0, 0, 0, 0},
+        {"comma as decimal point is no number", BuiltInStyleRow("Bad, Row", "+5,5", "1", "2", "3"),
+         "Bad, Row", "Bad", 0, 1, 2, 3},
+        {"exponent, infinity and double signs are no number",
+         BuiltInStyleRow("Bad, Row", "1e1", "+-5", "--5", "+ 1"), "Bad, Row", "Bad", 0, 0, 0, 0},
+        {"not-a-number offset", BuiltInStyleRow("Bad, Row", "nan", "1", "2", "3"), "Bad, Row",
+         "Bad", 0, 1, 2, 3},
+        {"infinite offset", BuiltInStyleRow("Bad, Row", "inf", "1", "2", "3"), "Bad, Row", "Bad", 0,
+         1, 2, 3},
+        {"plain integers and a plus sign", BuiltInStyleRow("Ok, Row", "3", "+5", "+0", "+9"),
+         "Ok, Row", "Ok", 3.0, 5, 0, 9},
+        {"numbers in other scripts are no numbers",
+         BuiltInStyleRow("Odd, Row", QString::fromUtf8("٥"), QString::fromUtf8("١٢"), "7", "1"),
+         "Odd, Row", "Odd", 0, 0, 7, 1},
+    };
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RowLabel(c.row), c.label);
+        EXPECT_EQ(RowName(c.row), c.name);
+        EXPECT_DOUBLE_EQ(RowOffsetHours(c.row), c.offsetHours);
+        EXPECT_EQ(RowLongitudeEast(c.row), c.longitudeEast);
+        EXPECT_EQ(RowLatitude(c.row), c.latitude);
+        EXPECT_EQ(RowDstRule(c.row), c.rule);
+
+        const TCityData city = CityFromRow(c.row);
+        EXPECT_EQ(city.Name, c.name);
+        EXPECT_EQ(city.Longitude, -c.longitudeEast);
+        EXPECT_EQ(city.Latitude, c.latitude);
+        EXPECT_DOUBLE_EQ(city.UtcOffset, c.offsetHours / 24);
+        EXPECT_EQ(city.DstRule, c.rule);
+        EXPECT_EQ(city.MapX, 0);
+        EXPECT_EQ(city.MapY, 0);
+        EXPECT_TRUE(city.TimeText.isEmpty());
+    }
+}
+
+struct SplitCase {
+    const char* what;
+    QByteArray bytes;
+    QStringList lines;
+};
+
+TEST(CityFileLines, AnyLineEndEndsARow) {
+    using namespace Qt::Literals::StringLiterals;
+    const std::vector<SplitCase> cases = {
+        {"empty file", "", {}},
+        {"no final line end", "a\nb", {"a", "b"}},
+        {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+        {"CR", "a\rb\r", {"a", "b"}},
+        {"LF", "a\nb\n", {"a", "b"}},
+        {"mixed, with empty lines", "a\r\n\rb\n\n\r\nc", {"a", "", "b", "", "", "c"}},
+        {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
+        {"a lone line end", "\r\n", {""}},
+        {"byte-order mark dropped", "\xEF\xBB\xBFZ\xC3\xBCrich, CH\n", {u"Zürich, CH"_s}},
+        {"invalid UTF-8 read as Latin-1", "Z\xFCrich, CH\r\n", {u"Zürich, CH"_s}},
+        {"NUL kept", QByteArray("a\0b\nc", 5), {QString("a").append(QChar(0)).append("b"), "c"}},
+    };
+    for (const SplitCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SplitCityFileLines(c.bytes), c.lines);
+    }
+}
+
+class CityFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("zn_cities_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        path_ = QString::fromStdString((dir_ / "cities.dat").string());
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    void Put(const std::string& bytes) {
+        std::ofstream(path_.toStdString(), std::ios::binary | std::ios::trunc) << bytes;
+    }
+    fs::path dir_;
+    QString path_;
+};
+
+TEST_F(CityFile, ReplacesEveryRowInFileOrder) {
+    CityTable table = LoadBuiltInCities();
+    Put("Zeta, Nowhere                     +1.0    5     52      1\r\n"
+        "not a row at all\r\n"
+        "Alpha, Nowhere                    -2.0   10    -10      0");
+    ASSERT_TRUE(LoadCityFile(table, path_));
+    ASSERT_EQ(table.Count(), 3);
+    EXPECT_EQ(RowLabel(table.Row(0)), u"Zeta, Nowhere");
+    EXPECT_EQ(table.Row(1), "not a row at all");
+    EXPECT_EQ(RowLabel(table.Row(2)), u"Alpha, Nowhere");
+    EXPECT_EQ(FindCityRow(table, u"Paris, France"), -1);
+}
+
+TEST_F(CityFile, UnreadableFileLeavesTheTable) {
+    CityTable table = LoadBuiltInCities();
+    EXPECT_FALSE(LoadCityFile(table, path_));  // missing
+    fs::create_directories(path_.toStdString());
+    EXPECT_FALSE(LoadCityFile(table, path_));  // a folder
+    EXPECT_EQ(table.Count(), 134);
+}
+
+TEST_F(CityFile, EmptyFileEmptiesTheTable) {
+    CityTable table = LoadBuiltInCities();
+    Put("");
+    ASSERT_TRUE(LoadCityFile(table, path_));
+    EXPECT_EQ(table.Count(), 0);
+    CitySlots citySlots;
+    ResolveCityList(
+        table, [](int n) { return n == 1 ? std::string("Paris, France") : ""; }, citySlots);
+    EXPECT_TRUE(citySlots[0].Name.isEmpty());
+}
+
+TEST_F(CityFile, BinaryFileLoadsAndEveryRowParses) {
+    std::mt19937 random(20240601);
+    std::string bytes(1 << 20, '\0');
+    for (char& b : bytes) b = static_cast<char>(random());
+    Put(bytes);
+    CityTable table;
+    ASSERT_TRUE(LoadCityFile(table, path_));
+    const auto lineEnds =
+        std::count(bytes.begin(), bytes.end(), '\n') + std::count(bytes.begin(), bytes.end(), '\r');
+    EXPECT_GT(table.Count(), 0);
+    EXPECT_LE(table.Count(), lineEnds + 1);
+    for (const QString& row : table.Rows()) {
+        const TCityData city = CityFromRow(row);
+        EXPECT_TRUE(std::isfinite(city.UtcOffset));
+    }
+}
+
+TEST_F(CityFile, HugeLineIsOneRow) {
+    std::string line(32 << 20, 'x');
+    line.replace(0, 13, "Paris, France");
+    Put(line + "\nTokyo, Japan");
+    CityTable table;
+    ASSERT_TRUE(LoadCityFile(table, path_));
+    ASSERT_EQ(table.Count(), 2);
+    EXPECT_EQ(table.Row(0).size(), 32 << 20);
+    EXPECT_EQ(RowName(table.Row(0)), "Paris");
+    EXPECT_EQ(table.Row(1), "Tokyo, Japan");
+}
+
+TEST_F(CityFile, MillionLines) {
+    const std::string row = "Filler, Nowhere                   +1.0    5     52      1\n";
+    std::string bytes;
+    bytes.reserve(row.size() * 1000000 + 100);
+    for (int i = 0; i < 999999; ++i) bytes += row;
+    bytes += "Last, Somewhere                   +2.0   20     20      0";
+    Put(bytes);
+    CityTable table;
+    ASSERT_TRUE(LoadCityFile(table, path_));
+    ASSERT_EQ(table.Count(), 1000000);
+    CitySlots citySlots;
+    ResolveCityList(
+        table,
+        [](int n) {
+            const char* kList[] = {"", "Filler, Nowhere", "Last, Somewhere", "Paris, France",
+                                   "Filler, Nowhere"};
+            return std::string(n < 5 ? kList[n] : "");
+        },
+        citySlots);
+    EXPECT_EQ(citySlots[0].Name, "Filler");
+    EXPECT_EQ(citySlots[1].Name, "Last");
+    EXPECT_TRUE(citySlots[2].Name.isEmpty());
+    EXPECT_EQ(citySlots[3].Name, "Filler");
+    EXPECT_DOUBLE_EQ(citySlots[1].UtcOffset, 2.0 / 24);
+}
+
+}  // namespace
+}  // namespace zn
