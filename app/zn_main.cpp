@@ -15,6 +15,7 @@
 
 #include "app/skin.h"
 #include "app/utils.h"
+#include "cities/citylist.h"
 #include "platform/localefmt.h"
 
 namespace zn {
@@ -80,6 +81,7 @@ TznMain::TznMain(ProcessValues values, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(kClientWidth, kClientHeight);
     Skin = BuiltInSkin();
+    CityData = LoadBuiltInCities();
     CreateControls();
     ConnectHandlers();
 }
@@ -153,9 +155,11 @@ void TznMain::FormCreate() {
     LoadSkinSetting();
     ApplySkin();
     ReadDisplaySettingsIntoState();
-    CityListSection = MapView == 3 ? "EU Cities" : MapView == 4 ? "USA Cities" : "World Cities";
+    CityListSection = zn::CityListSection(MapView);
     ReadClockSettingsIntoState();
     if (UpdateType == 0) ibSetClock->hide();
+    LoadReplacementFiles();
+    ResolveCityList();
     KeyColour = Window->Picture().isNull() ? 0 : Window->Picture().pixel(0, 0);
     BuildWindowShape();
     TickTimer = std::make_unique<TSimpleTimer>(1000, [this] { TimerTick(); });
@@ -195,6 +199,15 @@ void TznMain::ReadClockSettingsIntoState() {
     LastUpdate = c.lastUpdate;
     UpdateType = c.updateType;
     UpdateInterval = c.updateInterval;
+}
+
+void TznMain::LoadReplacementFiles() {
+    const std::string cityFile = values_.ProgramFolder + "cities.dat";
+    if (FileExists(cityFile)) LoadCityFile(CityData, QString::fromStdString(cityFile));
+}
+
+void TznMain::ResolveCityList() {
+    zn::ResolveCityList(CityData, values_.SettingsFile, CityListSection, CitySlots);
 }
 
 // ---------------------------------------------------------------------------

@@ -13,6 +13,8 @@
 #include <string>
 
 #include "app/appsettings.h"
+#include "cities/citydata.h"
+#include "cities/citytable.h"
 #include "platform/datetime.h"
 #include "platform/image.h"
 #include "platform/rgnbutton.h"
@@ -61,6 +63,9 @@ public:
     void ApplySkin();
     void BuildWindowShape();
 
+    // Fills the city slots from the display list of CityListSection.
+    void ResolveCityList();
+
     const ProcessValues& Values() const { return values_; }
 
     // Controls, in the order of the window's control list.
@@ -77,9 +82,10 @@ public:
     TEzRgnBtn* ibSettings = nullptr;
     TEzRgnBtn* ibHelp = nullptr;
 
-    // Hidden pictures.
+    // Hidden pictures and the city table.
     QImage Skin;
     QImage MapBitmap, EUMapBitmap, NAMapBitmap;
+    CityTable CityData;
 
     // State.
     TDateTime CurrentTime = 0.0;
@@ -89,6 +95,7 @@ public:
     std::unique_ptr<TSimpleTimer> TickTimer;
     QImage BaseBitmap, WorkBitmap;
     QRgb KeyColour = 0;
+    TCitySlots CitySlots{};
     TWindowState WindowState = TWindowState::wsNormal;
 
     // Settings read at start-up.
@@ -120,6 +127,7 @@ private:
     void LoadSkinSetting();
     void ReadDisplaySettingsIntoState();
     void ReadClockSettingsIntoState();
+    void LoadReplacementFiles();
 
     const QString& LongTimeText(TDateTime t);
     const QString& LongDateText(TDateTime t);

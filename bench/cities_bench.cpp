@@ -42,7 +42,7 @@ void BM_ResolveCityList(benchmark::State& state) {
                 << "\r\n";
         out << "City 32=\r\n[EU Cities]\r\nCity 1=Paris, France\r\n";
     }
-    zn::CitySlots citySlots;
+    zn::TCitySlots citySlots;
     for (auto _ : state) {
         zn::ResolveCityList(table, settings, "World Cities", citySlots);
         benchmark::DoNotOptimize(citySlots);

@@ -23,7 +23,7 @@ struct TCityData {
 inline constexpr int kCitySlotCount = 32;
 inline constexpr int kMaxDisplayedCities = kCitySlotCount - 1;
 
-// Slot n of the description is CitySlots[n - 1].
-using CitySlots = std::array<TCityData, kCitySlotCount>;
+// Slot n, counted from 1, is element n - 1.
+using TCitySlots = std::array<TCityData, kCitySlotCount>;
 
 }  // namespace zn

@@ -27,7 +27,7 @@ int FindCityRow(const CityTable& table, QStringView label) noexcept {
 }
 
 void ResolveCityList(const CityTable& table, const CityListReader& readEntry,
-                     CitySlots& citySlots) {
+                     TCitySlots& citySlots) {
     citySlots.fill(TCityData{});
     for (int n = 1; n <= kMaxDisplayedCities; ++n) {
         const std::string value = readEntry(n);
@@ -38,7 +38,7 @@ void ResolveCityList(const CityTable& table, const CityListReader& readEntry,
 }
 
 void ResolveCityList(const CityTable& table, const std::string& settingsFile,
-                     std::string_view section, CitySlots& citySlots) {
+                     std::string_view section, TCitySlots& citySlots) {
     ResolveCityList(
         table, [&](int n) { return ReadSetting(settingsFile, section, CityListKey(n), ""); },
         citySlots);

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
+#include <ctime>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -84,19 +87,26 @@ std::optional<KeyValue> KeyLine(std::string_view line) {
     return KeyValue{Trim(line.substr(0, eq)), Trim(line.substr(eq + 1))};
 }
 
+// Reads a whole regular file in as few system calls as a small file allows:
+// a read that returns less than asked for has reached the end. O_NONBLOCK keeps
+// a named pipe in the file's place from stalling the program, and a folder
+// fails at its first read.
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
     std::string content;
-    char buf[65536];
+    std::size_t chunk = 16384;
     for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+        const std::size_t had = content.size();
+        content.resize(had + chunk);
+        const ssize_t n = ::read(fd, content.data() + had, chunk);
         if (n < 0) {
             ::close(fd);
             return std::nullopt;
         }
-        if (n == 0) break;
-        content.append(buf, static_cast<std::size_t>(n));
+        content.resize(had + static_cast<std::size_t>(n));
+        if (static_cast<std::size_t>(n) < chunk) break;
+        chunk = std::min<std::size_t>(chunk * 2, 1 << 24);
     }
     ::close(fd);
     return content;
@@ -121,19 +131,42 @@ SectionMap Parse(std::string_view content) {
 }
 
 // The settings file is read many times in a row at its busiest (a display
-// list of 31 keys), so the parsed form of the last contents read is kept and
-// reused while the file's bytes stay the same. Comparing the bytes, not the
-// change time, keeps every read exact whatever the file system's clock.
+// list of 31 keys), so the parsed form of the last file read is kept. It is
+// reused while the file's identity, size and change times are unchanged and
+// were already in the past when the cached bytes were read: a write in the
+// same tick of the file system's coarse clock could otherwise go unseen.
+// Whenever that cannot be vouched for, the bytes are read and compared.
 struct ParseCache {
     std::mutex mutex;
-    std::string content;
     bool valid = false;
+    std::string path;
+    struct stat st {};
+    timespec readAt{};
+    std::string content;
     SectionMap sections;
 };
 
 ParseCache& Cache() {
     static ParseCache cache;
     return cache;
+}
+
+constexpr std::int64_t kTimestampSlackNs = 100'000'000;  // far beyond a clock tick
+
+std::int64_t Nanoseconds(const timespec& t) {
+    return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           Nanoseconds(a.st_mtim) == Nanoseconds(b.st_mtim) &&
+           Nanoseconds(a.st_ctim) == Nanoseconds(b.st_ctim);
+}
+
+bool CacheVouchesFor(const ParseCache& c, const std::string& path, const struct stat& st) {
+    const std::int64_t lastChange = std::max(Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim));
+    return c.valid && c.path == path && SameFile(c.st, st) &&
+           Nanoseconds(c.readAt) - lastChange > kTimestampSlackNs;
 }
 
 std::string CutValue(std::string_view value) {
@@ -249,15 +282,20 @@ std::string ReadString(const std::string& file, std::string_view section, std::s
                        std::string_view def) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::string(def);
-    std::optional<std::string> content = ReadWholeFile(file);
-    if (!content) return std::string(def);
 
     ParseCache& cache = Cache();
     std::lock_guard lock(cache.mutex);
-    if (!cache.valid || cache.content != *content) {
-        cache.sections = Parse(*content);
+    if (!CacheVouchesFor(cache, file, st)) {
+        timespec readAt{};
+        clock_gettime(CLOCK_REALTIME, &readAt);
+        std::optional<std::string> content = ReadWholeFile(file);
+        if (!content) return std::string(def);
+        if (!cache.valid || cache.content != *content) cache.sections = Parse(*content);
         cache.content = std::move(*content);
         cache.valid = true;
+        cache.path = file;
+        cache.st = st;
+        cache.readAt = readAt;
     }
     const auto sec = cache.sections.find(Lower(section));
     if (sec == cache.sections.end()) return std::string(def);

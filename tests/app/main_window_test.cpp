@@ -221,6 +221,35 @@ private slots:
         QCOMPARE(opened[1], QUrl(kMakerWebSite));
     }
 
+    void displayListOfTheSavedViewFillsTheSlots() {
+        Set("Display", "Map view", "3");
+        Set("EU Cities", "City 1", "Paris, France");
+        Set("EU Cities", "City 2", "Tokyo, Japan");
+        Set("World Cities", "City 1", "London, England");
+        auto w = Start();
+        QCOMPARE(w->CityListSection, std::string("EU Cities"));
+        QCOMPARE(w->CitySlots[0].Name, QString("Paris"));
+        QCOMPARE(w->CitySlots[1].Name, QString("Tokyo"));
+        QCOMPARE(w->CitySlots[1].Longitude, -140);
+        QVERIFY(w->CitySlots[2].Name.isEmpty());
+    }
+
+    void cityFileReplacesTheBuiltInTable() {
+        QFile file(QString::fromStdString(values_.ProgramFolder + "cities.dat"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Atlantis, Ocean                   -2.0  -30     35      0\r\n"
+                   "not a row at all\r\n");
+        file.close();
+        Set("World Cities", "City 1", "Atlantis, Ocean");
+        Set("World Cities", "City 2", "London, England");  // not in the file
+        auto w = Start();
+        QCOMPARE(w->CityData.Count(), 2);
+        QCOMPARE(w->CitySlots[0].Name, QString("Atlantis"));
+        QCOMPARE(w->CitySlots[0].Longitude, 30);
+        QCOMPARE(w->CitySlots[0].UtcOffset, -2.0 / 24);
+        QVERIFY(w->CitySlots[1].Name.isEmpty());
+    }
+
     void processValuesEndWithTheFolder() {
         const ProcessValues v = MakeProcessValues("/opt/zonaria");
         QCOMPARE(v.ProgramFolder, std::string("/opt/zonaria/"));

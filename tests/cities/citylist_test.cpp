@@ -179,7 +179,7 @@ TEST_F(ResolveCityListFixture, SettingsFileCases) {
             Write(cityFile, *c.cityFile);
             ASSERT_TRUE(LoadCityFile(table, QString::fromStdString(cityFile)));
         }
-        CitySlots citySlots;
+        TCitySlots citySlots;
         citySlots.fill(Junk());
         ResolveCityList(table, settings_, CityListSection(c.mapView), citySlots);
         for (std::size_t i = 0; i < citySlots.size(); ++i) {
@@ -199,7 +199,7 @@ TEST_F(ResolveCityListFixture, SettingsFileCases) {
 }
 
 // Slot n holds the city of entry n for the first `filled` slots; the rest are empty.
-void ExpectSlotsHold(const CitySlots& citySlots, const CityTable& table, std::size_t filled) {
+void ExpectSlotsHold(const TCitySlots& citySlots, const CityTable& table, std::size_t filled) {
     for (std::size_t i = 0; i < citySlots.size(); ++i) {
         const QString want = i < filled ? RowName(table.Row(static_cast<int>(i))) : QString();
         EXPECT_EQ(citySlots[i].Name, want) << "slot " << i + 1;
@@ -211,7 +211,7 @@ TEST_F(ResolveCityListFixture, ThirtyOneEntriesFillThirtyOneSlots) {
     std::vector<QString> labels;
     for (int i = 0; i < 31; ++i) labels.push_back(RowLabel(table.Row(i)).toString());
     WriteList(labels);
-    CitySlots citySlots;
+    TCitySlots citySlots;
     citySlots.fill(Junk());
     ResolveCityList(table, settings_, "World Cities", citySlots);
     ExpectSlotsHold(citySlots, table, 31);
@@ -222,7 +222,7 @@ TEST_F(ResolveCityListFixture, EntriesBeyondTheThirtyFirstAreIgnored) {
     std::vector<QString> labels;
     for (int i = 0; i < 40; ++i) labels.push_back(RowLabel(table.Row(i)).toString());
     WriteList(labels);
-    CitySlots citySlots;
+    TCitySlots citySlots;
     citySlots.fill(Junk());
     ResolveCityList(table, settings_, "World Cities", citySlots);
     ExpectSlotsHold(citySlots, table, 31);

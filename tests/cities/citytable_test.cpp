@@ -260,7 +260,7 @@ TEST_F(CityFile, EmptyFileEmptiesTheTable) {
     Put("");
     ASSERT_TRUE(LoadCityFile(table, path_));
     EXPECT_EQ(table.Count(), 0);
-    CitySlots citySlots;
+    TCitySlots citySlots;
     ResolveCityList(
         table, [](int n) { return n == 1 ? std::string("Paris, France") : ""; }, citySlots);
     EXPECT_TRUE(citySlots[0].Name.isEmpty());
@@ -305,7 +305,7 @@ TEST_F(CityFile, MillionLines) {
     CityTable table;
     ASSERT_TRUE(LoadCityFile(table, path_));
     ASSERT_EQ(table.Count(), 1000000);
-    CitySlots citySlots;
+    TCitySlots citySlots;
     ResolveCityList(
         table,
         [](int n) {

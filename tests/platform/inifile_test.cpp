@@ -121,6 +121,15 @@ TEST_F(IniFile, ReadSeesEveryWrite) {
     }
 }
 
+// Rewrites in place, of the same size and within one tick of the file
+// system's clock, are still seen by the next read.
+TEST_F(IniFile, ReadSeesSameSizeRewritesInPlace) {
+    for (int i = 0; i < 50; ++i) {
+        Put("[A]\nk=" + std::to_string(i % 10) + "\n");
+        ASSERT_EQ(ReadString(path_, "A", "k", ""), std::to_string(i % 10));
+    }
+}
+
 TEST_F(IniFile, ReadOnlyFileIsNeitherChangedNorLost) {
     Put("[MainWin]\nLeft=1\n");
     fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
