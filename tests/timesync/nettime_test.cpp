@@ -123,8 +123,10 @@ TEST_P(TickWrap, WaitLastsItsTime) {
 }
 
 TEST_P(TickWrap, ReadTimesOutOnTime) {
-    test::FakeServer server("127.0.0.13", kTimePort, test::SendThenHold({}));
-    const int socket = OpenTcpConnection("127.0.0.13", "37");
+    // ctest may run both crossings at once: each has its own server address.
+    const std::string address = GetParam() ? "127.0.0.13" : "127.0.0.19";
+    test::FakeServer server(address, kTimePort, test::SendThenHold({}));
+    const int socket = OpenTcpConnection(address, "37");
     ASSERT_NE(socket, kNoSocket);
     const test::Stopwatch watch;
     const ByteRead read = ReadByteTimed(socket, 600);
