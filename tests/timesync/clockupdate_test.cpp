@@ -1,0 +1,373 @@
+#include "timesync/clockupdate.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QLocale>
+#include <QTimer>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/utils.h"
+#include "fakeserver.h"
+#include "timesync/systemclock.h"
+
+namespace zn {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr TDateTime kSecond = 1.0 / 86400;
+
+TEST(FormatLastUpdate, GeneralFormatWithFifteenDigits) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "0"},
+        {37987, "37987"},
+        {38000 + 1.0 / 24, "38000.0416666667"},
+        {38000.5, "38000.5"},
+        {-1.25, "-1.25"},
+        {1.0 / 3, "0.333333333333333"},
+        {0.00001, "0.00001"},
+        {0.000001, "1E-6"},
+        {123456789012345.0, "123456789012345"},
+        {1234567890123456.0, "1.23456789012346E15"},
+        {1e20, "1E20"},
+        {-2.5e-7, "-2.5E-7"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatLastUpdate(c.value), c.text) << c.value;
+}
+
+// What is written is read back as the same moment, to well under a millisecond.
+TEST(FormatLastUpdate, ReadsBackAsTheSameTime) {
+    for (TDateTime t = EncodeDate(1990, 1, 1); t < EncodeDate(2100, 1, 1); t += 1234.567891) {
+        const std::string text = FormatLastUpdate(t);
+        EXPECT_NEAR(std::strtod(text.c_str(), nullptr), t, 1e-9) << text;
+    }
+}
+
+TEST(FormatCorrection, FixedWithTwoDecimals) {
+    EXPECT_EQ(FormatCorrection(3.25), "3.25");
+    EXPECT_EQ(FormatCorrection(-0.5), "-0.50");
+    EXPECT_EQ(FormatCorrection(127), "127.00");
+    EXPECT_EQ(FormatCorrection(0), "0.00");
+    EXPECT_EQ(FormatCorrection(0.004), "0.00");
+    EXPECT_EQ(FormatCorrection(-86400 * 365.0), "-31536000.00");
+}
+
+TEST(FormatStatusLine, ShortDateLongTimeAndTheMessage) {
+    test::EnsureQtApp();
+    if (QLocale::system().name() != QLatin1String("C"))
+        GTEST_SKIP() << "the expected texts are those of the C locale (LANG=C.UTF-8)";
+    const TDateTime day = EncodeDate(2004, 1, 2);
+    EXPECT_EQ(FormatStatusLine(day + EncodeTime(13, 5, 9, 0), "Unable to update system clock"),
+              "2 Jan 2004 13:05:09  Unable to update system clock");
+    // At exactly midnight the time is left out.
+    EXPECT_EQ(FormatStatusLine(day, "x"), "2 Jan 2004  x");
+    EXPECT_EQ(FormatStatusLine(day + EncodeTime(0, 0, 0, 1), "x"), "2 Jan 2004 00:00:00  x");
+}
+
+TEST(CheckUpdateSchedule, DueOnlyAtSecondThirtyAfterTheInterval) {
+    const TDateTime day = EncodeDate(2004, 1, 1);
+    const TDateTime last = day + EncodeTime(12, 0, 30, 500);
+    struct Case {
+        const char* name;
+        TDateTime current, lastUpdate;
+        int type, interval;
+        bool dialup, due;
+        int dialupAsked;
+    };
+    const Case cases[] = {
+        {"first run, type 2", day + EncodeTime(9, 0, 30, 0), 0, 2, 6, false, true, 0},
+        {"less than 6 h", day + EncodeTime(18, 0, 30, 200), last, 2, 6, false, false, 0},
+        {"more than 6 h", day + EncodeTime(18, 1, 30, 200), last, 2, 6, false, true, 0},
+        {"second 31", day + EncodeTime(18, 1, 31, 0), last, 2, 6, false, false, 0},
+        {"second 29", day + EncodeTime(18, 1, 29, 999), last, 2, 6, false, false, 0},
+        {"type 0", day + EncodeTime(18, 1, 30, 0), 0, 0, 6, true, false, 0},
+        {"type 1", day + EncodeTime(18, 1, 30, 0), 0, 1, 6, true, false, 0},
+        {"type 7", day + EncodeTime(18, 1, 30, 0), 0, 7, 6, true, false, 0},
+        {"type -1", day + EncodeTime(18, 1, 30, 0), 0, -1, 6, true, false, 0},
+        {"type 3, no dial-up", day + EncodeTime(18, 1, 30, 0), 0, 3, 6, false, false, 1},
+        {"type 3, dial-up", day + EncodeTime(18, 1, 30, 0), 0, 3, 6, true, true, 1},
+        {"type 3, not yet due", day + EncodeTime(18, 0, 30, 0), last, 3, 6, true, false, 0},
+        {"type 3, second 31", day + EncodeTime(18, 1, 31, 0), 0, 3, 6, true, false, 0},
+        {"interval 0", day + EncodeTime(12, 1, 30, 0), last, 2, 0, false, true, 0},
+        {"interval 0, same tick", last, last, 2, 0, false, false, 0},
+        {"interval -5", day + EncodeTime(12, 0, 30, 0), last + 0.1, 2, -5, false, true, 0},
+        {"interval huge", day + 3650 + EncodeTime(0, 0, 30, 0), 0, 2, INT_MAX, false, false, 0},
+        {"last update in the future", day + EncodeTime(12, 0, 30, 0), day + 1, 2, 6, false, false,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int asked = 0;
+        const auto dialup = [&] {
+            ++asked;
+            return c.dialup;
+        };
+        EXPECT_EQ(CheckUpdateSchedule(c.current, c.lastUpdate, c.type, c.interval, dialup), c.due);
+        EXPECT_EQ(asked, c.dialupAsked);
+    }
+}
+
+class RecordingClock : public SystemClock {
+  public:
+    bool SetLocalTime(TDateTime t) override {
+        set.push_back(t);
+        return answer;
+    }
+    bool answer = true;
+    std::vector<TDateTime> set;
+};
+
+// A clock updater wired to fakes that record what it does.
+class ClockUpdate : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::EnsureQtApp();
+        dir_ = fs::temp_directory_path() /
+               ("zn_update_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        settings_ = (dir_ / "zonaria.ini").string();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    ClockUpdateSeams Seams() {
+        ClockUpdateSeams s;
+        s.settingsFile = settings_;
+        s.w32tmPath = w32tmPath_;
+        s.currentTime = [this] { return current_; };
+        s.pcLocalTime = [this] { return pcLocal_; };
+        s.getServerTime = [this](const std::string& server) {
+            fetched_.push_back(server);
+            if (duringFetch_) duringFetch_();
+            pcLocal_ += 2 * kSecond;  // the fetch takes its time
+            return serverTime_ ? serverTime_(pcLocal_) : 0.0;
+        };
+        s.systemClock = &clock_;
+        s.runHiddenAndWait = [this](const std::string& commandLine) {
+            commandLines_.push_back(commandLine);
+            pcLocal_ += 10 * kSecond;  // so is the tool
+            return runResult_;
+        };
+        s.showMessage = [this](const std::string& text, MessageIcon icon) {
+            messages_.push_back({text, icon});
+        };
+        s.setBusyCursor = [this](bool busy) { cursor_.push_back(busy); };
+        return s;
+    }
+    std::string Setting(const char* key) { return ReadSetting(settings_, "Clock", key, "<none>"); }
+    std::string FileText() {
+        std::ifstream in(settings_);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+
+    struct Message {
+        std::string text;
+        MessageIcon icon;
+        bool operator==(const Message&) const = default;
+    };
+
+    fs::path dir_;
+    std::string settings_;
+    std::string w32tmPath_ = "/usr/bin/chronyc";  // never run: the runner is a fake
+    TDateTime current_ = EncodeDate(2004, 1, 1) + EncodeTime(12, 0, 30, 0);
+    TDateTime pcLocal_ = EncodeDate(2004, 1, 1) + EncodeTime(12, 0, 30, 200);
+    std::function<TDateTime(TDateTime)> serverTime_;  // from the PC's time after the fetch
+    std::function<void()> duringFetch_;
+    ProcessResult runResult_{true, 0};
+    RecordingClock clock_;
+    std::vector<std::string> fetched_, commandLines_;
+    std::vector<Message> messages_;
+    std::vector<bool> cursor_;
+};
+
+TEST_F(ClockUpdate, ReportsEachOutcome) {
+    enum class Report { Before, After, Server };
+    struct Case {
+        const char* name;
+        std::string server, w32tmPath;
+        double offsetSeconds;  // server minus PC after the fetch; NAN: unreachable
+        bool clockSets;
+        bool toolStarts;
+        std::string message;
+        MessageIcon icon;
+        Report report;
+        std::size_t clockSetCalls, runs;
+    };
+    const std::string tws = "Windows Time Service";
+    const Case cases[] = {
+        {"clock set", "time.example", "", 3.25, true, true,
+         "Clock updated using time.example  (Correction: 3.25 seconds)", MessageIcon::Information,
+         Report::Server, 1, 0},
+        {"clock set back", "time.example", "", -0.5, true, true,
+         "Clock updated using time.example  (Correction: -0.50 seconds)", MessageIcon::Information,
+         Report::Server, 1, 0},
+        {"clock not set", "time.example", "", 3.25, false, true, "Unable to update system clock",
+         MessageIcon::Exclamation, Report::After, 1, 0},
+        {"server unreachable", "time.example", "", NAN, true, true,
+         "Unable to access server time.example", MessageIcon::Exclamation, Report::After, 0, 0},
+        {"time service ran", tws, "/usr/bin/chronyc", 0, true, true,
+         "Clock updated using Windows Time Service Check Control Panel, Date and Time for status "
+         "report",
+         MessageIcon::Information, Report::Before, 0, 1},
+        {"time service not started", tws, "/usr/bin/chronyc", 0, true, false,
+         "Windows Time Service failed", MessageIcon::Exclamation, Report::Before, 0, 1},
+        {"no time-service tool", tws, "", 0, true, true, "Windows Time Service failed",
+         MessageIcon::Exclamation, Report::Before, 0, 0},
+        {"service name compared exactly", "windows time service", "/usr/bin/chronyc", NAN, true,
+         true, "Unable to access server windows time service", MessageIcon::Exclamation,
+         Report::After, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(settings_);
+        w32tmPath_ = c.w32tmPath;
+        clock_ = RecordingClock{};
+        clock_.answer = c.clockSets;
+        runResult_ = {c.toolStarts, 0};
+        serverTime_ = [&c](TDateTime pc) {
+            return std::isnan(c.offsetSeconds) ? 0.0 : pc + c.offsetSeconds * kSecond;
+        };
+        commandLines_.clear();
+        messages_.clear();
+        cursor_.clear();
+        const TDateTime before = pcLocal_;
+        ClockUpdater updater(Seams(), 0);
+
+        updater.UpdateClock(c.server, true);
+
+        const TDateTime after = before + 2 * kSecond;
+        const TDateTime report = c.report == Report::Before  ? before
+                                 : c.report == Report::After ? after
+                                                             : after + c.offsetSeconds * kSecond;
+        EXPECT_EQ(messages_, (std::vector<Message>{{c.message, c.icon}}));
+        EXPECT_EQ(Setting("Log"), FormatStatusLine(report, c.message));
+        EXPECT_EQ(Setting("Last update"), FormatLastUpdate(report));
+        EXPECT_LT(FileText().find("Log="), FileText().find("Last update="));
+        EXPECT_EQ(updater.LastUpdate(), current_);
+        EXPECT_EQ(cursor_, (std::vector<bool>{true, false}));
+        EXPECT_EQ(clock_.set.size(), c.clockSetCalls);
+        if (!clock_.set.empty()) {
+            EXPECT_EQ(clock_.set[0], after + c.offsetSeconds * kSecond);
+        }
+        EXPECT_EQ(commandLines_.size(), c.runs);
+        if (!commandLines_.empty()) {
+            EXPECT_EQ(SplitCommandLine(commandLines_[0]),
+                      (std::vector<std::string>{"/usr/bin/chronyc", "makestep"}));
+        }
+        pcLocal_ = before;
+    }
+}
+
+// Two clicks within one tick: one attempt, one message box.
+TEST_F(ClockUpdate, SecondAttemptInTheSameTickIsRefused) {
+    ClockUpdater updater(Seams(), 0);
+    updater.UpdateClock("time.example", true);
+    updater.UpdateClock("time.example", true);
+    EXPECT_EQ(fetched_.size(), 1u);
+    EXPECT_EQ(messages_.size(), 1u);
+
+    // Nothing is shown or written when LastUpdate already holds CurrentTime.
+    fs::remove(settings_);
+    ClockUpdater same(Seams(), current_);
+    same.UpdateClock("time.example", true);
+    EXPECT_EQ(fetched_.size(), 1u);
+    EXPECT_FALSE(fs::exists(settings_));
+    EXPECT_EQ(cursor_.size(), 2u);
+}
+
+TEST_F(ClockUpdate, AutomaticAttemptReportsOnlyToTheFile) {
+    ClockUpdater updater(Seams(), 0);
+    updater.UpdateClock("time.example", false);
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(Setting("Log"), FormatStatusLine(pcLocal_, "Unable to access server time.example"));
+}
+
+// An attempt started while another waits for its server (a nested click or
+// tick after the time moved on) is refused and leaves the first undisturbed.
+TEST_F(ClockUpdate, NestedAttemptWhileWaitingIsRefused) {
+    ClockUpdater updater(Seams(), 0);
+    const TDateTime first = current_;
+    duringFetch_ = [&] {
+        current_ += 1 * kSecond;
+        updater.UpdateClock("other.example", true);
+        current_ = first + 6 * kOneHour + kOneMinute;  // due by the schedule
+        updater.CheckUpdateSchedule("other.example", 2, 6, [] { return true; });
+        EXPECT_EQ(updater.LastUpdate(), first);
+        EXPECT_TRUE(updater.Running());
+    };
+    serverTime_ = [](TDateTime pc) { return pc; };
+    updater.UpdateClock("time.example", true);
+
+    EXPECT_EQ(fetched_, std::vector<std::string>{"time.example"});
+    EXPECT_EQ(messages_,
+              (std::vector<Message>{{"Clock updated using time.example  (Correction: 0.00 seconds)",
+                                     MessageIcon::Information}}));
+    EXPECT_EQ(updater.LastUpdate(), first);
+    EXPECT_FALSE(updater.Running());
+    EXPECT_EQ(cursor_, (std::vector<bool>{true, false}));
+}
+
+// The same with the real client and a silent server: the timer's nested
+// clicks during the 4 s wait are all refused; the one attempt ends as
+// "Unable to access server".
+TEST_F(ClockUpdate, NestedClicksDuringRealWaitAreRefused) {
+    test::FakeServer server("127.0.0.17", 37, test::SendThenHold({}));
+    ClockUpdateSeams seams = Seams();
+    seams.getServerTime = GetServerTime;
+    ClockUpdater updater(std::move(seams), 0);
+    const TDateTime first = current_;
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        ++ticks;
+        current_ += kSecond;
+        updater.UpdateClock("127.0.0.18", true);
+    });
+    tick.start(250);
+
+    updater.UpdateClock("127.0.0.17", true);
+
+    EXPECT_GE(ticks, 15);
+    EXPECT_EQ(
+        messages_,
+        (std::vector<Message>{{"Unable to access server 127.0.0.17", MessageIcon::Exclamation}}));
+    EXPECT_EQ(updater.LastUpdate(), first);
+    EXPECT_EQ(cursor_, (std::vector<bool>{true, false}));
+}
+
+// The tick's schedule: a due update runs silently; a failed one is not
+// retried before a full interval has passed.
+TEST_F(ClockUpdate, ScheduleStartsSilentAttemptAndWaitsAFullInterval) {
+    ClockUpdater updater(Seams(), 0);
+    const auto noDialup = [] { return false; };
+    updater.CheckUpdateSchedule("time.example", 2, 6, noDialup);
+    EXPECT_EQ(fetched_.size(), 1u);
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(updater.LastUpdate(), current_);
+
+    const TDateTime started = current_;
+    for (const TDateTime at : {started + kOneMinute, started + 6 * kOneHour}) {
+        current_ = at;
+        updater.CheckUpdateSchedule("time.example", 2, 6, noDialup);
+    }
+    EXPECT_EQ(fetched_.size(), 1u);
+    current_ = started + 6 * kOneHour + kOneMinute;
+    updater.CheckUpdateSchedule("time.example", 2, 6, noDialup);
+    EXPECT_EQ(fetched_.size(), 2u);
+    EXPECT_EQ(updater.LastUpdate(), current_);
+}
+
+}  // namespace
+}  // namespace zn

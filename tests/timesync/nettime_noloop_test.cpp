@@ -1,0 +1,32 @@
+// The client used where the thread has no event loop (no Qt application in
+// this process): the waits sleep on the socket, with the same outcomes.
+#include <gtest/gtest.h>
+
+#include <QAbstractEventDispatcher>
+
+#include "fakeserver.h"
+#include "timesync/nettime.h"
+
+namespace zn {
+namespace {
+
+TEST(NetTimeWithoutEventLoop, FetchesAndTimesOutWithoutSpinning) {
+    ASSERT_EQ(QAbstractEventDispatcher::instance(), nullptr);
+    test::ScopedTz tz("UTC0");
+    test::FakeServer good("127.0.0.20", 37, test::SendThenClose(test::kNewYear2004));
+    test::FakeServer shortOne("127.0.0.21", 37, test::SendThenClose({0xC3, 0x9D, 0xE1}));
+
+    EXPECT_EQ(GetServerTime("127.0.0.20"), EncodeDate(2004, 1, 1));
+
+    const double cpu0 = test::ProcessCpuSeconds();
+    const test::Stopwatch watch;
+    EXPECT_EQ(GetServerTime("127.0.0.21"), 0.0);
+    const double wallMs = watch.Ms();
+    const double cpuMs = (test::ProcessCpuSeconds() - cpu0) * 1000;
+    EXPECT_GE(wallMs, 5200);
+    EXPECT_LE(wallMs, 6000);
+    EXPECT_LT(cpuMs, 0.3 * wallMs);
+}
+
+}  // namespace
+}  // namespace zn

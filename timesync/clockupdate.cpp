@@ -1,0 +1,152 @@
+#include "timesync/clockupdate.h"
+
+#include <QLocale>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/utils.h"
+#include "platform/localefmt.h"
+#include "timesync/systemclock.h"
+#include "timesync/timeservers.h"
+
+namespace zn {
+
+namespace {
+
+constexpr const char* kClockSection = "Clock";
+
+// Sets the busy cursor for the life of the object, so that every way out of
+// an attempt puts the default cursor back.
+class BusyCursor {
+  public:
+    explicit BusyCursor(const std::function<void(bool)>& set) : set_(set) {
+        if (set_) set_(true);
+    }
+    ~BusyCursor() {
+        if (set_) set_(false);
+    }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+  private:
+    const std::function<void(bool)>& set_;
+};
+
+}  // namespace
+
+ClockUpdater::ClockUpdater(ClockUpdateSeams seams, TDateTime lastUpdate)
+    : seams_(std::move(seams)), lastUpdate_(lastUpdate) {}
+
+void ClockUpdater::UpdateClock(const std::string& server, bool interactive) {
+    // The events serviced while a server is waited on may bring a click or a
+    // tick back here; the running attempt (its socket, the socket layer's
+    // bookkeeping, LastUpdate) is not to be disturbed.
+    if (running_) return;
+    const TDateTime current = seams_.currentTime ? seams_.currentTime() : 0.0;
+    if (lastUpdate_ == current) return;
+    lastUpdate_ = current;
+
+    running_ = true;
+    Outcome outcome;
+    {
+        BusyCursor busy(seams_.setBusyCursor);
+        outcome = server == kTimeServiceEntry ? UseTimeService(server) : UseTimeServer(server);
+        Report(outcome);
+    }
+    running_ = false;
+    if (interactive && seams_.showMessage) seams_.showMessage(outcome.message, outcome.icon);
+}
+
+ClockUpdater::Outcome ClockUpdater::UseTimeService(const std::string& server) {
+    const TDateTime now = seams_.pcLocalTime();
+    // With no tool there is nothing to start, whatever the command line.
+    const bool started = !seams_.w32tmPath.empty() &&
+                         seams_.runHiddenAndWait(TimeServiceCommandLine(seams_.w32tmPath)).started;
+    if (!started) return {server + " failed", now, MessageIcon::Exclamation};
+    return {
+        "Clock updated using " + server + " Check Control Panel, Date and Time for status report",
+        now, MessageIcon::Information};
+}
+
+ClockUpdater::Outcome ClockUpdater::UseTimeServer(const std::string& server) {
+    const TDateTime t = seams_.getServerTime(server);
+    const TDateTime now = seams_.pcLocalTime();
+    if (t == 0.0) return {"Unable to access server " + server, now, MessageIcon::Exclamation};
+    if (!seams_.systemClock || !SetPcClock(t, *seams_.systemClock))
+        return {"Unable to update system clock", now, MessageIcon::Exclamation};
+    return {"Clock updated using " + server +
+                "  (Correction: " + FormatCorrection((t - now) * kSecondsPerDay) + " seconds)",
+            t, MessageIcon::Information};
+}
+
+void ClockUpdater::Report(const Outcome& outcome) {
+    WriteSetting(seams_.settingsFile, kClockSection, "Log",
+                 FormatStatusLine(outcome.reportTime, outcome.message));
+    WriteSetting(seams_.settingsFile, kClockSection, "Last update",
+                 FormatLastUpdate(outcome.reportTime));
+}
+
+void ClockUpdater::CheckUpdateSchedule(const std::string& timeServer, int updateType,
+                                       int updateInterval,
+                                       const std::function<bool()>& isDialupActive) {
+    const TDateTime current = seams_.currentTime ? seams_.currentTime() : 0.0;
+    if (zn::CheckUpdateSchedule(current, lastUpdate_, updateType, updateInterval, isDialupActive))
+        UpdateClock(timeServer, false);
+}
+
+bool CheckUpdateSchedule(TDateTime currentTime, TDateTime lastUpdate, int updateType,
+                         int updateInterval, const std::function<bool()>& isDialupActive) {
+    if (updateType <= 1) return false;
+    if (DecodeTime(currentTime).second != 30) return false;
+    if (!(currentTime - lastUpdate > updateInterval / kHoursPerDay)) return false;
+    return updateType == 2 || (updateType == 3 && isDialupActive && isDialupActive());
+}
+
+std::string FormatLastUpdate(double t) {
+    if (t == 0 || !std::isfinite(t)) return "0";
+    // 15 significant digits as d.dddddddddddddde±x, then laid out anew.
+    char buf[48];
+    const auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(t), std::chars_format::scientific, 14);
+    const std::string text(buf, end);
+    const std::size_t e = text.find('e');
+    std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    digits.erase(digits.find_last_not_of('0') + 1);
+
+    std::string out = t < 0 ? "-" : "";
+    const int whole = exponent + 1;  // digits before the point
+    if (exponent >= -5 && whole <= 15) {
+        if (whole <= 0) {
+            out += "0." + std::string(-whole, '0') + digits;
+        } else if (digits.size() <= static_cast<std::size_t>(whole)) {
+            out += digits + std::string(whole - digits.size(), '0');
+        } else {
+            out += digits.substr(0, whole) + "." + digits.substr(whole);
+        }
+    } else {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1) out += "." + digits.substr(1);
+        out += "E" + std::to_string(exponent);
+    }
+    return out;
+}
+
+std::string FormatCorrection(double seconds) {
+    char buf[400];  // room for any double in fixed notation
+    const auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, seconds, std::chars_format::fixed, 2);
+    return ec == std::errc() ? std::string(buf, end) : std::string();
+}
+
+std::string FormatStatusLine(TDateTime reportTime, const std::string& message) {
+    // The date-time format "c": the time is left out at exactly midnight.
+    const QString when =
+        DecodeTime(reportTime) == ClockTime{0, 0, 0, 0}
+            ? QLocale::system().toString(ToQDateTime(reportTime).date(), QLocale::ShortFormat)
+            : FormatDateTimeShort(reportTime);
+    return when.toStdString() + "  " + message;
+}
+
+}  // namespace zn

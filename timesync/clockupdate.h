@@ -1,0 +1,92 @@
+// The clock update: one attempt to set the PC's clock from a time server or
+// through the system's time service, reported in the settings file ("Log",
+// "Last update") and, when the user asked for it, in a message box; and the
+// schedule that starts automatic attempts from the one-second tick.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/datetime.h"
+#include "timesync/nettime.h"
+#include "timesync/process.h"
+
+namespace zn {
+
+class SystemClock;
+
+// The icon of the message box that reports an attempt (the values of the
+// message-box flags they stand for).
+enum class MessageIcon : unsigned { Information = 0x40, Exclamation = 0x30 };
+
+// Everything an attempt reaches outside itself; the main window fills it in,
+// tests replace each piece.
+struct ClockUpdateSeams {
+    std::string settingsFile;
+    std::string w32tmPath;                   // empty: no time-service tool
+    std::function<TDateTime()> currentTime;  // the tick's CurrentTime
+    std::function<TDateTime()> pcLocalTime = NowLocal;
+    std::function<TDateTime(const std::string&)> getServerTime = GetServerTime;
+    SystemClock* systemClock = nullptr;  // nullptr: the clock cannot be set
+    std::function<ProcessResult(const std::string&)> runHiddenAndWait = RunHiddenAndWait;
+    std::function<void(const std::string&, MessageIcon)> showMessage;  // title "Zonaria", OK
+    std::function<void(bool)> setBusyCursor;  // true: hourglass; false: back to the default
+};
+
+class ClockUpdater {
+  public:
+    explicit ClockUpdater(ClockUpdateSeams seams, TDateTime lastUpdate = 0);
+
+    // One attempt with `server` (a host name, or "Windows Time Service"),
+    // ending with a message box when `interactive`. Refused, with nothing shown
+    // or written, when LastUpdate equals CurrentTime (a second click within the
+    // tick) or while another attempt is still running (a nested click or tick
+    // once the time has moved on): the running attempt is left undisturbed.
+    void UpdateClock(const std::string& server, bool interactive);
+
+    // Step 7 of the tick: starts UpdateClock(timeServer, false) when the
+    // schedule says an automatic update is due.
+    void CheckUpdateSchedule(const std::string& timeServer, int updateType, int updateInterval,
+                             const std::function<bool()>& isDialupActive);
+
+    // When the last attempt began: read from the settings file at start-up,
+    // moved to CurrentTime by every attempt that passes the guard.
+    TDateTime LastUpdate() const { return lastUpdate_; }
+    void SetLastUpdate(TDateTime t) { lastUpdate_ = t; }
+    bool Running() const { return running_; }
+
+  private:
+    struct Outcome {
+        std::string message;
+        TDateTime reportTime;
+        MessageIcon icon;
+    };
+    Outcome UseTimeService(const std::string& server);
+    Outcome UseTimeServer(const std::string& server);
+    void Report(const Outcome& outcome);
+
+    ClockUpdateSeams seams_;
+    TDateTime lastUpdate_;
+    bool running_ = false;
+};
+
+// Whether an automatic update is due at the tick of currentTime: update type
+// 2, or 3 with an active dial-up link (asked only when everything else holds);
+// the tick at second 30; strictly more than updateInterval hours since
+// lastUpdate. Types 0, 1 and anything above 3 never are.
+bool CheckUpdateSchedule(TDateTime currentTime, TDateTime lastUpdate, int updateType,
+                         int updateInterval, const std::function<bool()>& isDialupActive);
+
+// "Last update" as written: the general format with 15 significant digits,
+// "." as decimal point, no trailing zeros; fixed notation from 0.00001 up to
+// 15 digits before the point, exponent notation ("1E-6", "1.5E20") otherwise.
+std::string FormatLastUpdate(double t);
+
+// The correction in seconds: fixed, two decimals ("3.25", "-0.50", "127.00").
+std::string FormatCorrection(double seconds);
+
+// The "Log" line: reportTime in the user's short date and long time (the time
+// left out at exactly midnight), two blanks, the message.
+std::string FormatStatusLine(TDateTime reportTime, const std::string& message);
+
+}  // namespace zn

@@ -1,0 +1,284 @@
+#include "timesync/nettime.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <optional>
+
+#include "cities/localtime.h"
+#include "platform/tickcount.h"
+#include "timesync/systemclock.h"
+
+namespace zn {
+
+namespace {
+
+// RFC 868: seconds since 1900-01-01 00:00 UTC, sent on TCP port 37.
+constexpr TDateTime kTimeProtocolEpoch = EncodeDate(1900, 1, 1);
+constexpr const char* kTimePort = "37";
+constexpr std::uint32_t kReadTimeoutMs = 4000;
+constexpr std::uint32_t kCloseWaitMs = 1000;
+constexpr std::uint32_t kStopWaitMs = 100;
+
+bool g_winsockStarted = false;
+int g_startsHeld = 0;  // starts of the socket layer this process holds
+std::uint32_t g_connectTimeoutMs = kDefaultConnectTimeoutMs;
+
+std::function<std::uint32_t()>& TickSource() {
+    static std::function<std::uint32_t()> source;
+    return source;
+}
+
+std::uint32_t Ticks() {
+    const auto& source = TickSource();
+    return source ? source() : GetTickCount();
+}
+
+std::uint32_t ElapsedSince(std::uint32_t start) {
+    return TicksElapsed(start, Ticks());
+}
+
+enum class SocketWait { None, Readable, Writable };
+
+// Without an event loop: sleep on the socket alone.
+void SleepOnSocket(int socket, SocketWait what, std::uint32_t ms) {
+    pollfd p{socket, static_cast<short>(what == SocketWait::Readable ? POLLIN : POLLOUT), 0};
+    const int timeout = static_cast<int>(std::min<std::uint32_t>(ms, INT_MAX));
+    ::poll(&p, what == SocketWait::None ? 0 : 1, timeout);
+}
+
+// Sleeps in the event loop until an event has been handled, the socket is
+// ready for `what`, or ms have passed, whichever comes first. Nothing spins:
+// the thread blocks in the event dispatcher, woken by the deadline timer, the
+// socket notifier or any other event.
+void SleepInEventLoop(int socket, SocketWait what, std::uint32_t ms) {
+    if (ms == 0) return;
+    if (!QAbstractEventDispatcher::instance()) {
+        SleepOnSocket(socket, what, ms);
+        return;
+    }
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    deadline.start(static_cast<int>(std::min<std::uint32_t>(ms, INT_MAX)));
+    std::optional<QSocketNotifier> notifier;
+    if (what != SocketWait::None) {
+        notifier.emplace(
+            socket, what == SocketWait::Readable ? QSocketNotifier::Read : QSocketNotifier::Write);
+        // One wake-up is all it is for: a nested event loop (a modal box opened
+        // by a handler) must not be woken again and again by a ready socket
+        // that nobody reads until control comes back here.
+        QObject::connect(&*notifier, &QSocketNotifier::activated,
+                         [&notifier] { notifier->setEnabled(false); });
+    }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// The first IPv4 address of a host name, or INADDR_NONE.
+in_addr_t LookUpIPv4(const std::string& host) {
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found) return INADDR_NONE;
+    const in_addr_t address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr.s_addr;
+    ::freeaddrinfo(found);
+    return address;
+}
+
+// The port in network byte order: the services database's entry for the
+// number when there is one, else the number itself.
+std::uint16_t PortInNetworkOrder(const std::string& port) {
+    const auto number = static_cast<std::uint16_t>(std::strtol(port.c_str(), nullptr, 10) & 0xFFFF);
+    if (const servent* entry = ::getservbyport(htons(number), nullptr))
+        return static_cast<std::uint16_t>(entry->s_port);
+    return htons(number);
+}
+
+// Waits for a connect in progress to finish, at most ConnectTimeoutMs.
+bool AwaitConnect(int socket) {
+    const std::uint32_t start = Ticks();
+    for (;;) {
+        pollfd p{socket, POLLOUT, 0};
+        if (::poll(&p, 1, 0) > 0) {
+            int error = 0;
+            socklen_t length = sizeof error;
+            return ::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+        }
+        const std::uint32_t elapsed = ElapsedSince(start);
+        if (elapsed >= g_connectTimeoutMs) return false;
+        SleepInEventLoop(socket, SocketWait::Writable, g_connectTimeoutMs - elapsed);
+    }
+}
+
+bool NothingYet(int error) {
+    return error == EAGAIN || error == EWOULDBLOCK || error == EINTR;
+}
+
+// Drops what the server still sends after the shutdown. A server that keeps
+// sending, or never closes, must not keep us here: the drain stops at the
+// first receive that finds nothing, and after a bounded number of bytes and
+// time in any case.
+void DrainReceived(int socket) {
+    const std::uint32_t start = Ticks();
+    for (std::uint32_t n = 0; n < kMaxDrainBytes && ElapsedSince(start) < kMaxDrainMs; ++n) {
+        std::uint8_t byte;
+        if (::recv(socket, &byte, 1, MSG_DONTWAIT) <= 0) return;
+    }
+}
+
+// Gives back one start of the socket layer; false when none is held.
+bool ReleaseStart() {
+    if (g_startsHeld == 0) return false;
+    --g_startsHeld;
+    return true;
+}
+
+}  // namespace
+
+void SetTickSource(std::function<std::uint32_t()> source) {
+    TickSource() = std::move(source);
+}
+
+std::uint32_t ConnectTimeoutMs() {
+    return g_connectTimeoutMs;
+}
+void SetConnectTimeoutMs(std::uint32_t ms) {
+    g_connectTimeoutMs = ms;
+}
+
+void PumpOneMessage() {
+    QCoreApplication::processEvents();
+}
+
+void WaitWithMessages(std::uint32_t ms) {
+    const std::uint32_t start = Ticks();
+    for (;;) {
+        QCoreApplication::processEvents();
+        const std::uint32_t elapsed = ElapsedSince(start);
+        if (elapsed >= ms) return;
+        SleepInEventLoop(kNoSocket, SocketWait::None, ms - elapsed);
+    }
+}
+
+bool StartWinsock() {
+    if (!g_winsockStarted) {
+        ++g_startsHeld;
+        g_winsockStarted = true;
+    }
+    return g_winsockStarted;
+}
+
+bool StopWinsock() {
+    if (g_winsockStarted) {
+        // Every start held is given back, each after a short wait; the loop
+        // ends with the release that finds none left, so the layer counts as
+        // stopped.
+        bool released;
+        do {
+            WaitWithMessages(kStopWaitMs);
+            released = ReleaseStart();
+        } while (released);
+        g_winsockStarted = false;
+    }
+    return !g_winsockStarted;
+}
+
+bool WinsockStarted() {
+    return g_winsockStarted;
+}
+
+int OpenTcpConnection(const std::string& host, const std::string& port) {
+    in_addr_t address = ::inet_addr(host.c_str());
+    if (address == INADDR_NONE) address = LookUpIPv4(host);
+    // The all-ones address cannot be connected to; fail here rather than ask.
+    if (address == INADDR_NONE) return kNoSocket;
+
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (socket < 0) return kNoSocket;
+
+    sockaddr_in peer{};
+    peer.sin_family = AF_INET;
+    peer.sin_port = PortInNetworkOrder(port);
+    peer.sin_addr.s_addr = address;
+    // Non-blocking, so that an unanswered connect ends after ConnectTimeoutMs
+    // (Linux alone would try for over two minutes) and the window keeps going.
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0)
+        return socket;
+    if ((errno == EINPROGRESS || errno == EINTR) && AwaitConnect(socket)) return socket;
+    ::close(socket);
+    return kNoSocket;
+}
+
+ByteRead ReadByteTimed(int socket, std::uint32_t timeout) {
+    ByteRead read;
+    const std::uint32_t start = Ticks();
+    for (;;) {
+        std::uint8_t byte = 0;
+        const ssize_t got = ::recv(socket, &byte, 1, MSG_DONTWAIT);
+        const int error = got < 0 ? errno : 0;
+        read.value = got == 1 ? byte : 0;
+        read.TimedOut = ElapsedSince(start) >= timeout;
+        PumpOneMessage();
+        read.ReadFailed = got < 0 && !NothingYet(error);
+        if (got == 1 || read.ReadFailed || read.TimedOut) return read;
+
+        const std::uint32_t elapsed = ElapsedSince(start);
+        if (elapsed >= timeout) continue;  // one more receive, which then times out
+        // Once the peer has closed, the socket stays readable for good: wait
+        // for events and the deadline only, or this loop would spin.
+        SleepInEventLoop(socket, got == 0 ? SocketWait::None : SocketWait::Readable,
+                         timeout - elapsed);
+    }
+}
+
+void CloseConnection(int socket) {
+    ::shutdown(socket, SHUT_RDWR);
+    WaitWithMessages(kCloseWaitMs);
+    DrainReceived(socket);
+    ::close(socket);
+}
+
+TDateTime GetServerTime(const std::string& host) {
+    if (!StartWinsock()) return 0.0;
+    const int socket = OpenTcpConnection(host, kTimePort);
+    if (socket == kNoSocket) {
+        StopWinsock();
+        return 0.0;
+    }
+
+    // Four bytes, most significant first, unsigned: accumulated in a double so
+    // that the top bit counts as 2^31 and not as a sign.
+    double seconds = 0;
+    ByteRead last;
+    for (int i = 0; i < 4; ++i) {
+        last = ReadByteTimed(socket, kReadTimeoutMs);
+        seconds = seconds * 256 + last.value;
+        if (last.TimedOut || last.ReadFailed) break;
+    }
+    const bool complete = !last.TimedOut && !last.ReadFailed;
+    const TDateTime result =
+        complete ? kTimeProtocolEpoch + seconds / kSecondsPerDay - PcUtcOffset() : 0.0;
+
+    CloseConnection(socket);
+    StopWinsock();
+    return result;
+}
+
+bool SetPcClock(TDateTime t, SystemClock& clock) {
+    return clock.SetLocalTime(t);
+}
+
+}  // namespace zn

@@ -1,0 +1,83 @@
+// The network time client: fetches the time from a Time Protocol (RFC 868)
+// server over TCP port 37 and sets the PC's clock through a SystemClock.
+//
+// Everything runs on the program's one thread. While it waits for the server
+// the client keeps the event loop going (timers, paints, clicks are handled,
+// nested inside the fetch) but sleeps in it between events, so a slow server
+// costs no processor time. Without an event dispatcher on the calling thread
+// (a command-line tool, a test without a Qt application) the waits simply
+// sleep on the socket.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/datetime.h"
+
+namespace zn {
+
+class SystemClock;
+
+// The socket value of "no socket" (all bits set).
+inline constexpr int kNoSocket = -1;
+
+// The byte of one timed read with its two flags: TimedOut is set when the
+// time-out had passed at the last test, ReadFailed when the last receive
+// reported an error.
+struct ByteRead {
+    std::uint8_t value = 0;
+    bool TimedOut = false;
+    bool ReadFailed = false;
+};
+
+// The server's time as PC local time, or 0.0 on any failure.
+TDateTime GetServerTime(const std::string& host);
+
+// Sets the PC's clock to t (PC local time) through `clock`; true when it was
+// set. The caller passes a value from GetServerTime that is not 0.0.
+bool SetPcClock(TDateTime t, SystemClock& clock);
+
+// Bookkeeping of the socket layer's start. There is nothing to start on
+// Linux, but the steps and their waits are kept: a stop lasts about 200 ms.
+bool StartWinsock();
+bool StopWinsock();
+bool WinsockStarted();
+
+// A connected TCP socket (non-blocking, close-on-exec) to host:port, or
+// kNoSocket. A dotted IPv4 address is used as it is; anything else is looked
+// up as an IPv4 host name. The connect gives up after ConnectTimeoutMs,
+// servicing events meanwhile.
+int OpenTcpConnection(const std::string& host, const std::string& port);
+
+// Reads one byte, waiting at most `timeout` milliseconds from the call. A
+// receive that returns 0 (the peer closed its side) is neither data nor an
+// error: the read goes on until the time-out.
+ByteRead ReadByteTimed(int socket, std::uint32_t timeout);
+
+// Shuts the connection down, waits a second, drops what the server still sends
+// (at most kMaxDrainBytes, for at most kMaxDrainMs) and closes the socket.
+void CloseConnection(int socket);
+inline constexpr std::uint32_t kMaxDrainBytes = 4096;
+inline constexpr std::uint32_t kMaxDrainMs = 1000;
+
+// Waits at least ms milliseconds, handling every event that comes meanwhile;
+// handles pending events at least once.
+void WaitWithMessages(std::uint32_t ms);
+
+// Handles the events that are pending now, without waiting. (Qt cannot take a
+// single event off its queue; one pass over the pending ones stands in.)
+void PumpOneMessage();
+
+// The longest a connect may take before it counts as failed: the time after
+// which Windows gives up on an unanswered connect.
+inline constexpr std::uint32_t kDefaultConnectTimeoutMs = 21000;
+std::uint32_t ConnectTimeoutMs();
+void SetConnectTimeoutMs(std::uint32_t ms);
+
+// Replaces the millisecond tick count behind every wait and time-out (tests
+// move it past 2^31 or the 2^32 wrap); an empty function restores
+// GetTickCount.
+void SetTickSource(std::function<std::uint32_t()> source);
+
+}  // namespace zn
