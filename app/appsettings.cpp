@@ -62,35 +62,34 @@ std::optional<double> ParseDecimal(std::string_view text) {
     return value;
 }
 
-std::string FormatLastUpdate(double value) {
-    constexpr int kDigits = 15;
-    if (value == 0.0 || !std::isfinite(value)) return "0";
-    char buf[64];
-    // d.dddddddddddddde±x: the 15 significant digits and the decimal exponent.
-    std::snprintf(buf, sizeof buf, "%.*e", kDigits - 1, std::fabs(value));
-    std::string digits = std::string(1, buf[0]) + std::string(buf + 2, kDigits - 1);
-    const int exp10 = std::atoi(std::strchr(buf, 'e') + 1);
-    const auto stripZeros = [](std::string s) {
-        while (!s.empty() && s.back() == '0') s.pop_back();
-        return s;
-    };
+std::string FormatLastUpdate(double t) {
+    if (t == 0 || !std::isfinite(t)) return "0";
+    // 15 significant digits as d.dddddddddddddde±x, then laid out anew.
+    char buf[48];
+    const auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(t), std::chars_format::scientific, 14);
+    const std::string text(buf, end);
+    const std::size_t e = text.find('e');
+    std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    digits.erase(digits.find_last_not_of('0') + 1);
 
-    std::string out = value < 0 ? "-" : "";
-    const double rounded = std::atof(buf);
-    if (rounded >= 0.00001 && exp10 < kDigits) {
-        if (exp10 >= 0) {
-            const std::string frac = stripZeros(digits.substr(static_cast<std::size_t>(exp10) + 1));
-            out += digits.substr(0, static_cast<std::size_t>(exp10) + 1);
-            if (!frac.empty()) out += "." + frac;
+    std::string out = t < 0 ? "-" : "";
+    const int whole = exponent + 1;  // digits before the point
+    if (exponent >= -5 && whole <= 15) {
+        if (whole <= 0) {
+            out += "0." + std::string(-whole, '0') + digits;
+        } else if (digits.size() <= static_cast<std::size_t>(whole)) {
+            out += digits + std::string(whole - digits.size(), '0');
         } else {
-            out += "0." + std::string(static_cast<std::size_t>(-exp10 - 1), '0') + stripZeros(digits);
+            out += digits.substr(0, whole) + "." + digits.substr(whole);
         }
-        return out;
+    } else {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1) out += "." + digits.substr(1);
+        out += "E" + std::to_string(exponent);
     }
-    const std::string frac = stripZeros(digits.substr(1));
-    out += digits.substr(0, 1);
-    if (!frac.empty()) out += "." + frac;
-    return out + "E" + std::to_string(exp10);
+    return out;
 }
 
 WindowPosition ReadWindowPosition(const std::string& file) {

@@ -5,6 +5,8 @@
 #include <clocale>
 
 #include "app/zn_main.h"
+#include "timesync/nettime.h"
+#include "timesync/ras.h"
 
 int main(int argc, char* argv[]) {
     const zn::ProcessValues values = zn::MakeProcessValues(zn::ProgramFolderOfExecutable());
@@ -17,8 +19,15 @@ int main(int argc, char* argv[]) {
     // The window may hide in the tray; only closing it ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    zn::TznMain znMain(values);
-    znMain.FormCreate();
-    znMain.show();
-    return app.exec();
+    zn::LoadRasLibrary();
+    int exitCode = 0;
+    {
+        zn::TznMain znMain(values);
+        znMain.FormCreate();
+        znMain.show();
+        exitCode = app.exec();
+    }
+    if (zn::WinsockStarted()) zn::StopWinsock();
+    zn::UnloadRasLibrary();
+    return exitCode;
 }

@@ -16,6 +16,10 @@
 #include "app/skin.h"
 #include "app/utils.h"
 #include "cities/citylist.h"
+#include "platform/messagebox.h"
+#include "timesync/process.h"
+#include "timesync/ras.h"
+#include "timesync/systemclock.h"
 #include "platform/localefmt.h"
 
 namespace zn {
@@ -144,6 +148,7 @@ void TznMain::ConnectHandlers() {
     connect(btnClose, &QAbstractButton::clicked, this, &TznMain::btnCloseClick);
     connect(btnMinimize, &QAbstractButton::clicked, this, [this] { showMinimized(); });
     connect(ibHelp, &QAbstractButton::clicked, this, &TznMain::ibHelpClick);
+    connect(ibSetClock, &QAbstractButton::clicked, this, &TznMain::ibSetClockClick);
 }
 
 // ---------------------------------------------------------------------------
@@ -194,12 +199,38 @@ void TznMain::ReadDisplaySettingsIntoState() {
 void TznMain::ReadClockSettingsIntoState() {
     const ClockSettings c = ReadClockSettings(values_.SettingsFile);
     TimeServer = c.timeServer;
-    const std::string timeTool = SystemDirectory() + "/chronyc";
-    W32tmPath = FileExists(timeTool) ? timeTool : "";
-    LastUpdate = c.lastUpdate;
+    W32tmPath = zn::W32tmPath(SystemDirectory());
+    CreateClockUpdater(c.lastUpdate);
     UpdateType = c.updateType;
     UpdateInterval = c.updateInterval;
 }
+
+void TznMain::CreateClockUpdater(TDateTime lastUpdate) {
+    ClockUpdateSeams seams;
+    seams.settingsFile = values_.SettingsFile;
+    seams.w32tmPath = W32tmPath;
+    seams.currentTime = [this] { return CurrentTime; };
+    seams.systemClock = &RealSystemClock();
+    seams.showMessage = [this](const std::string& text, MessageIcon icon) {
+        ShowMessageBox(this, QStringLiteral("Zonaria"), QString::fromStdString(text),
+                       icon == MessageIcon::Information ? BoxIcon::Information : BoxIcon::Exclamation);
+    };
+    seams.setBusyCursor = [this](bool busy) {
+        if (busy)
+            setCursor(Qt::WaitCursor);
+        else
+            unsetCursor();
+    };
+    clockUpdater_ = std::make_unique<ClockUpdater>(std::move(seams), lastUpdate);
+}
+
+void TznMain::UpdateClock(const std::string& server, bool interactive) {
+    clockUpdater_->UpdateClock(server, interactive);
+}
+
+TDateTime TznMain::LastUpdate() const { return clockUpdater_ ? clockUpdater_->LastUpdate() : 0.0; }
+
+void TznMain::ibSetClockClick() { UpdateClock(TimeServer, true); }
 
 void TznMain::LoadReplacementFiles() {
     const std::string cityFile = values_.ProgramFolder + "cities.dat";
@@ -292,7 +323,9 @@ const QString& TznMain::LongDateText(TDateTime t) {
 void TznMain::TimerTick() {
     CurrentTime = nowLocal_();
     const QString& timeText = LongTimeText(CurrentTime);
-    if (timeText != LastTimeText) ShowTimeAndDate(timeText);
+    if (timeText == LastTimeText) return;
+    ShowTimeAndDate(timeText);
+    clockUpdater_->CheckUpdateSchedule(TimeServer, UpdateType, UpdateInterval, IsDialupActive);
 }
 
 void TznMain::ShowTimeAndDate(const QString& timeText) {
@@ -347,7 +380,10 @@ void TznMain::FormClose() {
         WriteSetting(file, kMainWinSection, "Top", std::to_string(y()));
         WriteSetting(file, kMainWinSection, "Minimized", "0");
     }
-    TickTimer.reset();
+    // The timer may be the very one whose tick is running underneath (a close
+    // from a box shown during a tick's clock update): stop it now, free it
+    // with the window.
+    TickTimer->Stop();
 }
 
 void TznMain::closeEvent(QCloseEvent* event) {

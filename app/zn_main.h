@@ -19,6 +19,7 @@
 #include "platform/image.h"
 #include "platform/rgnbutton.h"
 #include "platform/simpletimer.h"
+#include "timesync/clockupdate.h"
 
 namespace zn {
 
@@ -58,6 +59,7 @@ public:
     void btnCloseClick();
     void ibHalvexClick();
     void ibHelpClick();
+    void ibSetClockClick();
 
     // Skin and window shape.
     void ApplySkin();
@@ -65,6 +67,11 @@ public:
 
     // Fills the city slots from the display list of CityListSection.
     void ResolveCityList();
+
+    // One clock update with `server`, ending with a message box when asked.
+    void UpdateClock(const std::string& server, bool interactive);
+    // When the last clock update attempt began.
+    TDateTime LastUpdate() const;
 
     const ProcessValues& Values() const { return values_; }
 
@@ -107,7 +114,6 @@ public:
     bool ShowShadow = true;
     bool TrayMode = false;
     std::string TimeServer;
-    TDateTime LastUpdate = 0.0;
     int UpdateType = 1;
     int UpdateInterval = 6;
     std::string W32tmPath;
@@ -128,6 +134,7 @@ private:
     void ReadDisplaySettingsIntoState();
     void ReadClockSettingsIntoState();
     void LoadReplacementFiles();
+    void CreateClockUpdater(TDateTime lastUpdate);
 
     const QString& LongTimeText(TDateTime t);
     const QString& LongDateText(TDateTime t);
@@ -135,6 +142,8 @@ private:
 
     ProcessValues values_;
     std::function<TDateTime()> nowLocal_ = NowLocal;
+    // Holds LastUpdate; created at start-up once the clock settings are read.
+    std::unique_ptr<ClockUpdater> clockUpdater_;
 
     // The long time text depends on the whole second only and the long date
     // on the day, so each is formatted once per second or day however often

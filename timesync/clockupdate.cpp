@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/appsettings.h"
 #include "app/utils.h"
 #include "platform/localefmt.h"
 #include "timesync/systemclock.h"
@@ -13,8 +14,6 @@
 namespace zn {
 
 namespace {
-
-constexpr const char* kClockSection = "Clock";
 
 // Sets the busy cursor for the life of the object, so that every way out of
 // an attempt puts the default cursor back.
@@ -101,36 +100,6 @@ bool CheckUpdateSchedule(TDateTime currentTime, TDateTime lastUpdate, int update
     if (DecodeTime(currentTime).second != 30) return false;
     if (!(currentTime - lastUpdate > updateInterval / kHoursPerDay)) return false;
     return updateType == 2 || (updateType == 3 && isDialupActive && isDialupActive());
-}
-
-std::string FormatLastUpdate(double t) {
-    if (t == 0 || !std::isfinite(t)) return "0";
-    // 15 significant digits as d.dddddddddddddde±x, then laid out anew.
-    char buf[48];
-    const auto [end, ec] =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(t), std::chars_format::scientific, 14);
-    const std::string text(buf, end);
-    const std::size_t e = text.find('e');
-    std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
-    const int exponent = std::atoi(text.c_str() + e + 1);
-    digits.erase(digits.find_last_not_of('0') + 1);
-
-    std::string out = t < 0 ? "-" : "";
-    const int whole = exponent + 1;  // digits before the point
-    if (exponent >= -5 && whole <= 15) {
-        if (whole <= 0) {
-            out += "0." + std::string(-whole, '0') + digits;
-        } else if (digits.size() <= static_cast<std::size_t>(whole)) {
-            out += digits + std::string(whole - digits.size(), '0');
-        } else {
-            out += digits.substr(0, whole) + "." + digits.substr(whole);
-        }
-    } else {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1) out += "." + digits.substr(1);
-        out += "E" + std::to_string(exponent);
-    }
-    return out;
 }
 
 std::string FormatCorrection(double seconds) {

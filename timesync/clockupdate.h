@@ -77,11 +77,6 @@ class ClockUpdater {
 bool CheckUpdateSchedule(TDateTime currentTime, TDateTime lastUpdate, int updateType,
                          int updateInterval, const std::function<bool()>& isDialupActive);
 
-// "Last update" as written: the general format with 15 significant digits,
-// "." as decimal point, no trailing zeros; fixed notation from 0.00001 up to
-// 15 digits before the point, exponent notation ("1E-6", "1.5E20") otherwise.
-std::string FormatLastUpdate(double t);
-
 // The correction in seconds: fixed, two decimals ("3.25", "-0.50", "127.00").
 std::string FormatCorrection(double seconds);
 

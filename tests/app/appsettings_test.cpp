@@ -60,6 +60,9 @@ TEST(SettingRules, LastUpdateFormat) {
         {123456789012345.0, "123456789012345"},
         {1234567890123456.0, "1.23456789012346E15"},  // more than 15 digits before the point
         {1.0 / 3.0, "0.333333333333333"},
+        {38000 + 1.0 / 24, "38000.0416666667"},  // 01:00
+        {1e20, "1E20"},
+        {-2.5e-7, "-2.5E-7"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FormatLastUpdate(c.value), c.text) << c.value;

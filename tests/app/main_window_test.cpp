@@ -9,6 +9,7 @@
 #include "app/zn_main.h"
 #include "platform/inifile.h"
 #include "platform/localefmt.h"
+#include "platform/messagebox.h"
 #include "tools/bmpfile.h"
 
 using namespace zn;
@@ -68,7 +69,7 @@ private slots:
         QVERIFY(!w->TrayMode);
         QCOMPARE(w->UpdateType, 1);
         QCOMPARE(w->UpdateInterval, 6);
-        QCOMPARE(w->LastUpdate, 0.0);
+        QCOMPARE(w->LastUpdate(), 0.0);
         QCOMPARE(w->CityListSection, std::string("World Cities"));
         QVERIFY(!w->ibSetClock->isHidden());
         QVERIFY(w->lbTime->text().isEmpty());
@@ -137,7 +138,7 @@ private slots:
         QCOMPARE(Get("MainWin", "Left"), std::string("123"));
         QCOMPARE(Get("MainWin", "Top"), std::string("45"));
         QCOMPARE(Get("MainWin", "Minimized"), std::string("0"));
-        QVERIFY(!w->TickTimer);
+        QVERIFY(!w->TickTimer->Active());
     }
 
     void closingInTheTrayWritesOnlyTheState() {
@@ -248,6 +249,43 @@ private slots:
         QCOMPARE(w->CitySlots[0].Longitude, 30);
         QCOMPARE(w->CitySlots[0].UtcOffset, -2.0 / 24);
         QVERIFY(w->CitySlots[1].Name.isEmpty());
+    }
+
+    // Nothing listens on 127.0.0.99 port 37: the attempt fails at once.
+    void setClockButtonReportsInABoxAndTheSettingsFile() {
+        Set("Clock", "Time server", "127.0.0.99");
+        QStringList boxes;
+        SetMessageBoxHandler([&](const QString& title, const QString& text, BoxIcon icon) {
+            boxes << title + "|" + text;
+            QCOMPARE(icon, BoxIcon::Exclamation);
+        });
+        auto w = Start();
+        w->TimerTick();
+        w->ibSetClock->click();
+        w->ibSetClock->click();  // the same second: refused
+        SetMessageBoxHandler({});
+        QCOMPARE(boxes, QStringList{"Zonaria|Unable to access server 127.0.0.99"});
+        QVERIFY(Get("Clock", "Log").ends_with("  Unable to access server 127.0.0.99"));
+        QVERIFY(Get("Clock", "Last update") != "<missing>");
+        QCOMPARE(w->LastUpdate(), now_);
+        QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void scheduleStartsASilentUpdateAtSecondThirty() {
+        Set("Clock", "Time server", "127.0.0.99");
+        Set("Clock", "Update type", "2");
+        int boxes = 0;
+        SetMessageBoxHandler([&](const QString&, const QString&, BoxIcon) { ++boxes; });
+        now_ = EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 29, 0);
+        auto w = Start();
+        w->TimerTick();
+        QCOMPARE(Get("Clock", "Log"), std::string("<missing>"));
+        now_ += kOneSecond;
+        w->TimerTick();
+        SetMessageBoxHandler({});
+        QCOMPARE(boxes, 0);
+        QVERIFY(Get("Clock", "Log").ends_with("Unable to access server 127.0.0.99"));
+        QCOMPARE(w->LastUpdate(), now_);
     }
 
     void processValuesEndWithTheFolder() {

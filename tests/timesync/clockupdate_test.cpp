@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/appsettings.h"
 #include "app/utils.h"
 #include "fakeserver.h"
 #include "timesync/systemclock.h"
@@ -21,36 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr TDateTime kSecond = 1.0 / 86400;
-
-TEST(FormatLastUpdate, GeneralFormatWithFifteenDigits) {
-    struct Case {
-        double value;
-        const char* text;
-    };
-    const Case cases[] = {
-        {0, "0"},
-        {37987, "37987"},
-        {38000 + 1.0 / 24, "38000.0416666667"},
-        {38000.5, "38000.5"},
-        {-1.25, "-1.25"},
-        {1.0 / 3, "0.333333333333333"},
-        {0.00001, "0.00001"},
-        {0.000001, "1E-6"},
-        {123456789012345.0, "123456789012345"},
-        {1234567890123456.0, "1.23456789012346E15"},
-        {1e20, "1E20"},
-        {-2.5e-7, "-2.5E-7"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(FormatLastUpdate(c.value), c.text) << c.value;
-}
-
-// What is written is read back as the same moment, to well under a millisecond.
-TEST(FormatLastUpdate, ReadsBackAsTheSameTime) {
-    for (TDateTime t = EncodeDate(1990, 1, 1); t < EncodeDate(2100, 1, 1); t += 1234.567891) {
-        const std::string text = FormatLastUpdate(t);
-        EXPECT_NEAR(std::strtod(text.c_str(), nullptr), t, 1e-9) << text;
-    }
-}
 
 TEST(FormatCorrection, FixedWithTwoDecimals) {
     EXPECT_EQ(FormatCorrection(3.25), "3.25");

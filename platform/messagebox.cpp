@@ -1,0 +1,30 @@
+#include "platform/messagebox.h"
+
+#include <QMessageBox>
+
+namespace zn {
+
+namespace {
+
+std::function<void(const QString&, const QString&, BoxIcon)>& Handler() {
+    static std::function<void(const QString&, const QString&, BoxIcon)> handler;
+    return handler;
+}
+
+}  // namespace
+
+void ShowMessageBox(QWidget* parent, const QString& title, const QString& text, BoxIcon icon) {
+    if (const auto& handler = Handler()) {
+        handler(title, text, icon);
+        return;
+    }
+    QMessageBox box(icon == BoxIcon::Information ? QMessageBox::Information : QMessageBox::Warning,
+                    title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void SetMessageBoxHandler(std::function<void(const QString&, const QString&, BoxIcon)> handler) {
+    Handler() = std::move(handler);
+}
+
+}  // namespace zn
