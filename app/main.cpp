@@ -16,7 +16,10 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     zn::TznMain znMain(values);
+    // The tray's start-up event comes while the window loads, before its own
+    // start-up, and may keep it hidden in the tray.
+    const bool showMainForm = znMain.SysTrayIcon->Startup();
     znMain.FormCreate();
-    znMain.show();
+    if (showMainForm) znMain.show();
     return app.exec();
 }
