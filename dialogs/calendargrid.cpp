@@ -13,8 +13,7 @@ TextSpot MonthCorner(const CalendarLayout& layout, int month) {
 std::array<TextSpot, 7> WeekdayHeaderSpots(const CalendarLayout& layout, int month) {
     const TextSpot corner = MonthCorner(layout, month);
     std::array<TextSpot, 7> spots{};
-    for (int i = 0; i < 7; ++i)
-        spots[i] = {corner.x + layout.CW / 2 + i * layout.CW, corner.y + 2};
+    for (int i = 0; i < 7; ++i) spots[i] = {corner.x + layout.CW / 2 + i * layout.CW, corner.y + 2};
     return spots;
 }
 

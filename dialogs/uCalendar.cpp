@@ -116,7 +116,9 @@ void TznCalendar::CenterOnScreen() {
     QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     // Placed before the first show, so the dialog is not centred on its owner.
-    move(screen->geometry().center() - QPoint(kClientWidth / 2, kClientHeight / 2));
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - kClientWidth) / 2,
+         area.y() + (area.height() - kClientHeight) / 2);
 }
 
 void TznCalendar::FormCreate() {
@@ -179,7 +181,8 @@ void TznCalendar::DrawMonth(QPainter& canvas, int month) {
     face.setBold(false);
     canvas.setFont(face);
     const MonthDays days = MonthDaySpots(layout_, ShownYear, month);
-    for (int d = 1; d <= days.count; ++d) DrawCentred(canvas, days.days[d - 1], DayNumbers()[d - 1]);
+    for (int d = 1; d <= days.count; ++d)
+        DrawCentred(canvas, days.days[d - 1], DayNumbers()[d - 1]);
 }
 
 }  // namespace zn

@@ -1,5 +1,6 @@
 #include "platform/traysicon.h"
 
+#include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
 #include <QAction>
@@ -9,7 +10,6 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -38,7 +38,8 @@ xcb_connection_t* Connection() {
 
 xcb_atom_t InternAtom(xcb_connection_t* c, const char* name) {
     const Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr), std::free);
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr),
+        std::free);
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
@@ -47,7 +48,8 @@ struct Atoms {
 };
 
 const Atoms& AtomsOf(xcb_connection_t* c) {
-    static const Atoms atoms{InternAtom(c, "_NET_WM_STATE"), InternAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+    static const Atoms atoms{InternAtom(c, "_NET_WM_STATE"),
+                             InternAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
                              InternAtom(c, "_NET_SUPPORTING_WM_CHECK")};
     return atoms;
 }
@@ -63,8 +65,8 @@ std::vector<xcb_atom_t> AtomList(xcb_connection_t* c, xcb_window_t w, xcb_atom_t
 }
 
 xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t w) {
-    const Reply<xcb_query_tree_reply_t> reply(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr),
-                                              std::free);
+    const Reply<xcb_query_tree_reply_t> reply(
+        xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr), std::free);
     return reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
@@ -107,7 +109,7 @@ void SetSkipTaskbar(QWidget* window, bool skip) {
 }  // namespace x11
 
 class SystemTrayHost : public TrayHost {
-public:
+  public:
     SystemTrayHost() {
         QObject::connect(&icon_, &QSystemTrayIcon::activated, &icon_,
                          [this](QSystemTrayIcon::ActivationReason reason) {
@@ -137,7 +139,7 @@ public:
         x11::SetSkipTaskbar(window, !shown);
     }
 
-private:
+  private:
     QSystemTrayIcon icon_;
     bool known_ = false;
     bool available_ = false;
@@ -146,7 +148,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TrayHost> MakeSystemTrayHost() { return std::make_unique<SystemTrayHost>(); }
+std::unique_ptr<TrayHost> MakeSystemTrayHost() {
+    return std::make_unique<SystemTrayHost>();
+}
 
 TCoolTrayIcon::TCoolTrayIcon(QWidget* mainForm, std::unique_ptr<TrayHost> host)
     : QObject(mainForm), mainForm_(mainForm), host_(std::move(host)) {
@@ -207,7 +211,8 @@ bool TCoolTrayIcon::Startup() {
 }
 
 void TCoolTrayIcon::ShowMainForm() {
-    if (mainForm_->isMinimized()) mainForm_->setWindowState(mainForm_->windowState() & ~Qt::WindowMinimized);
+    if (mainForm_->isMinimized())
+        mainForm_->setWindowState(mainForm_->windowState() & ~Qt::WindowMinimized);
     mainForm_->show();
     mainForm_->raise();
     mainForm_->activateWindow();
