@@ -211,6 +211,9 @@ bool TCoolTrayIcon::Startup() {
 }
 
 void TCoolTrayIcon::ShowMainForm() {
+    // Window managers may drop the state of a withdrawn window: set it again
+    // before the window is mapped.
+    if (taskbarHidden_) host_->SetTaskbarButton(mainForm_, false);
     if (mainForm_->isMinimized())
         mainForm_->setWindowState(mainForm_->windowState() & ~Qt::WindowMinimized);
     mainForm_->show();
@@ -226,9 +229,11 @@ bool TCoolTrayIcon::HideMainForm() {
 }
 
 void TCoolTrayIcon::HideTaskBarIcon() {
-    if (taskbarHidden_ || mainForm_->isMinimized() || !host_->Available()) return;
-    host_->SetTaskbarButton(mainForm_, false);
-    taskbarHidden_ = true;
+    if (mainForm_->isMinimized()) return;
+    const bool hide = host_->Available();
+    if (hide == taskbarHidden_) return;
+    host_->SetTaskbarButton(mainForm_, !hide);
+    taskbarHidden_ = hide;
 }
 
 void TCoolTrayIcon::ShowTaskBarIcon() {
@@ -238,11 +243,7 @@ void TCoolTrayIcon::ShowTaskBarIcon() {
 
 bool TCoolTrayIcon::eventFilter(QObject* watched, QEvent* event) {
     if (watched == mainForm_) {
-        if (event->type() == QEvent::Hide) {
-            // Window managers drop the state of a withdrawn window; it is set
-            // again on the next HideTaskBarIcon.
-            taskbarHidden_ = false;
-        } else if (event->type() == QEvent::WindowStateChange && mainForm_->isMinimized()) {
+        if (event->type() == QEvent::WindowStateChange && mainForm_->isMinimized()) {
             // Leave the state change to finish before acting on it.
             QTimer::singleShot(0, this, &TCoolTrayIcon::MainFormMinimized);
         }

@@ -96,9 +96,10 @@ class TCoolTrayIcon : public QObject {
     // stands in a running notification area to call it back; false otherwise,
     // and nothing is hidden.
     bool HideMainForm();
-    // Hides the main window's taskbar button if it is shown. Nothing happens
-    // while no notification area runs, or while the window is minimised to
-    // the taskbar, where the button is its way back.
+    // Hides the main window's taskbar button if it is shown. While no
+    // notification area runs the button is given back instead, and while the
+    // window is minimised to the taskbar, where the button is its way back,
+    // nothing changes.
     void HideTaskBarIcon();
     // Gives the main window its taskbar button back.
     void ShowTaskBarIcon();
