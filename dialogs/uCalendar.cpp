@@ -32,19 +32,9 @@ void LoadArrow(TEzRgnBtn* button, const QString& side) {
     button->SetPaintMode(TEzRgnBtn::PaintMode::Transparent);
 }
 
-// Draws text with its horizontal centre at spot.x and its top at spot.y.
-void DrawCentred(QPainter& canvas, const TextSpot& spot, const QString& text) {
-    const QFontMetrics metrics = canvas.fontMetrics();
-    canvas.drawText(spot.x - metrics.horizontalAdvance(text) / 2, spot.y + metrics.ascent(), text);
-}
-
-const std::array<QString, 31>& DayNumbers() {
-    static const std::array<QString, 31> numbers = [] {
-        std::array<QString, 31> n;
-        for (int d = 1; d <= 31; ++d) n[d - 1] = QString::number(d);
-        return n;
-    }();
-    return numbers;
+QFont WithBold(QFont font, bool bold) {
+    font.setBold(bold);
+    return font;
 }
 
 }  // namespace
@@ -164,25 +154,44 @@ void TznCalendar::DrawYear(QPainter& canvas) {
     const QStringList months = MonthNames();
     for (int m = 0; m < 12; ++m) MonthLabels[m]->setText(months[m]);
     layout_ = Layout();
-    weekdayHeaders_ = WeekdayHeaders();
+    PrepareTexts(WeekdayHeaders());
     for (int m = 1; m <= 12; ++m) DrawMonth(canvas, m);
 }
 
+void TznCalendar::PrepareTexts(const QStringList& headers) {
+    const bool fontChanged = preparedFont_ != font() || dayTexts_[0].source.isEmpty();
+    const auto prepare = [](PreparedText& t, const QString& source, const QFont& font) {
+        t.source = source;
+        t.text.setText(source);
+        t.text.setTextFormat(Qt::PlainText);
+        t.text.prepare(QTransform(), font);
+        t.width = QFontMetrics(font).horizontalAdvance(source);
+    };
+    const QFont bold = WithBold(font(), true), regular = WithBold(font(), false);
+    for (int i = 0; i < 7; ++i) {
+        const QString header = i < headers.size() ? headers[i] : QString();
+        if (fontChanged || headerTexts_[i].source != header) prepare(headerTexts_[i], header, bold);
+    }
+    if (fontChanged)
+        for (int d = 1; d <= 31; ++d) prepare(dayTexts_[d - 1], QString::number(d), regular);
+    preparedFont_ = font();
+}
+
+// Draws text with its horizontal centre at spot.x and its top at spot.y.
+void TznCalendar::DrawCentred(QPainter& canvas, const TextSpot& spot, const PreparedText& text) {
+    canvas.drawStaticText(spot.x - text.width / 2, spot.y, text.text);
+}
+
 void TznCalendar::DrawMonth(QPainter& canvas, int month) {
-    QFont face = font();
     canvas.setPen(Qt::black);
     canvas.setBackgroundMode(Qt::TransparentMode);
-    face.setBold(true);
-    canvas.setFont(face);
+    canvas.setFont(WithBold(font(), true));
     const std::array<TextSpot, 7> headers = WeekdayHeaderSpots(layout_, month);
-    for (int i = 0; i < 7 && i < weekdayHeaders_.size(); ++i)
-        DrawCentred(canvas, headers[i], weekdayHeaders_[i]);
+    for (int i = 0; i < 7; ++i) DrawCentred(canvas, headers[i], headerTexts_[i]);
 
-    face.setBold(false);
-    canvas.setFont(face);
+    canvas.setFont(WithBold(font(), false));
     const MonthDays days = MonthDaySpots(layout_, ShownYear, month);
-    for (int d = 1; d <= days.count; ++d)
-        DrawCentred(canvas, days.days[d - 1], DayNumbers()[d - 1]);
+    for (int d = 1; d <= days.count; ++d) DrawCentred(canvas, days.days[d - 1], dayTexts_[d - 1]);
 }
 
 }  // namespace zn

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QStaticText>
 #include <QStringList>
 #include <array>
 #include <cstdint>
@@ -53,11 +54,24 @@ class TznCalendar : public QDialog {
     void CreateControls();
     void CenterOnScreen();
 
+    // A text laid out once, with its advance width, for drawing centred.
+    struct PreparedText {
+        QString source;
+        QStaticText text;
+        int width = 0;
+    };
+    void PrepareTexts(const QStringList& headers);
+    static void DrawCentred(QPainter& canvas, const TextSpot& spot, const PreparedText& text);
+
     std::function<TDateTime()> nowLocal_;
     QString ownerFace_;
     // Worked out at every paint by DrawYear, for its DrawMonth calls.
     CalendarLayout layout_{};
-    QStringList weekdayHeaders_;
+    // The headers and day numbers are the same in every month and every
+    // paint: laid out once per font and language.
+    QFont preparedFont_;
+    std::array<PreparedText, 7> headerTexts_;
+    std::array<PreparedText, 31> dayTexts_;
 };
 
 // The user's locale's weekday headers, Sunday first: the first two characters
