@@ -23,8 +23,11 @@ int main(int argc, char* argv[]) {
     int exitCode = 0;
     {
         zn::TznMain znMain(values);
+        // The tray's start-up event comes while the window loads, before its
+        // own start-up, and may keep it hidden in the tray.
+        const bool showMainForm = znMain.SysTrayIcon->Startup();
         znMain.FormCreate();
-        znMain.show();
+        if (showMainForm) znMain.show();
         exitCode = app.exec();
     }
     if (zn::WinsockStarted()) zn::StopWinsock();

@@ -2,11 +2,13 @@
 
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -20,6 +22,7 @@
 #include "timesync/process.h"
 #include "timesync/ras.h"
 #include "timesync/systemclock.h"
+#include "dialogs/uCalendar.h"
 #include "platform/localefmt.h"
 
 namespace zn {
@@ -87,6 +90,7 @@ TznMain::TznMain(ProcessValues values, QWidget* parent)
     Skin = BuiltInSkin();
     CityData = LoadBuiltInCities();
     CreateControls();
+    CreateTrayIcon();
     ConnectHandlers();
 }
 
@@ -146,7 +150,8 @@ void TznMain::ConnectHandlers() {
     Map->installEventFilter(this);
     connect(ibHalvex, &TImage::clicked, this, &TznMain::ibHalvexClick);
     connect(btnClose, &QAbstractButton::clicked, this, &TznMain::btnCloseClick);
-    connect(btnMinimize, &QAbstractButton::clicked, this, [this] { showMinimized(); });
+    connect(btnMinimize, &QAbstractButton::clicked, this, &TznMain::btnMinimizeClick);
+    connect(ibShowCal, &QAbstractButton::clicked, this, &TznMain::ibShowCalClick);
     connect(ibHelp, &QAbstractButton::clicked, this, &TznMain::ibHelpClick);
     connect(ibSetClock, &QAbstractButton::clicked, this, &TznMain::ibSetClockClick);
 }
@@ -165,6 +170,7 @@ void TznMain::FormCreate() {
     if (UpdateType == 0) ibSetClock->hide();
     LoadReplacementFiles();
     ResolveCityList();
+    SetUpTrayMode();
     KeyColour = Window->Picture().isNull() ? 0 : Window->Picture().pixel(0, 0);
     BuildWindowShape();
     TickTimer = std::make_unique<TSimpleTimer>(1000, [this] { TimerTick(); });
@@ -231,6 +237,8 @@ void TznMain::UpdateClock(const std::string& server, bool interactive) {
 TDateTime TznMain::LastUpdate() const { return clockUpdater_ ? clockUpdater_->LastUpdate() : 0.0; }
 
 void TznMain::ibSetClockClick() { UpdateClock(TimeServer, true); }
+
+void TznMain::miSyncClick() { UpdateClock(TimeServer, true); }
 
 void TznMain::LoadReplacementFiles() {
     const std::string cityFile = values_.ProgramFolder + "cities.dat";
@@ -323,9 +331,11 @@ const QString& TznMain::LongDateText(TDateTime t) {
 void TznMain::TimerTick() {
     CurrentTime = nowLocal_();
     const QString& timeText = LongTimeText(CurrentTime);
-    if (timeText == LastTimeText) return;
-    ShowTimeAndDate(timeText);
-    clockUpdater_->CheckUpdateSchedule(TimeServer, UpdateType, UpdateInterval, IsDialupActive);
+    if (timeText != LastTimeText) {
+        ShowTimeAndDate(timeText);
+        clockUpdater_->CheckUpdateSchedule(TimeServer, UpdateType, UpdateInterval, IsDialupActive);
+    }
+    if (TrayMode) KeepTrayState();
 }
 
 void TznMain::ShowTimeAndDate(const QString& timeText) {
@@ -336,7 +346,137 @@ void TznMain::ShowTimeAndDate(const QString& timeText) {
         lbDate->setText(QLatin1Char(' ') + dateText);
         LastDateText = dateText;
     }
-    setWindowTitle(timeText + QStringLiteral("  ") + LastDateText);
+    const QString title = timeText + QStringLiteral("  ") + LastDateText;
+    setWindowTitle(title);
+    if (TrayMode) SysTrayIcon->SetHint(title);
+}
+
+// ---------------------------------------------------------------------------
+// Tray icon and window states. The window's own state is minimised only while
+// it sits in the tray; minimising to the taskbar leaves it normal.
+
+namespace {
+
+// The program's icon; a plain drawn one stands in while the picture is absent.
+QIcon ProgramIcon() {
+    const QImage picture(QStringLiteral(":/zonaria/zonaria.png"));
+    if (!picture.isNull()) return QIcon(QPixmap::fromImage(picture));
+    QPixmap drawn(32, 32);
+    drawn.fill(Qt::transparent);
+    QPainter p(&drawn);
+    p.setBrush(QColor(0, 96, 160));
+    p.setPen(QPen(QColor(0, 255, 255), 2));
+    p.drawEllipse(2, 2, 27, 27);
+    p.drawLine(16, 16, 16, 7);
+    p.drawLine(16, 16, 23, 16);
+    return QIcon(drawn);
+}
+
+}  // namespace
+
+void TznMain::CreateTrayIcon() {
+    PopupMenu = new QMenu(this);
+    miRestore = PopupMenu->addAction(QStringLiteral("Minimize"));
+    PopupMenu->setDefaultAction(miRestore);  // shown in bold, run by a double click
+    N1 = PopupMenu->addSeparator();
+    miSync = PopupMenu->addAction(QStringLiteral("Sync Clock"));
+    miCal = PopupMenu->addAction(QStringLiteral("Show Calendar"));
+    N2 = PopupMenu->addSeparator();
+    miClose = PopupMenu->addAction(QStringLiteral("Unload"));
+    connect(miRestore, &QAction::triggered, this, &TznMain::miRestoreClick);
+    // Queued, so that the menu has closed before a message box or the modal
+    // calendar runs.
+    connect(miSync, &QAction::triggered, this, &TznMain::miSyncClick, Qt::QueuedConnection);
+    connect(miCal, &QAction::triggered, this, &TznMain::ibShowCalClick, Qt::QueuedConnection);
+    connect(miClose, &QAction::triggered, this, &TznMain::btnCloseClick);
+
+    SysTrayIcon = new TCoolTrayIcon(this);
+    SysTrayIcon->SetIcon(ProgramIcon());
+    SysTrayIcon->SetHint(QStringLiteral("Zonaria"));
+    SysTrayIcon->SetPopupMenu(PopupMenu);
+    SysTrayIcon->OnClick = [this] { SysTrayIconClick(); };
+    SysTrayIcon->OnStartup = [this](bool& show) { SysTrayIconStartup(show); };
+    SysTrayIcon->OnMinimizeToTray = [this] {
+        WindowState = TWindowState::wsMinimized;
+        miRestore->setText(QStringLiteral("Restore"));
+    };
+}
+
+void TznMain::SysTrayIconStartup(bool& ShowMainForm) {
+    const std::string& file = values_.SettingsFile;
+    if (ReadSetting(file, kMainWinSection, "Minimized", "0") != "1") return;
+    // The program writes "Minimized" = "1" only from the tray. Without tray
+    // mode, or with no tray to hold the icon, a hidden window could never be
+    // called back: it starts shown.
+    if (!ExactOneSetting(ReadSetting(file, kDisplaySection, "TrayIcon", "0"))) return;
+    if (!SysTrayIcon->HostAvailable()) return;
+    ShowMainForm = false;
+    WindowState = TWindowState::wsMinimized;
+    miRestore->setText(QStringLiteral("Restore"));
+}
+
+void TznMain::SetUpTrayMode() {
+    if (ExactOneSetting(ReadSetting(values_.SettingsFile, kDisplaySection, "TrayIcon", "0")))
+        SetTrayMode(true);
+}
+
+void TznMain::SetTrayMode(bool on) {
+    TrayMode = on;
+    SysTrayIcon->SetMinimizeToTray(on);
+    SysTrayIcon->SetIconVisible(on);
+    if (on) return;
+    // With the icon gone nothing could call the window back from the tray,
+    // and the taskbar holds the program again.
+    if (WindowState == TWindowState::wsMinimized) miRestoreClick();
+    SysTrayIcon->ShowTaskBarIcon();
+}
+
+void TznMain::btnMinimizeClick() {
+    // Into the tray in tray mode; to the taskbar otherwise, and also while no
+    // tray runs to hold the icon.
+    if (TrayMode && SysTrayIcon->HideMainForm())
+        WindowState = TWindowState::wsMinimized;
+    else
+        showMinimized();
+    miRestore->setText(QStringLiteral("Restore"));
+}
+
+void TznMain::miRestoreClick() {
+    if (WindowState != TWindowState::wsNormal) {
+        WindowState = TWindowState::wsNormal;
+        SysTrayIcon->ShowMainForm();
+        if (TrayMode) SysTrayIcon->HideTaskBarIcon();
+        miRestore->setText(QStringLiteral("Minimize"));
+    } else {
+        if (SysTrayIcon->HideMainForm())
+            WindowState = TWindowState::wsMinimized;
+        else
+            showMinimized();
+        miRestore->setText(QStringLiteral("Restore"));
+    }
+}
+
+void TznMain::SysTrayIconClick() { miRestoreClick(); }
+
+void TznMain::KeepTrayState() {
+    SysTrayIcon->HideTaskBarIcon();
+    // A tray that went away took the icon with it: bring the window back.
+    if (WindowState == TWindowState::wsMinimized && !SysTrayIcon->HostAvailable()) miRestoreClick();
+}
+
+// ---------------------------------------------------------------------------
+// The year calendar
+
+void TznMain::ibShowCalClick() {
+    // One calendar at a time: the tray menu still answers while one is open.
+    if (znCalendar) {
+        znCalendar->raise();
+        znCalendar->activateWindow();
+        return;
+    }
+    znCalendar = new TznCalendar(this, nowLocal_);
+    znCalendar->exec();
+    delete znCalendar.data();
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 #include <climits>
 #include <functional>
@@ -20,8 +21,14 @@
 #include "platform/rgnbutton.h"
 #include "platform/simpletimer.h"
 #include "timesync/clockupdate.h"
+#include "platform/traysicon.h"
+
+class QAction;
+class QMenu;
 
 namespace zn {
+
+class TznCalendar;
 
 // The process-wide values, set once before the main window is created.
 struct ProcessValues {
@@ -60,6 +67,19 @@ public:
     void ibHalvexClick();
     void ibHelpClick();
     void ibSetClockClick();
+    void miSyncClick();
+
+    // Tray icon and window states.
+    void SysTrayIconStartup(bool& ShowMainForm);
+    void btnMinimizeClick();
+    void miRestoreClick();
+    void SysTrayIconClick();
+    // Tray mode on shows the icon and sends the minimised window to the tray;
+    // off removes the icon. Start-up and the settings dialog switch it.
+    void SetTrayMode(bool on);
+
+    // The year calendar, modal; the tick goes on meanwhile.
+    void ibShowCalClick();
 
     // Skin and window shape.
     void ApplySkin();
@@ -88,6 +108,19 @@ public:
     TEzRgnBtn* ibShowCal = nullptr;
     TEzRgnBtn* ibSettings = nullptr;
     TEzRgnBtn* ibHelp = nullptr;
+
+    // The tray icon and its menu.
+    TCoolTrayIcon* SysTrayIcon = nullptr;
+    QMenu* PopupMenu = nullptr;
+    QAction* miRestore = nullptr;
+    QAction* N1 = nullptr;
+    QAction* miSync = nullptr;
+    QAction* miCal = nullptr;
+    QAction* N2 = nullptr;
+    QAction* miClose = nullptr;
+
+    // The calendar while it is open.
+    QPointer<TznCalendar> znCalendar;
 
     // Hidden pictures and the city table.
     QImage Skin;
@@ -128,6 +161,9 @@ private:
     void CreateClockPanel();
     TEzRgnBtn* CreateButton(const QRect& bounds, const char* hint);
     void ConnectHandlers();
+    void CreateTrayIcon();
+    void SetUpTrayMode();
+    void KeepTrayState();
 
     void PlaceWindow();
     void LoadSkinSetting();

@@ -271,6 +271,18 @@ private slots:
         QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
     }
 
+    void trayMenuSyncsTheClockWithAReport() {
+        Set("Clock", "Time server", "127.0.0.99");
+        Set("Clock", "Update type", "0");  // the menu item works whatever the type
+        QStringList boxes;
+        SetMessageBoxHandler([&](const QString&, const QString& text, BoxIcon) { boxes << text; });
+        auto w = Start();
+        w->TimerTick();
+        w->miSync->trigger();
+        QTRY_COMPARE(boxes, QStringList{"Unable to access server 127.0.0.99"});
+        SetMessageBoxHandler({});
+    }
+
     void scheduleStartsASilentUpdateAtSecondThirty() {
         Set("Clock", "Time server", "127.0.0.99");
         Set("Clock", "Update type", "2");

@@ -1,0 +1,197 @@
+#include "dialogs/uCalendar.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+
+namespace zn {
+
+namespace {
+
+constexpr int kClientWidth = 576;
+constexpr int kClientHeight = 405;
+constexpr int kMonthLabelWidth = 137;
+constexpr int kMonthLabelHeight = 16;
+
+QFont PixelFont(const QString& family, int pixelHeight, bool bold) {
+    QFont font(family);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+// The arrow pictures are built in; a missing one leaves the button blank but
+// still clickable.
+void LoadArrow(TEzRgnBtn* button, const QString& side) {
+    const QString stem = QStringLiteral(":/zonaria/arrow_") + side;
+    button->SetPicIdle(QImage(stem + QStringLiteral("_idle.bmp")));
+    button->SetPicUp(QImage(stem + QStringLiteral("_up.bmp")));
+    button->SetPicDown(QImage(stem + QStringLiteral("_down.bmp")));
+    button->SetPaintMode(TEzRgnBtn::PaintMode::Transparent);
+}
+
+QFont WithBold(QFont font, bool bold) {
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+QStringList WeekdayHeaders() {
+    const QLocale locale = QLocale::system();
+    QStringList headers;
+    // Qt numbers the days from Monday = 1 to Sunday = 7.
+    for (int day : {7, 1, 2, 3, 4, 5, 6})
+        headers << locale.standaloneDayName(day, QLocale::ShortFormat).left(2);
+    return headers;
+}
+
+QStringList MonthNames() {
+    // The standalone form is the name a label shows on its own (the
+    // nominative where a language also has a form for dates).
+    const QLocale locale = QLocale::system();
+    QStringList names;
+    for (int m = 1; m <= 12; ++m) names << locale.standaloneMonthName(m, QLocale::LongFormat);
+    return names;
+}
+
+TznCalendar::TznCalendar(QWidget* owner, std::function<TDateTime()> nowLocal)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      nowLocal_(std::move(nowLocal)),
+      ownerFace_(owner ? owner->font().family() : QString()) {
+    setWindowTitle(QStringLiteral("Zonaria - Calendar"));
+    setFixedSize(kClientWidth, kClientHeight);
+    setFont(PixelFont(QStringLiteral("Arial"), 11, false));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    CreateControls();
+    connect(LeftBtn, &QAbstractButton::clicked, this, &TznCalendar::LeftBtnClick);
+    connect(RightBtn, &QAbstractButton::clicked, this, &TznCalendar::RightbtnClick);
+    FormCreate();
+    CenterOnScreen();
+}
+
+void TznCalendar::CreateControls() {
+    lbYear = new QLabel(this);
+    lbYear->setGeometry(240, 0, 110, 32);
+    lbYear->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lbYear->setFont(PixelFont(QStringLiteral("Arial"), 27, true));
+
+    LeftBtn = new TEzRgnBtn(this);
+    LoadArrow(LeftBtn, QStringLiteral("left"));
+    LeftBtn->setGeometry(208, 0, 32, 32);
+    RightBtn = new TEzRgnBtn(this);
+    LoadArrow(RightBtn, QStringLiteral("right"));
+    RightBtn->setGeometry(352, 0, 32, 32);
+
+    constexpr int kLefts[] = {8, 152, 296, 440};
+    constexpr int kTops[] = {32, 152, 272};
+    for (int m = 1; m <= 12; ++m) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Label%1").arg(m));
+        label->setGeometry(kLefts[(m - 1) % 4], kTops[(m - 1) / 4], kMonthLabelWidth,
+                           kMonthLabelHeight);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setFont(PixelFont(QStringLiteral("Arial"), 13, true));
+        MonthLabels[m - 1] = label;
+    }
+}
+
+void TznCalendar::CenterOnScreen() {
+    const QWidget* owner = parentWidget();
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    // Placed before the first show, so the dialog is not centred on its owner.
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - kClientWidth) / 2,
+         area.y() + (area.height() - kClientHeight) / 2);
+}
+
+void TznCalendar::FormCreate() {
+    if (!ownerFace_.isEmpty()) {
+        QFont form = font();
+        form.setFamily(ownerFace_);
+        setFont(form);
+        for (QLabel* label : MonthLabels) {
+            QFont face = label->font();
+            face.setFamily(ownerFace_);
+            label->setFont(face);
+        }
+    }
+    const int year = DecodeDate(nowLocal_()).year;
+    ShownYear = static_cast<std::uint16_t>(std::clamp(year, kFirstCalendarYear, kLastCalendarYear));
+}
+
+void TznCalendar::LeftBtnClick() {
+    // The calendar covers the years 1 to 9999; the arrows stop there.
+    if (ShownYear <= kFirstCalendarYear) return;
+    --ShownYear;
+    update();
+}
+
+void TznCalendar::RightbtnClick() {
+    if (ShownYear >= kLastCalendarYear) return;
+    ++ShownYear;
+    update();
+}
+
+CalendarLayout TznCalendar::Layout() const {
+    const auto box = [](const QLabel* l) { return LabelBox{l->x(), l->y(), l->height()}; };
+    return LayoutFromLabels(box(MonthLabels[0]), box(MonthLabels[1]), box(MonthLabels[4]));
+}
+
+void TznCalendar::paintEvent(QPaintEvent*) {
+    QPainter canvas(this);
+    DrawYear(canvas);
+}
+
+void TznCalendar::DrawYear(QPainter& canvas) {
+    lbYear->setText(QString::number(ShownYear));
+    const QStringList months = MonthNames();
+    for (int m = 0; m < 12; ++m) MonthLabels[m]->setText(months[m]);
+    layout_ = Layout();
+    PrepareTexts(WeekdayHeaders());
+    for (int m = 1; m <= 12; ++m) DrawMonth(canvas, m);
+}
+
+void TznCalendar::PrepareTexts(const QStringList& headers) {
+    const bool fontChanged = preparedFont_ != font() || dayTexts_[0].source.isEmpty();
+    const auto prepare = [](PreparedText& t, const QString& source, const QFont& font) {
+        t.source = source;
+        t.text.setText(source);
+        t.text.setTextFormat(Qt::PlainText);
+        t.text.prepare(QTransform(), font);
+        t.width = QFontMetrics(font).horizontalAdvance(source);
+    };
+    const QFont bold = WithBold(font(), true), regular = WithBold(font(), false);
+    for (int i = 0; i < 7; ++i) {
+        const QString header = i < headers.size() ? headers[i] : QString();
+        if (fontChanged || headerTexts_[i].source != header) prepare(headerTexts_[i], header, bold);
+    }
+    if (fontChanged)
+        for (int d = 1; d <= 31; ++d) prepare(dayTexts_[d - 1], QString::number(d), regular);
+    preparedFont_ = font();
+}
+
+// Draws text with its horizontal centre at spot.x and its top at spot.y.
+void TznCalendar::DrawCentred(QPainter& canvas, const TextSpot& spot, const PreparedText& text) {
+    canvas.drawStaticText(spot.x - text.width / 2, spot.y, text.text);
+}
+
+void TznCalendar::DrawMonth(QPainter& canvas, int month) {
+    canvas.setPen(Qt::black);
+    canvas.setBackgroundMode(Qt::TransparentMode);
+    canvas.setFont(WithBold(font(), true));
+    const std::array<TextSpot, 7> headers = WeekdayHeaderSpots(layout_, month);
+    for (int i = 0; i < 7; ++i) DrawCentred(canvas, headers[i], headerTexts_[i]);
+
+    canvas.setFont(WithBold(font(), false));
+    const MonthDays days = MonthDaySpots(layout_, ShownYear, month);
+    for (int d = 1; d <= days.count; ++d) DrawCentred(canvas, days.days[d - 1], dayTexts_[d - 1]);
+}
+
+}  // namespace zn

@@ -1,0 +1,84 @@
+// The year calendar: the twelve months of one year, four across and three
+// down, with two arrows stepping the year. A modal dialog created on demand by
+// the main window and destroyed when it closes; it writes nothing.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QStaticText>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "dialogs/calendargrid.h"
+#include "platform/datetime.h"
+#include "platform/rgnbutton.h"
+
+class QPainter;
+
+namespace zn {
+
+class TznCalendar : public QDialog {
+    Q_OBJECT
+  public:
+    // owner is the main window, whose font face the calendar takes; nowLocal
+    // gives the PC's local date-time, of which the year is shown first.
+    explicit TznCalendar(QWidget* owner, std::function<TDateTime()> nowLocal = NowLocal);
+
+    // Handlers, named as the window binds them.
+    void FormCreate();
+    void LeftBtnClick();
+    void RightbtnClick();
+
+    // Drawing during a paint, after the background is cleared.
+    void DrawYear(QPainter& canvas);
+    void DrawMonth(QPainter& canvas, int month);
+
+    // The layout values as the month labels stand now.
+    CalendarLayout Layout() const;
+
+    // The year shown; the arrows keep it within 1..9999.
+    std::uint16_t ShownYear = 0;
+
+    QLabel* lbYear = nullptr;
+    TEzRgnBtn* LeftBtn = nullptr;
+    TEzRgnBtn* RightBtn = nullptr;
+    // Label1 to Label12: MonthLabels[m - 1] is month m's label.
+    std::array<QLabel*, 12> MonthLabels{};
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void CreateControls();
+    void CenterOnScreen();
+
+    // A text laid out once, with its advance width, for drawing centred.
+    struct PreparedText {
+        QString source;
+        QStaticText text;
+        int width = 0;
+    };
+    void PrepareTexts(const QStringList& headers);
+    static void DrawCentred(QPainter& canvas, const TextSpot& spot, const PreparedText& text);
+
+    std::function<TDateTime()> nowLocal_;
+    QString ownerFace_;
+    // Worked out at every paint by DrawYear, for its DrawMonth calls.
+    CalendarLayout layout_{};
+    // The headers and day numbers are the same in every month and every
+    // paint: laid out once per font and language.
+    QFont preparedFont_;
+    std::array<PreparedText, 7> headerTexts_;
+    std::array<PreparedText, 31> dayTexts_;
+};
+
+// The user's locale's weekday headers, Sunday first: the first two characters
+// of each abbreviated weekday name.
+QStringList WeekdayHeaders();
+
+// The user's locale's full month names, January first.
+QStringList MonthNames();
+
+}  // namespace zn

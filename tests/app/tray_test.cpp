@@ -1,0 +1,373 @@
+// The tray icon and the window states on the offscreen platform, with a fake
+// notification area in place of the desktop's: start-up in the tray, the
+// minimise button, the icon's click and menu, the hint, tray mode switching,
+// and the calendar opened from the main window.
+#include <QAction>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/utils.h"
+#include "app/zn_main.h"
+#include "dialogs/uCalendar.h"
+#include "platform/localefmt.h"
+
+using namespace zn;
+
+namespace {
+
+// Records what the tray component asks of the desktop.
+class FakeTrayHost : public TrayHost {
+  public:
+    bool available = true;
+    bool iconShown = false;
+    QString toolTip;
+    int toolTipSets = 0;
+    QMenu* menu = nullptr;
+    bool taskbarButton = true;
+
+    bool Available() override { return available; }
+    void SetIcon(const QIcon&) override {}
+    void SetToolTip(const QString& text) override {
+        toolTip = text;
+        ++toolTipSets;
+    }
+    void SetVisible(bool visible) override { iconShown = visible; }
+    void SetMenu(QMenu* m) override { menu = m; }
+    void SetTaskbarButton(QWidget*, bool shown) override { taskbarButton = shown; }
+
+    void Click() { Activate(Activation::Click); }
+    void DoubleClick() { Activate(Activation::DoubleClick); }
+};
+
+}  // namespace
+
+class TrayTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    ProcessValues values_;
+    TDateTime now_ = 0;
+    FakeTrayHost* host_ = nullptr;
+    bool shownAtStart_ = false;
+
+    // Starts the window as the program does: the tray's start-up event, the
+    // window's start-up, then showing it unless the event said not to.
+    std::unique_ptr<TznMain> Start() {
+        auto w = std::make_unique<TznMain>(values_);
+        auto host = std::make_unique<FakeTrayHost>();
+        host_ = host.get();
+        host_->available = hostAvailable_;
+        w->SysTrayIcon->SetHost(std::move(host));
+        w->SetClock([this] { return now_; });
+        shownAtStart_ = w->SysTrayIcon->Startup();
+        w->FormCreate();
+        if (shownAtStart_) w->show();
+        return w;
+    }
+    bool hostAvailable_ = true;
+
+    // Runs check on the calendar once it is open, then closes it.
+    void WhenCalendarOpens(std::function<void(TznCalendar*)> check) {
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [poll, check] {
+            auto* calendar = qobject_cast<TznCalendar*>(QApplication::activeModalWidget());
+            if (!calendar) return;
+            poll->deleteLater();
+            poll->stop();
+            check(calendar);
+            calendar->reject();
+        });
+        poll->start(10);
+    }
+
+    void Set(const char* section, const char* key, const std::string& value) {
+        QVERIFY(WriteSetting(values_.SettingsFile, section, key, value));
+    }
+    std::string Get(const char* section, const char* key) {
+        return ReadSetting(values_.SettingsFile, section, key, "<missing>");
+    }
+    QString Caption(const TznMain& w) const { return w.miRestore->text(); }
+
+  private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        values_ = MakeProcessValues(dir_->path().toStdString());
+        now_ = EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0);
+        hostAvailable_ = true;
+    }
+    void cleanup() { dir_.reset(); }
+
+    void menuHasItsItemsInOrder() {
+        auto w = Start();
+        QStringList items;
+        for (QAction* a : w->PopupMenu->actions()) items << (a->isSeparator() ? "-" : a->text());
+        QCOMPARE(items, QStringList({"Minimize", "-", "Sync Clock", "Show Calendar", "-", "Unload"}));
+        QCOMPARE(w->PopupMenu->defaultAction(), w->miRestore);
+        QCOMPARE(host_->menu, w->PopupMenu);
+        QCOMPARE(host_->toolTip, QString("Zonaria"));
+    }
+
+    // Start-up: which pairs of "Minimized" and "TrayIcon" start in the tray.
+    void startupState_data() {
+        QTest::addColumn<QString>("minimized");
+        QTest::addColumn<QString>("trayIcon");
+        QTest::addColumn<bool>("host");
+        QTest::addColumn<bool>("inTray");
+        QTest::addColumn<bool>("trayMode");
+        QTest::newRow("closed from the tray") << "1"
+                                              << "1" << true << true << true;
+        QTest::newRow("closed shown, tray mode") << "0"
+                                                 << "1" << true << false << true;
+        QTest::newRow("no settings") << ""
+                                     << "" << true << false << false;
+        // A pair the program never writes: no icon would call the window back.
+        QTest::newRow("minimised without tray mode") << "1"
+                                                     << "0" << true << false << false;
+        QTest::newRow("minimised, no tray running") << "1"
+                                                    << "1" << false << false << true;
+        QTest::newRow("only the exact 1 counts") << "1"
+                                                 << "11" << true << false << false;
+        QTest::newRow("Minimized not exactly 1") << "01"
+                                                 << "1" << true << false << true;
+        QTest::newRow("TrayIcon yes") << "1"
+                                      << "yes" << true << false << false;
+    }
+    void startupState() {
+        QFETCH(QString, minimized);
+        QFETCH(QString, trayIcon);
+        QFETCH(bool, host);
+        QFETCH(bool, inTray);
+        QFETCH(bool, trayMode);
+        if (!minimized.isEmpty()) Set("MainWin", "Minimized", minimized.toStdString());
+        if (!trayIcon.isEmpty()) Set("Display", "TrayIcon", trayIcon.toStdString());
+        hostAvailable_ = host;
+        auto w = Start();
+        QCOMPARE(shownAtStart_, !inTray);
+        QCOMPARE(w->isVisible(), !inTray);
+        QCOMPARE(w->WindowState == TWindowState::wsMinimized, inTray);
+        QCOMPARE(Caption(*w), inTray ? QString("Restore") : QString("Minimize"));
+        QCOMPARE(w->TrayMode, trayMode);
+        QCOMPARE(w->SysTrayIcon->IconVisible(), trayMode);
+        QCOMPARE(host_->iconShown, trayMode);
+        QCOMPARE(w->SysTrayIcon->MinimizeToTray(), trayMode);
+    }
+
+    void trayModeMinimiseHidesAndTheIconBringsBack() {
+        Set("Display", "TrayIcon", "1");
+        auto w = Start();
+        w->TimerTick();
+        QVERIFY(!host_->taskbarButton);  // tray mode: no taskbar button from the first tick
+
+        w->btnMinimize->click();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->WindowState, TWindowState::wsMinimized);
+        QCOMPARE(Caption(*w), QString("Restore"));
+        QVERIFY(!host_->taskbarButton);
+
+        host_->Click();
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->isMinimized());
+        QCOMPARE(w->WindowState, TWindowState::wsNormal);
+        QCOMPARE(Caption(*w), QString("Minimize"));
+        QVERIFY(!host_->taskbarButton);
+
+        // A click while shown hides it again; the menu's default item, run by
+        // a double click, toggles the same way.
+        host_->Click();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(Caption(*w), QString("Restore"));
+        host_->DoubleClick();
+        QVERIFY(w->isVisible());
+        QCOMPARE(Caption(*w), QString("Minimize"));
+        w->miRestore->trigger();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->WindowState, TWindowState::wsMinimized);
+    }
+
+    void withoutTrayModeMinimiseGoesToTheTaskbar() {
+        auto w = Start();
+        w->btnMinimize->click();
+        QVERIFY(w->isVisible());
+        QVERIFY(w->isMinimized());
+        QCOMPARE(w->WindowState, TWindowState::wsNormal);
+        QCOMPARE(Caption(*w), QString("Restore"));
+        QVERIFY(host_->taskbarButton);
+        // Restoring from the taskbar leaves the caption as it is.
+        w->showNormal();
+        QCOMPARE(Caption(*w), QString("Restore"));
+        // Closed from there: the position is written.
+        w->move(40, 50);
+        w->close();
+        QCOMPARE(Get("MainWin", "Minimized"), std::string("0"));
+        QCOMPARE(Get("MainWin", "Left"), std::string("40"));
+    }
+
+    void withoutTrayHostTrayModeKeepsAWayBack() {
+        Set("Display", "TrayIcon", "1");
+        hostAvailable_ = false;
+        auto w = Start();
+        w->TimerTick();
+        QVERIFY(host_->taskbarButton);
+        w->btnMinimize->click();
+        QVERIFY(w->isVisible());
+        QVERIFY(w->isMinimized());
+        QCOMPARE(w->WindowState, TWindowState::wsNormal);
+        host_->Click();  // even if a click came, nothing hides the window
+        QVERIFY(w->isVisible());
+        QVERIFY(host_->taskbarButton);
+
+        // The tray starts running: tray mode takes effect from the next tick.
+        w->showNormal();
+        host_->available = true;
+        w->TimerTick();
+        QVERIFY(!host_->taskbarButton);
+    }
+
+    void trayThatGoesAwayGivesTheWindowBack() {
+        Set("Display", "TrayIcon", "1");
+        auto w = Start();
+        w->btnMinimize->click();
+        QVERIFY(!w->isVisible());
+        host_->available = false;
+        now_ += kOneSecond;
+        w->TimerTick();
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->WindowState, TWindowState::wsNormal);
+        QVERIFY(host_->taskbarButton);
+    }
+
+    void systemMinimiseInTrayModeGoesToTheTray() {
+        Set("Display", "TrayIcon", "1");
+        auto w = Start();
+        w->showMinimized();  // as the window manager would
+        QTRY_VERIFY(!w->isVisible());
+        QCOMPARE(w->WindowState, TWindowState::wsMinimized);
+        QCOMPARE(Caption(*w), QString("Restore"));
+        host_->Click();
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->isMinimized());
+    }
+
+    void hintIsTheTitleAndChangesOnlyWithIt() {
+        Set("Display", "TrayIcon", "1");
+        auto w = Start();
+        QCOMPARE(host_->toolTip, QString("Zonaria"));
+        const int before = host_->toolTipSets;
+        w->TimerTick();
+        QCOMPARE(host_->toolTip, w->windowTitle());
+        QCOMPARE(host_->toolTip, FormatLongTime(now_) + "  " + FormatLongDate(now_));
+        QCOMPARE(host_->toolTipSets, before + 1);
+        now_ += 0.4 * kOneSecond;
+        w->TimerTick();
+        QCOMPARE(host_->toolTipSets, before + 1);
+        now_ += kOneSecond;
+        w->TimerTick();
+        QCOMPARE(host_->toolTipSets, before + 2);
+        QCOMPARE(host_->toolTip, w->windowTitle());
+    }
+
+    void hintShowsAtMost127Characters() {
+        auto w = Start();
+        const QString longText = QString(127, 'a') + "bcd";
+        w->SysTrayIcon->SetHint(longText);
+        QCOMPARE(host_->toolTip, QString(127, 'a'));
+        const int sets = host_->toolTipSets;
+        w->SysTrayIcon->SetHint(QString(127, 'a') + "xyz");  // the same shown text
+        QCOMPARE(host_->toolTipSets, sets);
+    }
+
+    void withoutTrayModeTheHintStays() {
+        auto w = Start();
+        w->TimerTick();
+        QCOMPARE(host_->toolTip, QString("Zonaria"));
+        QVERIFY(host_->taskbarButton);
+    }
+
+    void trayModeSwitching() {
+        auto w = Start();
+        w->SetTrayMode(true);
+        QVERIFY(w->TrayMode);
+        QVERIFY(host_->iconShown);
+        QVERIFY(w->SysTrayIcon->MinimizeToTray());
+        w->TimerTick();
+        QVERIFY(!host_->taskbarButton);
+
+        w->SetTrayMode(false);
+        QVERIFY(!host_->iconShown);
+        QVERIFY(host_->taskbarButton);
+        now_ += kOneSecond;
+        w->TimerTick();
+        QVERIFY(host_->taskbarButton);
+        w->btnMinimize->click();
+        QVERIFY(w->isVisible());  // to the taskbar now
+
+        // Switched off while in the tray: the window comes back.
+        w->showNormal();
+        w->SetTrayMode(true);
+        w->btnMinimize->click();
+        QVERIFY(!w->isVisible());
+        w->SetTrayMode(false);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->WindowState, TWindowState::wsNormal);
+    }
+
+    void unloadFromTheTrayKeepsThePosition() {
+        Set("MainWin", "Left", "10");
+        Set("MainWin", "Top", "20");
+        Set("Display", "TrayIcon", "1");
+        auto w = Start();
+        w->move(300, 300);
+        w->btnMinimize->click();
+        w->miClose->trigger();
+        QVERIFY(!w->TickTimer->Active());
+        QCOMPARE(Get("MainWin", "Minimized"), std::string("1"));
+        QCOMPARE(Get("MainWin", "Left"), std::string("10"));
+        QCOMPARE(Get("MainWin", "Top"), std::string("20"));
+
+        // The next start is in the tray; the icon shows the window at its
+        // last saved place.
+        auto next = Start();
+        QVERIFY(!next->isVisible());
+        QVERIFY(host_->iconShown);
+        host_->Click();
+        QVERIFY(next->isVisible());
+        QCOMPARE(next->pos(), QPoint(10, 20));
+    }
+
+    // The calendar is modal and owned by the main window, the tick goes on
+    // while it is open, and it is gone when it closes.
+    void calendarOpensModallyWhileTheTickRuns() {
+        auto w = Start();
+        w->TimerTick();
+        const QString firstTime = w->lbTime->text();
+        bool checked = false;
+        WhenCalendarOpens([&](TznCalendar* calendar) {
+            QCOMPARE(calendar->parentWidget(), w.get());
+            QCOMPARE(int{calendar->ShownYear}, 2026);
+            // Asked again (the tray menu still answers): no second calendar.
+            w->ibShowCalClick();
+            QCOMPARE(w->findChildren<TznCalendar*>().size(), 1);
+            now_ += 5 * kOneSecond;
+            QTRY_VERIFY_WITH_TIMEOUT(w->lbTime->text() != firstTime, 3000);
+            checked = true;
+        });
+        w->ibShowCal->click();
+        QVERIFY(checked);
+        QVERIFY(!w->znCalendar);
+        QCOMPARE(w->findChildren<TznCalendar*>().size(), 0);
+    }
+
+    void calendarFromTheTrayMenu() {
+        auto w = Start();
+        bool opened = false;
+        WhenCalendarOpens([&](TznCalendar*) { opened = true; });
+        w->miCal->trigger();
+        QTRY_VERIFY(opened);
+        QTRY_VERIFY(!w->znCalendar);
+    }
+};
+
+QTEST_MAIN(TrayTest)
+#include "tray_test.moc"
