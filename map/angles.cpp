@@ -29,25 +29,36 @@ double RadToDeg(double radians) noexcept {
     return radians * kDegPerRad;
 }
 
-SpherePoint DestinationPoint(double r, double a, double phiC, double lambdaC) noexcept {
-    if (r > kPi) {
-        r = 2 * kPi - r;
+DestinationCircle::DestinationCircle(double r, double phiC, double lambdaC) noexcept
+    : folded_(r > kPi), lambdaC_(lambdaC) {
+    if (folded_) r = 2 * kPi - r;
+    sinPhiC_ = std::sin(phiC);
+    cosPhiC_ = std::cos(phiC);
+    sinR_ = std::sin(r);
+    cosR_ = std::cos(r);
+}
+
+SpherePoint DestinationCircle::At(double a) const noexcept {
+    if (folded_) {
         a += kPi;
         if (a > 2 * kPi) a -= 2 * kPi;
     }
-    const double s = std::sin(phiC) * std::cos(r) + std::cos(phiC) * std::sin(r) * std::cos(a);
+    const double s = sinPhiC_ * cosR_ + cosPhiC_ * sinR_ * std::cos(a);
     const double phi = GuardedArcSin(s);
-    const double c =
-        (std::cos(r) - std::sin(phiC) * std::sin(phi)) / (std::cos(phiC) * std::cos(phi));
+    const double c = (cosR_ - sinPhiC_ * std::sin(phi)) / (cosPhiC_ * std::cos(phi));
     double d = kPi / 2 - GuardedArcSin(c);  // the arccosine of c
     if (a < kPi) d = -d;                    // east of the centre: west longitude falls
-    double lambda = lambdaC + d;
+    double lambda = lambdaC_ + d;
     if (lambda > kPi) {
         lambda -= 2 * kPi;
     } else if (lambda < -kPi) {
         lambda += 2 * kPi;
     }
     return {phi, lambda};
+}
+
+SpherePoint DestinationPoint(double r, double a, double phiC, double lambdaC) noexcept {
+    return DestinationCircle(r, phiC, lambdaC).At(a);
 }
 
 double AngularDistance(SpherePoint p, SpherePoint q) noexcept {

@@ -24,6 +24,20 @@ struct SpherePoint {
 // in [-pi, pi].
 SpherePoint DestinationPoint(double r, double a, double phiC, double lambdaC) noexcept;
 
+// The points at one angular distance r from one centre, for any bearing: the
+// formula of DestinationPoint with the terms of the distance and the centre
+// computed once, for drawing whole circles.
+class DestinationCircle {
+  public:
+    DestinationCircle(double r, double phiC, double lambdaC) noexcept;
+    SpherePoint At(double a) const noexcept;
+
+  private:
+    bool folded_;  // r was beyond pi: the circle is walked from the far side
+    double lambdaC_;
+    double sinPhiC_, cosPhiC_, sinR_, cosR_;
+};
+
 // The angular distance between two points, in radians [0, pi].
 double AngularDistance(SpherePoint p, SpherePoint q) noexcept;
 

@@ -1,8 +1,8 @@
 #include "map/mapdraw.h"
 
-#include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "map/shadow.h"
 #include "platform/localefmt.h"
@@ -19,44 +19,45 @@ constexpr int kDesignDpi = 96;
 constexpr int kMaxLabelPixels = 256;
 
 // A filled disc in the box from (left, top) to (right, bottom), right and
-// bottom excluded: the pixels whose centres lie inside the inscribed ellipse,
-// filled row by row so that the shape is exact at these few pixels' size.
-void FillDisc(QPainter& painter, int left, int top, int right, int bottom, QRgb colour) {
+// bottom excluded: the pixels whose centres lie inside the inscribed
+// ellipse, clipped to the picture.
+void FillDisc(QImage& image, int left, int top, int right, int bottom, QRgb colour) {
     const double cx = (left + right) / 2.0;
     const double cy = (top + bottom) / 2.0;
     const double rx = (right - left) / 2.0;
     const double ry = (bottom - top) / 2.0;
     if (rx <= 0 || ry <= 0) return;
-    for (int y = top; y < bottom; ++y) {
+    for (int y = std::max(top, 0); y < std::min(bottom, image.height()); ++y) {
         const double dy = (y + 0.5 - cy) / ry;
         const double half = rx * std::sqrt(std::max(0.0, 1 - dy * dy));  // half the row's width
-        const int x0 = static_cast<int>(std::ceil(cx - half - 0.5));
-        const int x1 = static_cast<int>(std::floor(cx + half - 0.5));
-        if (x0 <= x1) painter.fillRect(QRect(x0, y, x1 - x0 + 1, 1), QColor::fromRgb(colour));
+        const int x0 = std::max(0, static_cast<int>(std::ceil(cx - half - 0.5)));
+        const int x1 = std::min(image.width() - 1, static_cast<int>(std::floor(cx + half - 0.5)));
+        if (x0 > x1) continue;
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(row + x0, row + x1 + 1, colour);
     }
 }
 
+// The base picture onto work, pixel for pixel from the top-left corner.
 void CopyBase(const QImage& base, QImage& work) {
-    QPainter painter(&work);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), base);
+    const QImage source =
+        base.format() == QImage::Format_RGB32 ? base : base.convertToFormat(QImage::Format_RGB32);
+    const int w = std::min(source.width(), work.width());
+    const int h = std::min(source.height(), work.height());
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(work.scanLine(y), source.constScanLine(y), size_t(w) * sizeof(QRgb));
+    }
 }
 
-// Text with its top-left corner at p (the platform draws from the baseline).
-void DrawTextAt(QPainter& painter, QPoint p, int ascent, const QString& text, QRgb colour) {
-    painter.setPen(QColor::fromRgb(colour));
-    painter.drawText(QPoint(p.x(), p.y() + ascent), text);
-}
-
-void DrawCityLabel(QPainter& painter, const QFontMetrics& fm, int x, int y, const QString& name,
+void DrawCityLabel(QImage& work, LabelInkCache& labels, int x, int y, const QString& name,
                    const QString& time) {
-    const CityLabelLayout at =
-        LayoutCityLabel(x, y, fm.horizontalAdvance(name), fm.horizontalAdvance(time), fm.height());
-    const int ascent = fm.ascent();
-    DrawTextAt(painter, at.NameShadow, ascent, name, kMarkBlack);
-    DrawTextAt(painter, at.TimeShadow, ascent, time, kMarkBlack);
-    DrawTextAt(painter, at.Name, ascent, name, kLabelAqua);
-    DrawTextAt(painter, at.Time, ascent, time, kLabelAqua);
+    const LabelInk& nameInk = labels.Get(name);
+    const LabelInk& timeInk = labels.Get(time);
+    const CityLabelLayout at = LayoutCityLabel(x, y, nameInk.Width, timeInk.Width, timeInk.Height);
+    StampInk(work, nameInk, at.NameShadow, kMarkBlack);
+    StampInk(work, timeInk, at.TimeShadow, kMarkBlack);
+    StampInk(work, nameInk, at.Name, kLabelAqua);
+    StampInk(work, timeInk, at.Time, kLabelAqua);
 }
 
 }  // namespace
@@ -73,9 +74,9 @@ QFont MakeLabelFont(const QString& name, int sizePoints, bool bold, bool italic,
     return font;
 }
 
-void DrawCityMark(QPainter& painter, int x, int y) {
-    FillDisc(painter, x - 1, y - 1, x + 3, y + 3, kMarkBlack);
-    FillDisc(painter, x - 2, y - 2, x + 2, y + 2, kMarkRed);
+void DrawCityMark(QImage& image, int x, int y) {
+    FillDisc(image, x - 1, y - 1, x + 3, y + 3, kMarkBlack);
+    FillDisc(image, x - 2, y - 2, x + 2, y + 2, kMarkRed);
 }
 
 CityLabelLayout LayoutCityLabel(int x, int y, int wn, int wt, int ht) noexcept {
@@ -86,7 +87,7 @@ CityLabelLayout LayoutCityLabel(int x, int y, int wn, int wt, int ht) noexcept {
 }
 
 MapRedrawResult RedrawMap(const MapInputs& in, const QImage& base, QImage& work,
-                          CitySlots& citySlots) {
+                          CitySlots& citySlots, LabelInkCache* labels) {
     MapProjection proj = in.Projection;
     proj.SetMapSize(proj.W, proj.H);  // the redraw geometry, afresh from the map's size
     if (work.size() != QSize(proj.W, proj.H) || work.format() != QImage::Format_RGB32) {
@@ -106,11 +107,9 @@ MapRedrawResult RedrawMap(const MapInputs& in, const QImage& base, QImage& work,
         CopyBase(base, work);
     }
 
-    QPainter painter(&work);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(in.LabelFont);
-    const QFontMetrics fm(painter.font(), &work);
+    LabelInkCache ownLabels;
+    LabelInkCache& ink = labels ? *labels : ownLabels;
+    ink.StartRedraw(in.LabelFont);
     for (TCityData& city : citySlots) {
         if (city.Name.isEmpty()) break;
         const TDateTime t = in.CityLocalTime(city, utc);
@@ -118,12 +117,12 @@ MapRedrawResult RedrawMap(const MapInputs& in, const QImage& base, QImage& work,
         city.MapY = proj.LatToY(city.Latitude);
         const QString time = FormatShortTime(t);
         city.TimeText = time + QLatin1Char(' ') + FormatLongDate(t);
-        DrawCityMark(painter, city.MapX, city.MapY);
-        DrawCityLabel(painter, fm, city.MapX, city.MapY, city.Name, time);
+        DrawCityMark(work, city.MapX, city.MapY);
+        DrawCityLabel(work, ink, city.MapX, city.MapY, city.Name, time);
     }
     if (in.ShowShadow) {
         const QPoint s = result.Sun;
-        FillDisc(painter, s.x() - 4, s.y() - 4, s.x() + 4, s.y() + 4, kSunYellow);
+        FillDisc(work, s.x() - 4, s.y() - 4, s.x() + 4, s.y() + 4, kSunYellow);
         result.SunDrawn = true;
     }
     return result;

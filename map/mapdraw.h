@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "cities/citydata.h"
+#include "map/labelink.h"
 #include "map/projection.h"
 #include "platform/datetime.h"
 
@@ -37,9 +38,11 @@ struct MapRedrawResult {
 
 // Composes work (made W x H, Format_RGB32, when it is not) from base and the
 // inputs, and writes MapX, MapY and TimeText of every displayed slot (slot 1
-// up to the first with an empty Name).
+// up to the first with an empty Name). Label texts are rendered through
+// labels when given (the caller keeps it from one redraw to the next, so
+// that the names are rendered once), else through a cache of this redraw.
 MapRedrawResult RedrawMap(const MapInputs& in, const QImage& base, QImage& work,
-                          CitySlots& citySlots);
+                          CitySlots& citySlots, LabelInkCache* labels = nullptr);
 
 // The label font: the named face (fontconfig substitutes a face it lacks) at
 // the size in points, taken at 96 dots per inch as the map was designed, so
@@ -48,8 +51,8 @@ MapRedrawResult RedrawMap(const MapInputs& in, const QImage& base, QImage& work,
 QFont MakeLabelFont(const QString& name, int sizePoints, bool bold, bool italic, bool underline);
 
 // The city mark at map position (x, y): a black disc with a red disc one
-// pixel up and left of it.
-void DrawCityMark(QPainter& painter, int x, int y);
+// pixel up and left of it, clipped to the picture (Format_RGB32).
+void DrawCityMark(QImage& image, int x, int y);
 
 // Top-left corners of a city label's four texts, for a city at (x, y): the
 // name's width wn, the time text's width wt and height ht.

@@ -40,11 +40,9 @@ QImage RegionalBase(const QImage& picture, QSize mapSize) {
 int RoundHalfEven(long double v) noexcept {
     if (!(v > -kCoordLimit)) return static_cast<int>(-kCoordLimit);  // NaN lands here too
     if (v > kCoordLimit) return static_cast<int>(kCoordLimit);
-    const long double lower = std::floor(v);
-    const long double frac = v - lower;  // exact for |v| < 2^30
-    long double r = lower;
-    if (frac > 0.5L || (frac == 0.5L && std::fmod(lower, 2.0L) != 0.0L)) r += 1.0L;
-    return static_cast<int>(r);
+    // The default rounding mode, which nothing in the program changes, rounds
+    // to the nearest integer and an exact half to the even one.
+    return static_cast<int>(std::rint(v));
 }
 
 void MapProjection::SetMapSize(int width, int height) noexcept {

@@ -1,13 +1,12 @@
 #include "map/shadow.h"
 
-#include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
 
 #include "map/floodfill.h"
+#include "map/wideline.h"
 
 namespace zn {
 
@@ -27,41 +26,43 @@ using Ring = std::array<QPoint, kRingPointCount>;
 
 // The circle of radius r around the Sun point, projected point by point.
 Ring ProjectCircle(double r, const SunPlace& sun, const MapProjection& proj) {
+    const DestinationCircle circle(r, sun.Declination, sun.Ls);
     Ring ring;
     for (int k = 0; k < kRingPointCount; ++k) {
-        const SpherePoint p = DestinationPoint(r, k * kRingStep, sun.Declination, sun.Ls);
+        const SpherePoint p = circle.At(k * kRingStep);
         ring[k] = QPoint(proj.LonToX(RadToDeg(p.Lambda)), proj.LatToY(RadToDeg(p.Phi)));
     }
     return ring;
 }
 
-// The closed line through the ring's points. A step of more than half the
-// map's width is the line leaving the map across one side edge and coming
-// back across the other: it is carried out past that edge and resumed past
-// the opposite one, so that no line crosses the map.
-QPainterPath RingPath(const Ring& ring, const MapProjection& proj, int p) {
-    QPainterPath path;
-    path.moveTo(ring[0]);
-    int xprev = ring[0].x();
+// Draws the closed line through the ring's points. A step of more than half
+// the map's width is the line leaving the map across one side edge and
+// coming back across the other: it is carried out past that edge and resumed
+// past the opposite one, so that no line crosses the map.
+void DrawRing(QImage& mask, const Ring& ring, const MapProjection& proj, QRgb colour) {
+    const int p = MaskLineWidth(proj);
+    WidePen pen(mask, p, colour);
+    QPoint at = ring[0];
+    pen.Cap(at);
+    const auto lineTo = [&](QPoint to) {
+        pen.Segment(at, to);
+        at = to;
+    };
+    const auto moveTo = [&](QPoint to) {
+        at = to;
+        pen.Cap(at);
+    };
     for (int k = 1; k <= kRingPointCount; ++k) {
         const QPoint pt = ring[k % kRingPointCount];
-        if (pt.x() - xprev > proj.HW) {
-            path.lineTo(-p, pt.y());
-            path.moveTo(proj.W + p, pt.y());
-        } else if (xprev - pt.x() > proj.HW) {
-            path.lineTo(proj.W + p, pt.y());
-            path.moveTo(-p, pt.y());
+        if (pt.x() - at.x() > proj.HW) {
+            lineTo(QPoint(-p, pt.y()));
+            moveTo(QPoint(proj.W + p, pt.y()));
+        } else if (at.x() - pt.x() > proj.HW) {
+            lineTo(QPoint(proj.W + p, pt.y()));
+            moveTo(QPoint(-p, pt.y()));
         }
-        path.lineTo(pt);
-        xprev = pt.x();
+        lineTo(pt);
     }
-    return path;
-}
-
-void DrawRing(QPainter& painter, const Ring& ring, const MapProjection& proj, QRgb colour) {
-    const int p = MaskLineWidth(proj);
-    painter.strokePath(RingPath(ring, proj, p), QPen(QColor::fromRgb(colour), p, Qt::SolidLine,
-                                                     Qt::RoundCap, Qt::RoundJoin));
 }
 
 // Seeds every part of the map the fills from the seed circle cannot reach
@@ -83,6 +84,33 @@ void FillFromProbes(QImage& mask, const SunPlace& sun, const MapProjection& proj
                 FloodFill(mask, x, y, kMaskTwilight, kFillMark, &spans);
             }
         }
+    }
+}
+
+// One pixel of the shaded picture from its base pixel b and mask pixel m.
+inline QRgb Shade(QRgb b, QRgb m) {
+    const QRgb half = (b >> 1) & 0x7F7F7F;
+    const QRgb eighth = (b >> 3) & 0x1F1F1F;
+    return 0xFF000000 | (m == kMaskDay ? b : m == kMaskTwilight ? half : eighth);
+}
+
+// Shades a row in place of its mask. Blocks of a fixed length let the
+// compiler use vector instructions; the pictures never overlap.
+void ShadeRow(const QRgb* __restrict base, QRgb* __restrict row, int n) {
+    constexpr int kBlock = 16;
+    int x = 0;
+    for (; x + kBlock <= n; x += kBlock) {
+        for (int k = 0; k < kBlock; ++k) row[x + k] = Shade(base[x + k], row[x + k]);
+    }
+    for (; x < n; ++x) row[x] = Shade(base[x], row[x]);
+}
+
+// Fills the whole picture with one colour: a plain store loop, several times
+// faster than QImage::fill on 32-bit pictures.
+void FillPicture(QImage& image, QRgb colour) {
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(row, row + image.width(), colour);
     }
 }
 
@@ -109,18 +137,13 @@ QPoint DrawNightMask(int m, int d, double f, const MapProjection& proj, QImage& 
         work = QImage(proj.W, proj.H, QImage::Format_RGB32);
     }
     if (work.isNull()) return sun.Map;
-    work.fill(kMaskNight);
+    FillPicture(work, kMaskNight);
 
     const double dayRadius = proj.IsRegional() ? kDayRingRadiusRegional : kDayRingRadiusWorld;
     const Ring dayRing = ProjectCircle(dayRadius, sun, proj);
     const Ring terminator = ProjectCircle(kTerminatorRadius, sun, proj);
-    {
-        QPainter painter(&work);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        DrawRing(painter, dayRing, proj, kMaskDay);
-        DrawRing(painter, terminator, proj, kMaskTwilight);
-    }
+    DrawRing(work, dayRing, proj, kMaskDay);
+    DrawRing(work, terminator, proj, kMaskTwilight);
 
     std::vector<PixelSpan> spans;
     const Ring seeds = dayRadius == kSeedRadius ? dayRing : ProjectCircle(kSeedRadius, sun, proj);
@@ -146,15 +169,8 @@ void ApplyNightMask(const QImage& base, QImage& work) {
     const int w = std::min(source.width(), work.width());
     const int h = std::min(source.height(), work.height());
     for (int y = 0; y < h; ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(work.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const QRgb b = in[x];
-            const QRgb m = out[x];
-            const QRgb half = (b >> 1) & 0x7F7F7F;
-            const QRgb eighth = (b >> 3) & 0x1F1F1F;
-            out[x] = 0xFF000000 | (m == kMaskDay ? b : m == kMaskTwilight ? half : eighth);
-        }
+        ShadeRow(reinterpret_cast<const QRgb*>(source.constScanLine(y)),
+                 reinterpret_cast<QRgb*>(work.scanLine(y)), w);
     }
 }
 

@@ -69,10 +69,7 @@ QRect BoundsOf(const QImage& image, QRgb colour, QRect within) {
 TEST(DrawCityMark, TwoFourPixelDiscs) {
     QImage image(20, 20, QImage::Format_RGB32);
     image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        DrawCityMark(painter, 10, 10);
-    }
+    DrawCityMark(image, 10, 10);
     const char* const want[] = {
         ".......",  // row 7, columns 7 to 13
         "..RR...",  //
@@ -275,6 +272,40 @@ TEST(RedrawMap, TinyAndHugeWorldPictures) {
             }
         }
     }
+}
+
+// Rendered names are kept from one redraw to the next; a new label font
+// renders them afresh.
+TEST(LabelInkCache, FollowsTheLabelFont) {
+    LabelInkCache cache;
+    const QString name = QStringLiteral("Reykjavik");
+    const QFont small = MakeLabelFont(QStringLiteral("Small Fonts"), 7, false, false, false);
+    const QFont large = MakeLabelFont(QStringLiteral("Small Fonts"), 14, true, false, false);
+    cache.StartRedraw(small);
+    const LabelInk first = cache.Get(name);
+    EXPECT_EQ(first.Width, QFontMetrics(small).horizontalAdvance(name));
+    EXPECT_EQ(first.Height, QFontMetrics(small).height());
+    EXPECT_FALSE(first.Pixels.empty());
+    cache.StartRedraw(small);
+    EXPECT_EQ(cache.Get(name).Pixels, first.Pixels);
+    cache.StartRedraw(large);
+    const LabelInk bigger = cache.Get(name);
+    EXPECT_GT(bigger.Width, first.Width);
+    EXPECT_GT(bigger.Pixels.size(), first.Pixels.size());
+}
+
+// Two redraws through one kept cache draw the same picture as a fresh one.
+TEST(RedrawMap, KeptLabelCacheDrawsTheSamePicture) {
+    MapFixture map(0);
+    map.cities[0] = City("London", 52, 0);
+    map.cities[1] = City("Paris", 49, -2, 1);
+    LabelInkCache kept;
+    RedrawMap(map.in, map.base, map.work, map.cities, &kept);
+    map.in.CurrentTime += 1.0 / 1440;
+    RedrawMap(map.in, map.base, map.work, map.cities, &kept);
+    const QImage withCache = map.work.copy();
+    map.Redraw();
+    EXPECT_EQ(withCache, map.work);
 }
 
 TEST(MapPaint, CopiesTheWorkPictureOnceReady) {
