@@ -49,6 +49,9 @@ struct BenchMap {
         }
         in.Projection.SetMapSize(size.width(), size.height());
         PrepareBaseMap(0, world, world, world, base, in.Projection);
+        // The main window creates its work picture once, at start-up.
+        work = QImage(size, QImage::Format_RGB32);
+        work.fill(Qt::black);
         in.CurrentTime = EncodeDate(2024, 6, 21) + EncodeTime(12, 0, 0, 0);
         in.LabelFont = MakeLabelFont(QStringLiteral("Small Fonts"), 7, false, false, false);
         in.CityLocalTime = [](const TCityData& c, TDateTime utc) { return utc + c.UtcOffset; };

@@ -42,7 +42,7 @@ int RoundHalfEven(long double v) noexcept {
     if (v > kCoordLimit) return static_cast<int>(kCoordLimit);
     // The default rounding mode, which nothing in the program changes, rounds
     // to the nearest integer and an exact half to the even one.
-    return static_cast<int>(std::rint(v));
+    return static_cast<int>(std::lrint(v));
 }
 
 void MapProjection::SetMapSize(int width, int height) noexcept {

@@ -17,8 +17,10 @@ namespace {
 // once all fills are done.
 constexpr QRgb kFillMark = 0xFF010203;
 
-// The day side lies within 90 degrees of the Sun point; this much closer, a
-// pixel is clear of the twilight band at any map size the band can cover.
+// The day side lies within 90 degrees of the Sun point. 80 degrees is 10
+// degrees inside the band's centre line; the band reaches 6.8 degrees either
+// side of it on the built-in map and less on larger ones. A probe that lands
+// on the band all the same (a tiny map) is ignored by the fill.
 constexpr double kSureDayDistance = 80 * kPi / 180;
 constexpr int kProbeGrid = 5;  // probes per side of the map for days no seed reaches
 

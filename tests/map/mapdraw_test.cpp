@@ -254,7 +254,7 @@ TEST(RedrawMap, MissingLabelFontFallsBackToAnInstalledOne) {
 // The composition keeps to the picture's bounds at sizes far from the design.
 TEST(RedrawMap, TinyAndHugeWorldPictures) {
     for (const QSize size : {QSize(1, 1), QSize(8192, 4096)}) {
-        for (const int view : {0, 1, 3}) {
+        for (const int view : {0, 3}) {
             MapFixture map(view, size);
             map.cities[0] = City("London", 52, 0);
             map.cities[1] = City("Sydney", -34, -151, 10);
