@@ -1,0 +1,51 @@
+// City labels as ink: each text is rendered once in the label font, kept as
+// the pixels it covers, and stamped in the label's two colours. A label's
+// name is the same from one redraw to the next, so it is rendered once for
+// many redraws, and a time text shared by several cities once per redraw.
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace zn {
+
+struct LabelInk {
+    int Width = 0;               // the text's advance width in the font
+    int Height = 0;              // the font's line height
+    std::vector<QPoint> Pixels;  // covered pixels, from the text cell's top-left corner
+};
+
+class LabelInkCache {
+  public:
+    // Starts a redraw in font: texts not used since the previous start are
+    // dropped, and all of them when the font has changed.
+    void StartRedraw(const QFont& font);
+
+    // The ink of text in the font of the current redraw.
+    const LabelInk& Get(const QString& text);
+
+  private:
+    struct Entry {
+        LabelInk Ink;
+        unsigned Used = 0;
+    };
+    LabelInk Render(const QString& text);
+
+    QFont font_;
+    std::optional<QFontMetrics> metrics_;
+    std::unordered_map<QString, Entry> entries_;
+    unsigned redraw_ = 0;
+    QImage scratch_;
+};
+
+// Paints the ink with its text cell's top-left corner at topLeft, clipped to
+// the picture (Format_RGB32).
+void StampInk(QImage& image, const LabelInk& ink, QPoint topLeft, QRgb colour);
+
+}  // namespace zn

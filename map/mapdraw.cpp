@@ -1,0 +1,137 @@
+#include "map/mapdraw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "map/shadow.h"
+#include "platform/localefmt.h"
+
+namespace zn {
+
+namespace {
+
+constexpr QRgb kMarkBlack = 0xFF000000;
+constexpr QRgb kMarkRed = 0xFFFF0000;
+constexpr QRgb kLabelAqua = 0xFF00FFFF;
+constexpr QRgb kSunYellow = 0xFFFFFF00;
+constexpr int kDesignDpi = 96;
+constexpr int kMaxLabelPixels = 256;
+
+// A filled disc in the box from (left, top) to (right, bottom), right and
+// bottom excluded: the pixels whose centres lie inside the inscribed
+// ellipse, clipped to the picture.
+void FillDisc(QImage& image, int left, int top, int right, int bottom, QRgb colour) {
+    const double cx = (left + right) / 2.0;
+    const double cy = (top + bottom) / 2.0;
+    const double rx = (right - left) / 2.0;
+    const double ry = (bottom - top) / 2.0;
+    if (rx <= 0 || ry <= 0) return;
+    for (int y = std::max(top, 0); y < std::min(bottom, image.height()); ++y) {
+        const double dy = (y + 0.5 - cy) / ry;
+        const double half = rx * std::sqrt(std::max(0.0, 1 - dy * dy));  // half the row's width
+        const int x0 = std::max(0, static_cast<int>(std::ceil(cx - half - 0.5)));
+        const int x1 = std::min(image.width() - 1, static_cast<int>(std::floor(cx + half - 0.5)));
+        if (x0 > x1) continue;
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(row + x0, row + x1 + 1, colour);
+    }
+}
+
+// The base picture onto work, pixel for pixel from the top-left corner.
+void CopyBase(const QImage& base, QImage& work) {
+    const QImage source =
+        base.format() == QImage::Format_RGB32 ? base : base.convertToFormat(QImage::Format_RGB32);
+    const int w = std::min(source.width(), work.width());
+    const int h = std::min(source.height(), work.height());
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(work.scanLine(y), source.constScanLine(y), size_t(w) * sizeof(QRgb));
+    }
+}
+
+void DrawCityLabel(QImage& work, LabelInkCache& labels, int x, int y, const QString& name,
+                   const QString& time) {
+    const LabelInk& nameInk = labels.Get(name);
+    const LabelInk& timeInk = labels.Get(time);
+    const CityLabelLayout at = LayoutCityLabel(x, y, nameInk.Width, timeInk.Width, timeInk.Height);
+    StampInk(work, nameInk, at.NameShadow, kMarkBlack);
+    StampInk(work, timeInk, at.TimeShadow, kMarkBlack);
+    StampInk(work, nameInk, at.Name, kLabelAqua);
+    StampInk(work, timeInk, at.Time, kLabelAqua);
+}
+
+}  // namespace
+
+QFont MakeLabelFont(const QString& name, int sizePoints, bool bold, bool italic, bool underline) {
+    QFont font(name);
+    // Points to pixels at the design resolution, rounded as the platform did.
+    const int pixels = (std::max(sizePoints, 1) * kDesignDpi + 36) / 72;
+    font.setPixelSize(std::clamp(pixels, 1, kMaxLabelPixels));
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+void DrawCityMark(QImage& image, int x, int y) {
+    FillDisc(image, x - 1, y - 1, x + 3, y + 3, kMarkBlack);
+    FillDisc(image, x - 2, y - 2, x + 2, y + 2, kMarkRed);
+}
+
+CityLabelLayout LayoutCityLabel(int x, int y, int wn, int wt, int ht) noexcept {
+    return {{x + 1 - wn / 2, y + 3},
+            {x + 1 - wt / 2, y + 1 + ht},
+            {x - wn / 2, y + 2},
+            {x - wt / 2, y + ht}};
+}
+
+MapRedrawResult RedrawMap(const MapInputs& in, const QImage& base, QImage& work,
+                          TCitySlots& citySlots, LabelInkCache* labels) {
+    MapProjection proj = in.Projection;
+    proj.SetMapSize(proj.W, proj.H);  // the redraw geometry, afresh from the map's size
+    if (work.size() != QSize(proj.W, proj.H) || work.format() != QImage::Format_RGB32) {
+        work = QImage(proj.W, proj.H, QImage::Format_RGB32);
+        work.fill(Qt::black);
+    }
+    MapRedrawResult result;
+    if (work.isNull()) return result;
+
+    const TDateTime utc = in.CurrentTime + in.PcUtcOffset;
+    if (in.ShowShadow) {
+        const CivilDate local = DecodeDate(in.CurrentTime);
+        const double f = utc - std::floor(utc);
+        result.Sun = DrawNightMask(local.month, local.day, f, proj, work);
+        ApplyNightMask(base, work);
+    } else {
+        CopyBase(base, work);
+    }
+
+    LabelInkCache ownLabels;
+    LabelInkCache& ink = labels ? *labels : ownLabels;
+    ink.StartRedraw(in.LabelFont);
+    for (TCityData& city : citySlots) {
+        if (city.Name.isEmpty()) break;
+        const TDateTime t = in.CityLocalTime(city, utc);
+        city.MapX = proj.LonToX(city.Longitude);
+        city.MapY = proj.LatToY(city.Latitude);
+        const QString time = FormatShortTime(t);
+        city.TimeText = time + QLatin1Char(' ') + FormatLongDate(t);
+        DrawCityMark(work, city.MapX, city.MapY);
+        DrawCityLabel(work, ink, city.MapX, city.MapY, city.Name, time);
+    }
+    if (in.ShowShadow) {
+        const QPoint s = result.Sun;
+        FillDisc(work, s.x() - 4, s.y() - 4, s.x() + 4, s.y() + 4, kSunYellow);
+        result.SunDrawn = true;
+    }
+    return result;
+}
+
+void MapPaint(QPainter& painter, const QImage& work, bool mapReady, int w, int h) {
+    if (!mapReady) return;
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), work, QRect(0, 0, w, h));
+}
+
+}  // namespace zn

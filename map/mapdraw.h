@@ -1,0 +1,71 @@
+// Composition of the map picture: the view's base picture, the night shading,
+// a mark and a two-line label for every displayed city, and the Sun mark.
+// The main window owns the pictures and the city slots and only calls in here.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QString>
+#include <functional>
+
+#include "cities/citydata.h"
+#include "map/labelink.h"
+#include "map/projection.h"
+#include "platform/datetime.h"
+
+namespace zn {
+
+// A city's local time for the current UTC (the city's standard time adjusted
+// for its daylight-saving rule).
+using CityLocalTimeFn = std::function<TDateTime(const TCityData&, TDateTime utcNow)>;
+
+// Everything one redraw reads besides the pictures and the city slots.
+struct MapInputs {
+    MapProjection Projection;     // view, shifts and the map's size
+    TDateTime CurrentTime = 0.0;  // the PC's local date-time of the latest tick
+    double PcUtcOffset = 0.0;     // days to add to local time to get UTC
+    bool ShowShadow = true;
+    QFont LabelFont;
+    CityLocalTimeFn CityLocalTime;
+};
+
+struct MapRedrawResult {
+    bool SunDrawn = false;
+    QPoint Sun;  // the Sun's map position when it was drawn
+};
+
+// Composes work (made W x H, Format_RGB32, when it is not) from base and the
+// inputs, and writes MapX, MapY and TimeText of every displayed slot (slot 1
+// up to the first with an empty Name). Label texts are rendered through
+// labels when given (the caller keeps it from one redraw to the next, so
+// that the names are rendered once), else through a cache of this redraw.
+MapRedrawResult RedrawMap(const MapInputs& in, const QImage& base, QImage& work,
+                          TCitySlots& citySlots, LabelInkCache* labels = nullptr);
+
+// The label font: the named face (fontconfig substitutes a face it lacks) at
+// the size in points, taken at 96 dots per inch as the map was designed, so
+// that labels keep their size whatever the screen's resolution. Labels are
+// drawn without antialiasing, in their two exact colours.
+QFont MakeLabelFont(const QString& name, int sizePoints, bool bold, bool italic, bool underline);
+
+// The city mark at map position (x, y): a black disc with a red disc one
+// pixel up and left of it, clipped to the picture (Format_RGB32).
+void DrawCityMark(QImage& image, int x, int y);
+
+// Top-left corners of a city label's four texts, for a city at (x, y): the
+// name's width wn, the time text's width wt and height ht.
+struct CityLabelLayout {
+    QPoint NameShadow;
+    QPoint TimeShadow;
+    QPoint Name;
+    QPoint Time;
+};
+CityLabelLayout LayoutCityLabel(int x, int y, int wn, int wt, int ht) noexcept;
+
+// The map's paint handler: copies the W x H top-left part of work to the
+// painter's origin once the first redraw has made it; paints nothing before.
+void MapPaint(QPainter& painter, const QImage& work, bool mapReady, int w, int h);
+
+}  // namespace zn

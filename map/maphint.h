@@ -1,0 +1,37 @@
+// The map's hover hint: which city the pointer rests on, and when the map's
+// tool tip must change.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "cities/citydata.h"
+
+namespace zn {
+
+// The hint for the pointer at map position (x, y): "Name: TimeText" of the
+// first slot within 7 pixels in both directions, or empty. The walk ends at
+// the first slot whose MapY is 0 or less (the empty slots after the list,
+// or a city north of a regional view), and after the last slot.
+QString MapHintText(const TCitySlots& citySlots, int x, int y);
+
+// The hint last given to the map (LastMapHint). The map's tool tip is set
+// only when the text changes, and shown only while it is not empty.
+class MapHintState {
+  public:
+    struct Change {
+        QString Hint;
+        bool ShowHint;
+    };
+
+    // The change to make for a new hint text, or nothing when it equals the
+    // last one.
+    std::optional<Change> Update(const QString& hint);
+
+    const QString& LastMapHint() const noexcept { return last_; }
+
+  private:
+    QString last_;
+};
+
+}  // namespace zn

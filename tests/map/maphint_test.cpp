@@ -1,0 +1,83 @@
+#include "map/maphint.h"
+
+#include <gtest/gtest.h>
+
+namespace zn {
+namespace {
+
+TCityData City(const char* name, int x, int y) {
+    TCityData c;
+    c.Name = QString::fromLatin1(name);
+    c.MapX = x;
+    c.MapY = y;
+    c.TimeText = QStringLiteral("12:00 Friday");
+    return c;
+}
+
+TEST(MapHintText, HitsWithinSevenPixelsInBothDirections) {
+    TCitySlots cities{};
+    cities[0] = City("Paris", 100, 50);
+    const struct {
+        int x, y;
+        bool hit;
+    } cases[] = {
+        {100, 50, true},  {93, 43, true},   {107, 57, true},  {93, 57, true},  {92, 50, false},
+        {108, 50, false}, {100, 42, false}, {100, 58, false}, {92, 42, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MapHintText(cities, c.x, c.y),
+                  c.hit ? QStringLiteral("Paris: 12:00 Friday") : QString())
+            << c.x << "," << c.y;
+    }
+}
+
+TEST(MapHintText, FirstSlotInOrderWins) {
+    TCitySlots cities{};
+    cities[0] = City("Far", 10, 10);
+    cities[1] = City("Bern", 104, 50);
+    cities[2] = City("Paris", 100, 50);
+    EXPECT_EQ(MapHintText(cities, 101, 50), QStringLiteral("Bern: 12:00 Friday"));
+}
+
+TEST(MapHintText, NonPositiveRowEndsTheWalk) {
+    for (const int endRow : {0, -3}) {
+        TCitySlots cities{};
+        cities[0] = City("Oslo", 30, endRow);
+        cities[1] = City("Paris", 100, 50);
+        EXPECT_EQ(MapHintText(cities, 100, 50), QString()) << endRow;
+    }
+    // A city on row 0 itself gives no hint either: the walk ends before testing it.
+    TCitySlots cities{};
+    cities[0] = City("Nord", 30, 0);
+    EXPECT_EQ(MapHintText(cities, 30, 0), QString());
+}
+
+TEST(MapHintText, WalkReachesTheLastSlotAndEmptyListGivesNothing) {
+    TCitySlots cities{};
+    EXPECT_EQ(MapHintText(cities, 0, 0), QString());
+    for (int i = 0; i < kCitySlotCount; ++i) cities[i] = City("X", 300, 150);
+    cities[kCitySlotCount - 1] = City("Last", 20, 20);
+    EXPECT_EQ(MapHintText(cities, 20, 20), QStringLiteral("Last: 12:00 Friday"));
+}
+
+TEST(MapHintState, SetsTheHintOnlyWhenItsTextChanges) {
+    MapHintState state;
+    EXPECT_EQ(state.LastMapHint(), QString());
+    EXPECT_FALSE(state.Update(QString()).has_value());  // empty at start: nothing to do
+
+    auto change = state.Update(QStringLiteral("Paris: 12:00"));
+    ASSERT_TRUE(change.has_value());
+    EXPECT_EQ(change->Hint, QStringLiteral("Paris: 12:00"));
+    EXPECT_TRUE(change->ShowHint);
+    EXPECT_FALSE(state.Update(QStringLiteral("Paris: 12:00")).has_value());  // same city
+
+    change = state.Update(QString());  // moved off all cities
+    ASSERT_TRUE(change.has_value());
+    EXPECT_EQ(change->Hint, QString());
+    EXPECT_FALSE(change->ShowHint);
+    EXPECT_EQ(state.LastMapHint(), QString());
+    EXPECT_FALSE(state.Update(QString()).has_value());
+}
+
+}  // namespace
+}  // namespace zn
