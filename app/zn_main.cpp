@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QImageReader>
+#include <QToolTip>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +20,8 @@
 #include "app/skin.h"
 #include "app/utils.h"
 #include "cities/citylist.h"
+#include "cities/localtime.h"
+#include "map/mapdraw.h"
 #include "platform/messagebox.h"
 #include "timesync/process.h"
 #include "timesync/ras.h"
@@ -31,6 +35,8 @@ namespace {
 
 constexpr int kClientWidth = 409;
 constexpr int kClientHeight = 225;
+// Room for a replacement world picture of 8192 x 4096 in 32-bit colour.
+constexpr int kMapFileAllocationLimitMB = 256;
 
 // The clock panel: black, with a lowered bevel two pixels wide.
 class ClockPanelFrame : public QFrame {
@@ -89,6 +95,9 @@ TznMain::TznMain(ProcessValues values, QWidget* parent)
     setFixedSize(kClientWidth, kClientHeight);
     Skin = BuiltInSkin();
     CityData = LoadBuiltInCities();
+    MapBitmap = QImage(QStringLiteral(":/zonaria/map_world.bmp"));
+    EUMapBitmap = QImage(QStringLiteral(":/zonaria/map_eu.bmp"));
+    NAMapBitmap = QImage(QStringLiteral(":/zonaria/map_na.bmp"));
     CreateControls();
     CreateTrayIcon();
     ConnectHandlers();
@@ -146,6 +155,8 @@ TEzRgnBtn* TznMain::CreateButton(const QRect& bounds, const char* hint) {
 void TznMain::ConnectHandlers() {
     connect(Window, &TImage::mouseDown, this, &TznMain::WindowMouseDown);
     connect(Map, &TPaintBox::mouseDown, this, &TznMain::WindowMouseDown);
+    connect(Map, &TPaintBox::paint, this, &TznMain::MapPaint);
+    connect(Map, &TPaintBox::mouseMove, this, &TznMain::MapMouseMove);
     Window->installEventFilter(this);
     Map->installEventFilter(this);
     connect(ibHalvex, &TImage::clicked, this, &TznMain::ibHalvexClick);
@@ -171,6 +182,8 @@ void TznMain::FormCreate() {
     LoadReplacementFiles();
     ResolveCityList();
     SetUpTrayMode();
+    CreateMapBitmaps();
+    PrepareBaseMap();
     KeyColour = Window->Picture().isNull() ? 0 : Window->Picture().pixel(0, 0);
     BuildWindowShape();
     TickTimer = std::make_unique<TSimpleTimer>(1000, [this] { TimerTick(); });
@@ -241,12 +254,74 @@ void TznMain::ibSetClockClick() { UpdateClock(TimeServer, true); }
 void TznMain::miSyncClick() { UpdateClock(TimeServer, true); }
 
 void TznMain::LoadReplacementFiles() {
+    const std::string mapFile = values_.ProgramFolder + "map.bmp";
+    if (FileExists(mapFile)) {
+        // A world picture of any size is welcome; one that cannot be read
+        // leaves the built-in picture.
+        QImageReader reader(QString::fromStdString(mapFile));
+        reader.setAllocationLimit(kMapFileAllocationLimitMB);
+        if (const QImage loaded = reader.read(); !loaded.isNull()) MapBitmap = loaded;
+        QCoreApplication::processEvents();
+    }
     const std::string cityFile = values_.ProgramFolder + "cities.dat";
     if (FileExists(cityFile)) LoadCityFile(CityData, QString::fromStdString(cityFile));
 }
 
 void TznMain::ResolveCityList() {
     zn::ResolveCityList(CityData, values_.SettingsFile, CityListSection, CitySlots);
+}
+
+// ---------------------------------------------------------------------------
+// The map
+
+void TznMain::CreateMapBitmaps() {
+    const QSize size = MapBitmap.size();
+    WorkBitmap = QImage(size, QImage::Format_RGB32);
+    WorkBitmap.fill(Qt::black);
+    // A view number without a picture of its own leaves the base as made
+    // here, so the map shows the world rather than nothing.
+    BaseBitmap = MapBitmap.convertToFormat(QImage::Format_RGB32);
+    Map->resize(size);
+    MapGeometry.SetMapSize(size.width(), size.height());
+}
+
+void TznMain::PrepareBaseMap() {
+    zn::PrepareBaseMap(MapView, MapBitmap, EUMapBitmap, NAMapBitmap, BaseBitmap, MapGeometry);
+}
+
+bool TznMain::MapRedrawDue() const {
+    constexpr double kMinuteAndABit = 0.0007;  // 60.48 seconds
+    constexpr double kMostOfASecond = 0.00001;  // 0.864 seconds
+    const double d = CurrentTime - LastMapDraw;
+    return d > kMinuteAndABit || d < -kMinuteAndABit ||
+           (d > kMostOfASecond && DecodeTime(CurrentTime).second == 0 &&
+            WindowState != TWindowState::wsMinimized);
+}
+
+void TznMain::RedrawMap() {
+    MapInputs in;
+    in.Projection = MapGeometry;
+    in.CurrentTime = CurrentTime;
+    in.PcUtcOffset = PcUtcOffset();
+    in.ShowShadow = ShowShadow;
+    in.LabelFont = MakeLabelFont(QString::fromStdString(LabelFontName), LabelFontSize, LabelFontStyle.bold,
+                                 LabelFontStyle.italic, LabelFontStyle.underline);
+    in.CityLocalTime = CityLocalTime;
+    zn::RedrawMap(in, BaseBitmap, WorkBitmap, CitySlots, &mapLabels_);
+    MapReady = true;
+    Map->repaint();
+}
+
+void TznMain::MapPaint(QPainter& painter) {
+    zn::MapPaint(painter, WorkBitmap, MapReady, MapGeometry.W, MapGeometry.H);
+}
+
+void TznMain::MapMouseMove(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (const auto change = mapHint_.Update(MapHintText(CitySlots, at.x(), at.y()))) {
+        Map->setToolTip(change->ShowHint ? change->Hint : QString());
+        if (!change->ShowHint) QToolTip::hideText();
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -333,6 +408,11 @@ void TznMain::TimerTick() {
     const QString& timeText = LongTimeText(CurrentTime);
     if (timeText != LastTimeText) {
         ShowTimeAndDate(timeText);
+        if (MapRedrawDue()) {
+            LastMapDraw = CurrentTime;
+            QCoreApplication::processEvents();
+            RedrawMap();
+        }
         clockUpdater_->CheckUpdateSchedule(TimeServer, UpdateType, UpdateInterval, IsDialupActive);
     }
     if (TrayMode) KeepTrayState();

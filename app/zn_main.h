@@ -16,6 +16,9 @@
 #include "app/appsettings.h"
 #include "cities/citydata.h"
 #include "cities/citytable.h"
+#include "map/labelink.h"
+#include "map/maphint.h"
+#include "map/projection.h"
 #include "platform/datetime.h"
 #include "platform/image.h"
 #include "platform/rgnbutton.h"
@@ -88,6 +91,13 @@ public:
     // Fills the city slots from the display list of CityListSection.
     void ResolveCityList();
 
+    // The map: its base picture for MapView, the minute's redraw, painting
+    // and the hover hint.
+    void PrepareBaseMap();
+    void RedrawMap();
+    void MapPaint(QPainter& painter);
+    void MapMouseMove(QMouseEvent* event);
+
     // One clock update with `server`, ending with a message box when asked.
     void UpdateClock(const std::string& server, bool interactive);
     // When the last clock update attempt began.
@@ -134,6 +144,8 @@ public:
     TDateTime LastMapDraw = 0.0;
     std::unique_ptr<TSimpleTimer> TickTimer;
     QImage BaseBitmap, WorkBitmap;
+    MapProjection MapGeometry;  // view, shifts, the map's size
+    bool MapReady = false;
     QRgb KeyColour = 0;
     TCitySlots CitySlots{};
     TWindowState WindowState = TWindowState::wsNormal;
@@ -170,6 +182,8 @@ private:
     void ReadDisplaySettingsIntoState();
     void ReadClockSettingsIntoState();
     void LoadReplacementFiles();
+    void CreateMapBitmaps();
+    bool MapRedrawDue() const;
     void CreateClockUpdater(TDateTime lastUpdate);
 
     const QString& LongTimeText(TDateTime t);
@@ -178,6 +192,10 @@ private:
 
     ProcessValues values_;
     std::function<TDateTime()> nowLocal_ = NowLocal;
+    // Label texts rendered once and reused by every redraw.
+    LabelInkCache mapLabels_;
+    MapHintState mapHint_;
+
     // Holds LastUpdate; created at start-up once the clock settings are read.
     std::unique_ptr<ClockUpdater> clockUpdater_;
 

@@ -300,6 +300,103 @@ private slots:
         QCOMPARE(w->LastUpdate(), now_);
     }
 
+    void tickRedrawsTheMapOnTheMinute() {
+        now_ = EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 58, 0);
+        auto w = Start();
+        QVERIFY(!w->MapReady);
+        w->TimerTick();  // the first tick always draws
+        QVERIFY(w->MapReady);
+        QCOMPARE(w->LastMapDraw, now_);
+
+        struct Step {
+            double advance;  // seconds
+            bool redraws;
+        };
+        const Step steps[] = {
+            {1, false},       // 09:30:59
+            {1, true},        // 09:31:00, second 0
+            {0.5, false},     // same second: nothing at all
+            {30, false},      // 09:31:30
+            {-120, true},     // the clock went back by two minutes
+            {61, true},       // more than 60.48 s since the last redraw
+        };
+        for (const Step& step : steps) {
+            const TDateTime before = w->LastMapDraw;
+            now_ += step.advance * kOneSecond;
+            w->TimerTick();
+            QCOMPARE(w->LastMapDraw != before, step.redraws);
+        }
+    }
+
+    void inTheTrayTheMapWaitsForTheFullMinute() {
+        now_ = EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 30, 0);
+        auto w = Start();
+        w->TimerTick();
+        w->WindowState = TWindowState::wsMinimized;
+        const TDateTime drawn = w->LastMapDraw;
+        now_ += 30 * kOneSecond;  // second 0, but minimised
+        w->TimerTick();
+        QCOMPARE(w->LastMapDraw, drawn);
+        now_ += 31 * kOneSecond;  // 61 s after the last redraw
+        w->TimerTick();
+        QCOMPARE(w->LastMapDraw, now_);
+    }
+
+    void mapShowsTheWorldAndTheCitiesOfTheList() {
+        Set("World Cities", "City 1", "London, England");
+        auto w = Start();
+        QCOMPARE(w->Map->size(), QSize(316, 158));
+        w->TimerTick();
+        QCOMPARE(w->CitySlots[0].MapX, 159);
+        QCOMPARE(w->CitySlots[0].MapY, 33);
+        QVERIFY(w->CitySlots[0].TimeText.startsWith(FormatShortTime(now_)));
+        QCOMPARE(w->WorkBitmap.pixel(158, 32), qRgb(255, 0, 0));
+    }
+
+    void replacementMapPictureSizesTheMapOrFallsBack() {
+        const QImage builtIn(":/zonaria/map_world.bmp");
+        struct Case {
+            const char* name;
+            QByteArray bytes;
+            QSize expected;
+        };
+        QImage small(1, 1, QImage::Format_RGB32);
+        small.fill(Qt::blue);
+        QImage wide(640, 320, QImage::Format_RGB32);
+        wide.fill(Qt::green);
+        const QByteArray good = tools::EncodeBmp24(wide);
+        const Case cases[] = {
+            {"1 x 1", tools::EncodeBmp24(small), QSize(1, 1)},
+            {"640 x 320", good, QSize(640, 320)},
+            {"truncated", good.left(200), QSize()},  // whatever the reader makes of it
+            {"not a picture", QByteArray("hello, world\n"), builtIn.size()},
+        };
+        for (const Case& c : cases) {
+            tools::WriteFileBytes(QString::fromStdString(values_.ProgramFolder + "map.bmp"), c.bytes);
+            auto w = Start();
+            w->TimerTick();
+            if (c.expected.isValid()) QVERIFY2(w->Map->size() == c.expected, c.name);
+            QVERIFY2(!w->Map->size().isEmpty(), c.name);
+            QVERIFY2(w->WorkBitmap.size() == w->Map->size(), c.name);
+            QVERIFY(w->MapReady);
+        }
+    }
+
+    void hoverOnACityShowsItsTimeAsTheMapHint() {
+        Set("World Cities", "City 1", "London, England");
+        auto w = Start();
+        w->TimerTick();
+        const auto moveTo = [&](QPoint at) {
+            QMouseEvent move(QEvent::MouseMove, at, w->Map->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            w->MapMouseMove(&move);
+        };
+        moveTo({159 + 7, 33 - 7});
+        QCOMPARE(w->Map->toolTip(), "London: " + w->CitySlots[0].TimeText);
+        moveTo({159 + 8, 33});
+        QVERIFY(w->Map->toolTip().isEmpty());
+    }
+
     void processValuesEndWithTheFolder() {
         const ProcessValues v = MakeProcessValues("/opt/zonaria");
         QCOMPARE(v.ProgramFolder, std::string("/opt/zonaria/"));
