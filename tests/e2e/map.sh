@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The map at a fixed moment: 21 June 2024, 12:00 UTC. The Sun's disc stands
+# where the Sun is overhead and the cities' red dots where the projection
+# puts them, in the world view and in the North American view.
+source "$(dirname "$0")/lib.sh"
+require_tools faketime
+start_display
+install_program "$1"
+
+map_left=47
+map_top=39
+# Screen colour of map pixel (x, y).
+map_pixel() { pixel_at $((map_left + $1)) $((map_top + $2)); }
+expect_map_pixel() {
+    local got
+    got="$(map_pixel "$1" "$2")"
+    [ "$got" = "$3" ] || fail "$4: map pixel ($1,$2) is $got, expected $3"
+}
+run_at_noon() {
+    start_program TZ=UTC LANG=en_US.UTF-8 FAKETIME="@2024-06-21 11:59:58" \
+        LD_PRELOAD="$(faketime_library)"
+    sleep 3  # the first tick draws the map; the minute's redraw follows at 12:00
+}
+faketime_library() {
+    local lib
+    for lib in /usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 /usr/lib/*/faketime/libfaketime.so.1; do
+        [ -e "$lib" ] && { echo "$lib"; return; }
+    done
+    echo "skipped: libfaketime not found"; exit 77
+}
+
+yellow="255,255,0"
+red="255,0,0"
+
+# View 0: the Sun at (159, 58); London at (159, 33), New York at (94, 43).
+ini_put "[World Cities]" "City 1=London, England" "City 2=New York, New York" "[Display]" "Map view=0"
+run_at_noon
+for d in "0 0" "-3 0" "3 -1" "0 -3" "0 3"; do
+    read -r dx dy <<<"$d"
+    expect_map_pixel $((159 + dx)) $((58 + dy)) "$yellow" "the Sun's disc"
+done
+[ "$(map_pixel 165 58)" != "$yellow" ] || fail "the Sun's disc is wider than it should be"
+expect_map_pixel 158 32 "$red" "London's dot"
+expect_map_pixel 93 42 "$red" "New York's dot"
+pass "view 0: Sun at (159,58), London and New York in place"
+kill "$ZN_PID"; wait "$ZN_PID" 2>/dev/null || true
+
+# View 4: Minneapolis at (203, 91), New York at (253, 102).
+ini_put "[USA Cities]" "City 1=Minneapolis, Minnesota" "City 2=New York, New York" "[Display]" "Map view=4"
+run_at_noon
+expect_map_pixel 202 90 "$red" "Minneapolis's dot"
+expect_map_pixel 252 101 "$red" "New York's dot"
+pass "view 4: Minneapolis and New York in place"
