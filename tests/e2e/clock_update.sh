@@ -50,13 +50,13 @@ start_program
 sleep 1.2
 click_set_clock
 titles=()
-for _ in 1 2 3 4; do
-    sleep 0.9
+for _ in 1 2 3 4 5; do
+    sleep 0.7
     titles+=("$(window_title "$ZN_WIN")")
 done
 distinct="$(printf '%s\n' "${titles[@]}" | sort -u | wc -l)"
 [ "$distinct" -ge 3 ] || fail "the title changed only $distinct times while waiting: ${titles[*]}"
-pass "while waiting the title went on: ${titles[0]} .. ${titles[3]}"
+pass "while waiting the title went on: ${titles[0]} .. ${titles[4]}"
 answer_box
 sleep 0.5
 log="$(ini_get Clock Log)"

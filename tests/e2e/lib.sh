@@ -20,6 +20,18 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Runs a command until it succeeds, for at most $1 seconds: a loaded machine
+# may paint or move a window late, and a test should wait for it, not guess.
+eventually() {
+    local limit=$(( $1 * 10 ))
+    shift
+    for _ in $(seq "$limit"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    "$@"
+}
 pass() { echo "ok: $*"; }
 
 require_tools() {
