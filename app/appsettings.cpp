@@ -29,9 +29,13 @@ std::optional<int> ParseInteger(std::string_view text) {
     return value;
 }
 
-int IntSetting(std::string_view text, int def) { return ParseInteger(text).value_or(def); }
+int IntSetting(std::string_view text, int def) {
+    return ParseInteger(text).value_or(def);
+}
 
-bool ExactOneSetting(std::string_view text) { return text == "1"; }
+bool ExactOneSetting(std::string_view text) {
+    return text == "1";
+}
 
 bool ShowShadowSetting(std::string_view text) {
     const std::optional<int> value = ParseInteger(text);
@@ -53,11 +57,12 @@ std::string FormatFontStyle(FontStyle style) {
 
 std::optional<double> ParseDecimal(std::string_view text) {
     text = WithoutPlus(text);
-    const bool startsRight =
-        !text.empty() && (text.front() == '-' || text.front() == '.' || (text.front() >= '0' && text.front() <= '9'));
+    const bool startsRight = !text.empty() && (text.front() == '-' || text.front() == '.' ||
+                                               (text.front() >= '0' && text.front() <= '9'));
     double value = 0.0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (!startsRight || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    if (!startsRight || ec != std::errc() || end != text.data() + text.size() ||
+        !std::isfinite(value))
         return std::nullopt;
     return value;
 }

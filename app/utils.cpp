@@ -70,12 +70,15 @@ void SetShellOpenHandler(std::function<bool(const QUrl&)> handler) {
     ShellOpenHandler() = std::move(handler);
 }
 
-std::string SystemDirectory() { return "/usr/bin"; }
+std::string SystemDirectory() {
+    return "/usr/bin";
+}
 
 std::int64_t FileSizeOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (name.find_first_of("*?") == std::string::npos) return std::max<std::int64_t>(0, RegularFileSize(path));
+    if (name.find_first_of("*?") == std::string::npos)
+        return std::max<std::int64_t>(0, RegularFileSize(path));
 
     const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     DIR* d = ::opendir(dir.c_str());

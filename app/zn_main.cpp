@@ -9,10 +9,10 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QImageReader>
-#include <QToolTip>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWindow>
 #include <climits>
 #include <cmath>
@@ -21,13 +21,13 @@
 #include "app/utils.h"
 #include "cities/citylist.h"
 #include "cities/localtime.h"
+#include "dialogs/uCalendar.h"
 #include "map/mapdraw.h"
+#include "platform/localefmt.h"
 #include "platform/messagebox.h"
 #include "timesync/process.h"
 #include "timesync/ras.h"
 #include "timesync/systemclock.h"
-#include "dialogs/uCalendar.h"
-#include "platform/localefmt.h"
 
 namespace zn {
 
@@ -231,8 +231,9 @@ void TznMain::CreateClockUpdater(TDateTime lastUpdate) {
     seams.currentTime = [this] { return CurrentTime; };
     seams.systemClock = &RealSystemClock();
     seams.showMessage = [this](const std::string& text, MessageIcon icon) {
-        ShowMessageBox(this, QStringLiteral("Zonaria"), QString::fromStdString(text),
-                       icon == MessageIcon::Information ? BoxIcon::Information : BoxIcon::Exclamation);
+        ShowMessageBox(
+            this, QStringLiteral("Zonaria"), QString::fromStdString(text),
+            icon == MessageIcon::Information ? BoxIcon::Information : BoxIcon::Exclamation);
     };
     seams.setBusyCursor = [this](bool busy) {
         if (busy)
@@ -247,11 +248,17 @@ void TznMain::UpdateClock(const std::string& server, bool interactive) {
     clockUpdater_->UpdateClock(server, interactive);
 }
 
-TDateTime TznMain::LastUpdate() const { return clockUpdater_ ? clockUpdater_->LastUpdate() : 0.0; }
+TDateTime TznMain::LastUpdate() const {
+    return clockUpdater_ ? clockUpdater_->LastUpdate() : 0.0;
+}
 
-void TznMain::ibSetClockClick() { UpdateClock(TimeServer, true); }
+void TznMain::ibSetClockClick() {
+    UpdateClock(TimeServer, true);
+}
 
-void TznMain::miSyncClick() { UpdateClock(TimeServer, true); }
+void TznMain::miSyncClick() {
+    UpdateClock(TimeServer, true);
+}
 
 void TznMain::LoadReplacementFiles() {
     const std::string mapFile = values_.ProgramFolder + "map.bmp";
@@ -290,7 +297,7 @@ void TznMain::PrepareBaseMap() {
 }
 
 bool TznMain::MapRedrawDue() const {
-    constexpr double kMinuteAndABit = 0.0007;  // 60.48 seconds
+    constexpr double kMinuteAndABit = 0.0007;   // 60.48 seconds
     constexpr double kMostOfASecond = 0.00001;  // 0.864 seconds
     const double d = CurrentTime - LastMapDraw;
     return d > kMinuteAndABit || d < -kMinuteAndABit ||
@@ -304,8 +311,9 @@ void TznMain::RedrawMap() {
     in.CurrentTime = CurrentTime;
     in.PcUtcOffset = PcUtcOffset();
     in.ShowShadow = ShowShadow;
-    in.LabelFont = MakeLabelFont(QString::fromStdString(LabelFontName), LabelFontSize, LabelFontStyle.bold,
-                                 LabelFontStyle.italic, LabelFontStyle.underline);
+    in.LabelFont =
+        MakeLabelFont(QString::fromStdString(LabelFontName), LabelFontSize, LabelFontStyle.bold,
+                      LabelFontStyle.italic, LabelFontStyle.underline);
     in.CityLocalTime = CityLocalTime;
     zn::RedrawMap(in, BaseBitmap, WorkBitmap, CitySlots, &mapLabels_);
     MapReady = true;
@@ -536,7 +544,9 @@ void TznMain::miRestoreClick() {
     }
 }
 
-void TznMain::SysTrayIconClick() { miRestoreClick(); }
+void TznMain::SysTrayIconClick() {
+    miRestoreClick();
+}
 
 void TznMain::KeepTrayState() {
     SysTrayIcon->HideTaskBarIcon();
@@ -581,9 +591,13 @@ bool TznMain::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TznMain::btnCloseClick() { close(); }
+void TznMain::btnCloseClick() {
+    close();
+}
 
-void TznMain::ibHalvexClick() { ShellOpen(QStringLiteral("open"), QString::fromUtf8(kMakerWebSite)); }
+void TznMain::ibHalvexClick() {
+    ShellOpen(QStringLiteral("open"), QString::fromUtf8(kMakerWebSite));
+}
 
 void TznMain::ibHelpClick() {
     ShellOpen(QStringLiteral("open"), QString::fromStdString(values_.HelpFile));

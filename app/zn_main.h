@@ -23,8 +23,8 @@
 #include "platform/image.h"
 #include "platform/rgnbutton.h"
 #include "platform/simpletimer.h"
-#include "timesync/clockupdate.h"
 #include "platform/traysicon.h"
+#include "timesync/clockupdate.h"
 
 class QAction;
 class QMenu;

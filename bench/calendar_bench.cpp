@@ -16,7 +16,7 @@ namespace {
 
 // A notification area that is always there and does nothing.
 class IdleTrayHost : public TrayHost {
-  public:
+public:
     bool Available() override { return true; }
     void SetIcon(const QIcon&) override {}
     void SetToolTip(const QString&) override {}

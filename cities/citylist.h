@@ -30,7 +30,8 @@ using CityListReader = std::function<std::string(int n)>;
 // entry n, for n = 1, 2, ... up to the first empty entry. An entry that matches
 // no row leaves its slot empty. Only the first 31 entries are read, so the last
 // slot always stays empty and ends every walk over the slots.
-void ResolveCityList(const CityTable& table, const CityListReader& readEntry, TCitySlots& citySlots);
+void ResolveCityList(const CityTable& table, const CityListReader& readEntry,
+                     TCitySlots& citySlots);
 
 // The same, reading the list afresh from `section` of the settings file.
 void ResolveCityList(const CityTable& table, const std::string& settingsFile,

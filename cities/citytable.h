@@ -17,7 +17,7 @@ namespace zn {
 
 // An indexed list of rows (the string holder of the main window).
 class CityTable {
-  public:
+public:
     CityTable() = default;
     explicit CityTable(QStringList rows) : rows_(std::move(rows)) {}
 
@@ -27,7 +27,7 @@ class CityTable {
     const QStringList& Rows() const noexcept { return rows_; }
     void ReplaceRows(QStringList rows) { rows_ = std::move(rows); }
 
-  private:
+private:
     QStringList rows_;
 };
 

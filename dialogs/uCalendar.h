@@ -21,7 +21,7 @@ namespace zn {
 
 class TznCalendar : public QDialog {
     Q_OBJECT
-  public:
+public:
     // owner is the main window, whose font face the calendar takes; nowLocal
     // gives the PC's local date-time, of which the year is shown first.
     explicit TznCalendar(QWidget* owner, std::function<TDateTime()> nowLocal = NowLocal);
@@ -47,10 +47,10 @@ class TznCalendar : public QDialog {
     // Label1 to Label12: MonthLabels[m - 1] is month m's label.
     std::array<QLabel*, 12> MonthLabels{};
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     void CreateControls();
     void CenterOnScreen();
 

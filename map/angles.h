@@ -28,11 +28,11 @@ SpherePoint DestinationPoint(double r, double a, double phiC, double lambdaC) no
 // formula of DestinationPoint with the terms of the distance and the centre
 // computed once, for drawing whole circles.
 class DestinationCircle {
-  public:
+public:
     DestinationCircle(double r, double phiC, double lambdaC) noexcept;
     SpherePoint At(double a) const noexcept;
 
-  private:
+private:
     bool folded_;  // r was beyond pi: the circle is walked from the far side
     double lambdaC_;
     double sinPhiC_, cosPhiC_, sinR_, cosR_;

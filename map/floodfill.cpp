@@ -11,7 +11,7 @@ namespace {
 // touching it and queues the rows beyond. Each pixel is read about once and
 // written once; the work lives on a heap stack, never the call stack.
 class SpanFill {
-  public:
+public:
     SpanFill(QImage& image, QRgb border, QRgb fill, std::vector<PixelSpan>* spans)
         : w_(image.width()),
           h_(image.height()),
@@ -33,7 +33,7 @@ class SpanFill {
         return painted_;
     }
 
-  private:
+private:
     struct Job {
         int x1;
         int x2;

@@ -22,7 +22,7 @@ struct LabelInk {
 };
 
 class LabelInkCache {
-  public:
+public:
     // Starts a redraw in font: texts not used since the previous start are
     // dropped, and all of them when the font has changed.
     void StartRedraw(const QFont& font);
@@ -30,7 +30,7 @@ class LabelInkCache {
     // The ink of text in the font of the current redraw.
     const LabelInk& Get(const QString& text);
 
-  private:
+private:
     struct Entry {
         LabelInk Ink;
         unsigned Used = 0;

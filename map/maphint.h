@@ -18,7 +18,7 @@ QString MapHintText(const TCitySlots& citySlots, int x, int y);
 // The hint last given to the map (LastMapHint). The map's tool tip is set
 // only when the text changes, and shown only while it is not empty.
 class MapHintState {
-  public:
+public:
     struct Change {
         QString Hint;
         bool ShowHint;
@@ -30,7 +30,7 @@ class MapHintState {
 
     const QString& LastMapHint() const noexcept { return last_; }
 
-  private:
+private:
     QString last_;
 };
 

@@ -13,7 +13,7 @@ namespace zn {
 // covered when its centre lies within width / 2 of the line, coordinates
 // being those of pixel corners.
 class WidePen {
-  public:
+public:
     WidePen(QImage& image, int width, QRgb colour);
 
     // A line from a to b with a round cap at each end.
@@ -27,7 +27,7 @@ class WidePen {
     // way after a cap at its start has round joins and ends.
     void Segment(QPoint a, QPoint b);
 
-  private:
+private:
     void FillRow(int y, double lo, double hi);
 
     QImage& image_;

@@ -39,9 +39,9 @@ struct ClockTime {
 constexpr std::int64_t DaysFromCivil(int y, int m, int d) noexcept {
     y -= m <= 2;
     const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);                        // [0, 399]
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);                       // [0, 399]
     const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + unsigned(d) - 1;  // [0, 365]
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;                       // [0, 146096]
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;                      // [0, 146096]
     return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
 }
 
@@ -58,7 +58,9 @@ constexpr CivilDate CivilFromDays(std::int64_t z) noexcept {
     return {y, m, d};
 }
 
-constexpr bool IsLeapYear(int y) noexcept { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); }
+constexpr bool IsLeapYear(int y) noexcept {
+    return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+}
 
 constexpr int DaysInMonth(int y, int m) noexcept {
     constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -90,8 +92,12 @@ ClockTime DecodeTime(TDateTime t) noexcept;
 int DayOfWeek(TDateTime t) noexcept;
 
 // Conversions between Unix seconds (UTC) and a UTC date-time value.
-constexpr TDateTime FromUnixSeconds(double s) noexcept { return s / kSecondsPerDay + kUnixEpochDays; }
-constexpr double ToUnixSeconds(TDateTime t) noexcept { return (t - kUnixEpochDays) * kSecondsPerDay; }
+constexpr TDateTime FromUnixSeconds(double s) noexcept {
+    return s / kSecondsPerDay + kUnixEpochDays;
+}
+constexpr double ToUnixSeconds(TDateTime t) noexcept {
+    return (t - kUnixEpochDays) * kSecondsPerDay;
+}
 
 // The PC's local date and time now, from the real-time clock and the time zone
 // in force at the call.

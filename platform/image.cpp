@@ -24,20 +24,24 @@ void TImage::mousePressEvent(QMouseEvent* event) {
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click) emit clicked();
 }
 
-TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
-}
+TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {}
 
 void TPaintBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     emit paint(painter);
 }
 
-void TPaintBox::mousePressEvent(QMouseEvent* event) { emit mouseDown(event); }
-void TPaintBox::mouseMoveEvent(QMouseEvent* event) { emit mouseMove(event); }
+void TPaintBox::mousePressEvent(QMouseEvent* event) {
+    emit mouseDown(event);
+}
+void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMove(event);
+}
 
 }  // namespace zn

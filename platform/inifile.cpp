@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <ctime>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -18,7 +18,9 @@ namespace zn::ini {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -205,8 +207,9 @@ std::string WithValue(std::string_view content, std::string_view section, std::s
     const std::vector<Line> lines = SplitLines(content);
     std::string_view newline = "\r\n";
     if (!lines.empty() && lines.front().end > lines.front().text.size()) {
-        const std::size_t eol = static_cast<std::size_t>(lines.front().text.data() - content.data()) +
-                                lines.front().text.size();
+        const std::size_t eol =
+            static_cast<std::size_t>(lines.front().text.data() - content.data()) +
+            lines.front().text.size();
         newline = content.substr(eol, lines.front().end - eol);
     }
     const std::string newKeyLine = std::string(key) + "=" + std::string(value);
@@ -222,7 +225,8 @@ std::string WithValue(std::string_view content, std::string_view section, std::s
         if (name) break;
         if (auto kv = KeyLine(lines[i].text); kv && EqualNoCase(kv->key, key)) {
             // Replace the value, keeping the line's own spelling of the key.
-            const std::size_t start = static_cast<std::size_t>(lines[i].text.data() - content.data());
+            const std::size_t start =
+                static_cast<std::size_t>(lines[i].text.data() - content.data());
             const std::size_t lineEnd = start + lines[i].text.size();
             std::size_t valueAt = start + lines[i].text.find('=') + 1;
             while (valueAt < lineEnd && IsBlank(content[valueAt])) ++valueAt;
@@ -324,9 +328,8 @@ bool WriteString(const std::string& file, std::string_view section, std::string_
         content = std::move(*old);
         mode = st.st_mode & 07777;
     }
-    return ReplaceFile(path,
-                       WithValue(content, OneLine(section), OneLine(Trim(key)), OneLine(value)),
-                       mode);
+    return ReplaceFile(
+        path, WithValue(content, OneLine(section), OneLine(Trim(key)), OneLine(value)), mode);
 }
 
 }  // namespace zn::ini

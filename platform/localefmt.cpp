@@ -39,7 +39,9 @@ QTime ToQTime(TDateTime t) {
 
 }  // namespace
 
-QDateTime ToQDateTime(TDateTime t) { return QDateTime(ToQDate(t), ToQTime(t)); }
+QDateTime ToQDateTime(TDateTime t) {
+    return QDateTime(ToQDate(t), ToQTime(t));
+}
 
 QString FormatLongTime(TDateTime t) {
     const Formats& f = UserFormats();

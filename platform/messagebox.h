@@ -13,6 +13,7 @@ enum class BoxIcon { Information, Exclamation };
 void ShowMessageBox(QWidget* parent, const QString& title, const QString& text, BoxIcon icon);
 
 // Replaces the boxes by a function; an empty function restores them.
-void SetMessageBoxHandler(std::function<void(const QString& title, const QString& text, BoxIcon icon)> handler);
+void SetMessageBoxHandler(
+    std::function<void(const QString& title, const QString& text, BoxIcon icon)> handler);
 
 }  // namespace zn

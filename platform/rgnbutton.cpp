@@ -37,7 +37,9 @@ const QImage& TEzRgnBtn::CurrentPicture() const {
     return idle_;
 }
 
-QSize TEzRgnBtn::sizeHint() const { return idle_.isNull() ? QSize(0, 0) : idle_.size(); }
+QSize TEzRgnBtn::sizeHint() const {
+    return idle_.isNull() ? QSize(0, 0) : idle_.size();
+}
 
 void TEzRgnBtn::FitToPicture() {
     if (!idle_.isNull()) resize(idle_.size());
@@ -63,7 +65,9 @@ void TEzRgnBtn::leaveEvent(QEvent* event) {
     QAbstractButton::leaveEvent(event);
 }
 
-QImage TEzRgnBtn::Opaque(const QImage& pic) { return pic.convertToFormat(QImage::Format_RGB32); }
+QImage TEzRgnBtn::Opaque(const QImage& pic) {
+    return pic.convertToFormat(QImage::Format_RGB32);
+}
 
 QImage TEzRgnBtn::Keyed(const QImage& pic) {
     QImage out = pic.convertToFormat(QImage::Format_ARGB32);

@@ -15,7 +15,9 @@ void TSimpleTimer::Start() {
     timer_.start(interval_);
 }
 
-void TSimpleTimer::Stop() { timer_.stop(); }
+void TSimpleTimer::Stop() {
+    timer_.stop();
+}
 
 void TSimpleTimer::Fire() {
     // The periods keep their phase; after a stall the next one comes a full

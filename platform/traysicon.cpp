@@ -109,7 +109,7 @@ void SetSkipTaskbar(QWidget* window, bool skip) {
 }  // namespace x11
 
 class SystemTrayHost : public TrayHost {
-  public:
+public:
     SystemTrayHost() {
         QObject::connect(&icon_, &QSystemTrayIcon::activated, &icon_,
                          [this](QSystemTrayIcon::ActivationReason reason) {
@@ -139,7 +139,7 @@ class SystemTrayHost : public TrayHost {
         x11::SetSkipTaskbar(window, !shown);
     }
 
-  private:
+private:
     QSystemTrayIcon icon_;
     bool known_ = false;
     bool available_ = false;

@@ -19,7 +19,7 @@ namespace zn {
 // the icon, and the taskbar's button of a window. The real one sits over
 // QSystemTrayIcon and the X window properties; tests put a fake in its place.
 class TrayHost {
-  public:
+public:
     enum class Activation { Click, DoubleClick };
 
     virtual ~TrayHost() = default;
@@ -38,12 +38,12 @@ class TrayHost {
         onActivated_ = std::move(handler);
     }
 
-  protected:
+protected:
     void Activate(Activation how) {
         if (onActivated_) onActivated_(how);
     }
 
-  private:
+private:
     std::function<void(Activation)> onActivated_;
 };
 
@@ -51,7 +51,7 @@ std::unique_ptr<TrayHost> MakeSystemTrayHost();
 
 class TCoolTrayIcon : public QObject {
     Q_OBJECT
-  public:
+public:
     // The tool tip shows at most this many characters.
     static constexpr int kMaxHintLength = 127;
 
@@ -105,10 +105,10 @@ class TCoolTrayIcon : public QObject {
     void ShowTaskBarIcon();
     bool TaskBarIconHidden() const { return taskbarHidden_; }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void ConnectHost();
     void OnActivated(TrayHost::Activation how);
     void MainFormMinimized();

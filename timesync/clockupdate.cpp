@@ -18,7 +18,7 @@ namespace {
 // Sets the busy cursor for the life of the object, so that every way out of
 // an attempt puts the default cursor back.
 class BusyCursor {
-  public:
+public:
     explicit BusyCursor(const std::function<void(bool)>& set) : set_(set) {
         if (set_) set_(true);
     }
@@ -28,7 +28,7 @@ class BusyCursor {
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
 
-  private:
+private:
     const std::function<void(bool)>& set_;
 };
 

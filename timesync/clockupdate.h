@@ -34,7 +34,7 @@ struct ClockUpdateSeams {
 };
 
 class ClockUpdater {
-  public:
+public:
     explicit ClockUpdater(ClockUpdateSeams seams, TDateTime lastUpdate = 0);
 
     // One attempt with `server` (a host name, or "Windows Time Service"),
@@ -55,7 +55,7 @@ class ClockUpdater {
     void SetLastUpdate(TDateTime t) { lastUpdate_ = t; }
     bool Running() const { return running_; }
 
-  private:
+private:
     struct Outcome {
         std::string message;
         TDateTime reportTime;

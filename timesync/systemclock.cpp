@@ -7,7 +7,7 @@ namespace zn {
 namespace {
 
 class RealClock final : public SystemClock {
-  public:
+public:
     bool SetLocalTime(TDateTime t) override {
         const std::optional<timespec> instant = LocalTimeToInstant(t);
         return instant && ::clock_settime(CLOCK_REALTIME, &*instant) == 0;

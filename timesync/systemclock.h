@@ -11,7 +11,7 @@
 namespace zn {
 
 class SystemClock {
-  public:
+public:
     virtual ~SystemClock() = default;
     // Steps the clock so that the PC's local time reads t; true when the
     // clock was set.

@@ -17,7 +17,9 @@ void PutLE32(QByteArray& out, int offset, quint32 v) {
     qToLittleEndian(v, reinterpret_cast<uchar*>(out.data()) + offset);
 }
 
-int RowStride(int width, int bitsPerPixel) { return (width * bitsPerPixel + 31) / 32 * 4; }
+int RowStride(int width, int bitsPerPixel) {
+    return (width * bitsPerPixel + 31) / 32 * 4;
+}
 
 // File header and information header for a bottom-up bitmap.
 QByteArray Headers(int width, int height, int bitsPerPixel, int paletteEntries) {

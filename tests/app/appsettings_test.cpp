@@ -18,16 +18,28 @@ TEST(SettingRules, Integers) {
         int expected;
     };
     const Case cases[] = {
-        {"12", 12},     {"-7", -7},    {"+5", 5},  {"0", 0},        {"", 99},
-        {"1.5", 99},    {"12a", 99},   {"a12", 99}, {"99999999999", 99}, {"2147483647", 2147483647},
-        {"-2147483648", -2147483648}, {"+-1", 99}, {"--1", 99},
+        {"12", 12},
+        {"-7", -7},
+        {"+5", 5},
+        {"0", 0},
+        {"", 99},
+        {"1.5", 99},
+        {"12a", 99},
+        {"a12", 99},
+        {"99999999999", 99},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483648},
+        {"+-1", 99},
+        {"--1", 99},
     };
-    for (const Case& c : cases) EXPECT_EQ(IntSetting(c.text, 99), c.expected) << '"' << c.text << '"';
+    for (const Case& c : cases)
+        EXPECT_EQ(IntSetting(c.text, 99), c.expected) << '"' << c.text << '"';
 }
 
 TEST(SettingRules, Flags) {
     EXPECT_TRUE(ExactOneSetting("1"));
-    for (const char* off : {"yes", "0", "01", "true", "", "1 "}) EXPECT_FALSE(ExactOneSetting(off)) << off;
+    for (const char* off : {"yes", "0", "01", "true", "", "1 "})
+        EXPECT_FALSE(ExactOneSetting(off)) << off;
 
     // "Show shadow": on for 1 and for anything that is not an integer.
     for (const char* on : {"1", "", "yes", "on", "1.0"}) EXPECT_TRUE(ShowShadowSetting(on)) << on;
@@ -55,8 +67,8 @@ TEST(SettingRules, LastUpdateFormat) {
         {46372.0625, "46372.0625"},
         {46372.123456789012345, "46372.123456789"},  // 15 significant digits
         {-1.25, "-1.25"},
-        {0.00001, "0.00001"},           // fixed from 0.00001 up
-        {0.000001, "1E-6"},             // exponent below it
+        {0.00001, "0.00001"},  // fixed from 0.00001 up
+        {0.000001, "1E-6"},    // exponent below it
         {123456789012345.0, "123456789012345"},
         {1234567890123456.0, "1.23456789012346E15"},  // more than 15 digits before the point
         {1.0 / 3.0, "0.333333333333333"},
@@ -85,7 +97,8 @@ TEST(SettingRules, DecimalReading) {
 class SettingsFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        path_ = (fs::temp_directory_path() / ("zn_settings_" + std::to_string(::getpid()) + ".ini")).string();
+        path_ = (fs::temp_directory_path() / ("zn_settings_" + std::to_string(::getpid()) + ".ini"))
+                    .string();
         fs::remove(path_);
     }
     void TearDown() override { fs::remove(path_); }
@@ -113,8 +126,10 @@ TEST_F(SettingsFile, NoFileGivesEveryDefault) {
 
 TEST_F(SettingsFile, EachKeyTakesItsOwnRule) {
     Put("[MainWin]\r\nLeft=abc\r\nTop=-40\r\n"
-        "[Display]\r\nMap view=7\r\nFont face=\r\nFont size=big\r\nFont style=UB\r\nShow shadow=2\r\n"
-        "[Clock]\r\nTime server=127.0.0.1\r\nLast update=not a number\r\nUpdate type=x\r\nUpdate interval=-3\r\n");
+        "[Display]\r\nMap view=7\r\nFont face=\r\nFont size=big\r\nFont style=UB\r\nShow "
+        "shadow=2\r\n"
+        "[Clock]\r\nTime server=127.0.0.1\r\nLast update=not a number\r\nUpdate type=x\r\nUpdate "
+        "interval=-3\r\n");
     const WindowPosition pos = ReadWindowPosition(path_);
     EXPECT_EQ(pos.left, 0);
     EXPECT_EQ(pos.top, -40);

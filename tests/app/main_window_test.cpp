@@ -192,7 +192,8 @@ private slots:
 
     void unusableSkinSettingKeepsTheBuiltInSkin() {
         const QImage builtIn = BuiltInSkin();
-        for (const std::string& skin : {dir_->filePath("missing.bmp").toStdString(), dir_->path().toStdString()}) {
+        for (const std::string& skin :
+             {dir_->filePath("missing.bmp").toStdString(), dir_->path().toStdString()}) {
             Set("MainWin", "Skin", skin);
             auto w = Start();
             QCOMPARE(w->Skin, builtIn);
@@ -238,8 +239,9 @@ private slots:
     void cityFileReplacesTheBuiltInTable() {
         QFile file(QString::fromStdString(values_.ProgramFolder + "cities.dat"));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("Atlantis, Ocean                   -2.0  -30     35      0\r\n"
-                   "not a row at all\r\n");
+        file.write(
+            "Atlantis, Ocean                   -2.0  -30     35      0\r\n"
+            "not a row at all\r\n");
         file.close();
         Set("World Cities", "City 1", "Atlantis, Ocean");
         Set("World Cities", "City 2", "London, England");  // not in the file
@@ -313,12 +315,12 @@ private slots:
             bool redraws;
         };
         const Step steps[] = {
-            {1, false},       // 09:30:59
-            {1, true},        // 09:31:00, second 0
-            {0.5, false},     // same second: nothing at all
-            {30, false},      // 09:31:30
-            {-120, true},     // the clock went back by two minutes
-            {61, true},       // more than 60.48 s since the last redraw
+            {1, false},    // 09:30:59
+            {1, true},     // 09:31:00, second 0
+            {0.5, false},  // same second: nothing at all
+            {30, false},   // 09:31:30
+            {-120, true},  // the clock went back by two minutes
+            {61, true},    // more than 60.48 s since the last redraw
         };
         for (const Step& step : steps) {
             const TDateTime before = w->LastMapDraw;
@@ -372,7 +374,8 @@ private slots:
             {"not a picture", QByteArray("hello, world\n"), builtIn.size()},
         };
         for (const Case& c : cases) {
-            tools::WriteFileBytes(QString::fromStdString(values_.ProgramFolder + "map.bmp"), c.bytes);
+            tools::WriteFileBytes(QString::fromStdString(values_.ProgramFolder + "map.bmp"),
+                                  c.bytes);
             auto w = Start();
             w->TimerTick();
             if (c.expected.isValid()) QVERIFY2(w->Map->size() == c.expected, c.name);
@@ -387,8 +390,8 @@ private slots:
         auto w = Start();
         w->TimerTick();
         const auto moveTo = [&](QPoint at) {
-            QMouseEvent move(QEvent::MouseMove, at, w->Map->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                             Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, at, w->Map->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
             w->MapMouseMove(&move);
         };
         moveTo({159 + 7, 33 - 7});

@@ -56,7 +56,8 @@ QImage PatternedSkin() {
     indexed.setColorTable(table);
     for (int y = 0; y < kSkinHeight; ++y)
         for (int x = 0; x < kSkinWidth; ++x) {
-            const bool outside = x < 6 || y < 4 || x > 400 || (x - 200) * (x - 200) + (y - 100) * (y - 100) < 64;
+            const bool outside =
+                x < 6 || y < 4 || x > 400 || (x - 200) * (x - 200) + (y - 100) * (y - 100) < 64;
             indexed.setPixel(x, y, outside ? 0 : 1 + (x * 3 + y) % 255);
         }
     return indexed;

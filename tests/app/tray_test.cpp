@@ -18,7 +18,7 @@ namespace {
 
 // Records what the tray component asks of the desktop.
 class FakeTrayHost : public TrayHost {
-  public:
+public:
     bool available = true;
     bool iconShown = false;
     QString toolTip;
@@ -45,7 +45,7 @@ class FakeTrayHost : public TrayHost {
 class TrayTest : public QObject {
     Q_OBJECT
 
-  private:
+private:
     std::unique_ptr<QTemporaryDir> dir_;
     ProcessValues values_;
     TDateTime now_ = 0;
@@ -90,7 +90,7 @@ class TrayTest : public QObject {
     }
     QString Caption(const TznMain& w) const { return w.miRestore->text(); }
 
-  private slots:
+private slots:
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         values_ = MakeProcessValues(dir_->path().toStdString());
@@ -103,7 +103,8 @@ class TrayTest : public QObject {
         auto w = Start();
         QStringList items;
         for (QAction* a : w->PopupMenu->actions()) items << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(items, QStringList({"Minimize", "-", "Sync Clock", "Show Calendar", "-", "Unload"}));
+        QCOMPARE(items,
+                 QStringList({"Minimize", "-", "Sync Clock", "Show Calendar", "-", "Unload"}));
         QCOMPARE(w->PopupMenu->defaultAction(), w->miRestore);
         QCOMPARE(host_->menu, w->PopupMenu);
         QCOMPARE(host_->toolTip, QString("Zonaria"));

@@ -28,9 +28,14 @@ TEST(FileSizeOf, PlainNamesWildcardsAndFolders) {
         std::int64_t size;
     };
     const Case cases[] = {
-        {base + "b.bmp", 300914}, {base + "missing.bmp", 0}, {base + "a.bmp", 0},
+        {base + "b.bmp", 300914},
+        {base + "missing.bmp", 0},
+        {base + "a.bmp", 0},
         {base + "*.bmp", 5},  // "[x].bmp" sorts first; brackets are literal
-        {base + "?.bmp", 300914}, {base + "c.*", 7}, {base + "*.png", 0}, {base + "[x].bmp", 5},
+        {base + "?.bmp", 300914},
+        {base + "c.*", 7},
+        {base + "*.png", 0},
+        {base + "[x].bmp", 5},
         {"", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(FileSizeOf(c.path), c.size) << c.path;
@@ -50,7 +55,9 @@ TEST(ShellOpen, FilesBecomeFileUrlsAndAddressesStay) {
     SetShellOpenHandler({});
 }
 
-TEST(SystemDirectory, HasNoTrailingSeparator) { EXPECT_EQ(SystemDirectory(), "/usr/bin"); }
+TEST(SystemDirectory, HasNoTrailingSeparator) {
+    EXPECT_EQ(SystemDirectory(), "/usr/bin");
+}
 
 }  // namespace
 }  // namespace zn

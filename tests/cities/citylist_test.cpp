@@ -53,7 +53,7 @@ std::string FileRow(const char* label, const char* offset, int lonEast, int lat,
 }
 
 class ResolveCityListFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("zn_citylist_" + std::to_string(::getpid()) + "_" +

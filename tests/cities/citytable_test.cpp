@@ -217,7 +217,7 @@ TEST(CityFileLines, AnyLineEndEndsARow) {
 }
 
 class CityFile : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("zn_cities_" + std::to_string(::getpid()) + "_" +

@@ -17,7 +17,7 @@ namespace {
 
 // Sets TZ for the life of the object, then puts the old value back.
 class ScopedTimeZone {
-  public:
+public:
     explicit ScopedTimeZone(const char* tz) {
         if (const char* old = std::getenv("TZ")) old_ = old;
         ::setenv("TZ", tz, 1);
@@ -31,7 +31,7 @@ class ScopedTimeZone {
         ::tzset();
     }
 
-  private:
+private:
     std::optional<std::string> old_;
 };
 

@@ -35,7 +35,7 @@ bool HasInk(const QImage& image, const QRect& area) {
 class CalendarWindowTest : public QObject {
     Q_OBJECT
 
-  private:
+private:
     std::unique_ptr<QWidget> owner_;
     TDateTime now_ = EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 0, 0);
 
@@ -43,7 +43,7 @@ class CalendarWindowTest : public QObject {
         return std::make_unique<TznCalendar>(owner_.get(), [this] { return now_; });
     }
 
-  private slots:
+private slots:
     void init() {
         owner_.reset(MakeOwner());
         now_ = EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 0, 0);

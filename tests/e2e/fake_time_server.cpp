@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "loopback addresses only\n");
         return 2;
     }
-    if (bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(listener, 4) != 0) {
+    if (bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        listen(listener, 4) != 0) {
         std::perror("listen");
         return 1;
     }

@@ -18,7 +18,8 @@ TEST(DateTime, WholeRangeRoundTripsAndStepsWeekday) {
         const CivilDate c = CivilFromDays(z);
         ASSERT_EQ(DaysFromCivil(c.year, c.month, c.day), z);
         const year_month_day ymd{sys_days{days{z}}};
-        ASSERT_EQ(c, (CivilDate{int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day()))}));
+        ASSERT_EQ(
+            c, (CivilDate{int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day()))}));
         const int w = WeekdayFromDays(z);
         ASSERT_EQ(w, prevWeekday % 7 + 1);
         ASSERT_EQ(w, int(weekday{sys_days{days{z}}}.c_encoding()) + 1);
@@ -30,7 +31,7 @@ TEST(DateTime, KnownValues) {
     EXPECT_EQ(EncodeDate(1899, 12, 30), 0.0);
     EXPECT_EQ(EncodeDate(1900, 1, 1), 2.0);
     EXPECT_EQ(EncodeDate(2004, 1, 1), 37987.0);
-    EXPECT_EQ(DayOfWeek(EncodeDate(2001, 1, 1)), 2);  // a Monday
+    EXPECT_EQ(DayOfWeek(EncodeDate(2001, 1, 1)), 2);   // a Monday
     EXPECT_EQ(DayOfWeek(EncodeDate(2004, 2, 29)), 1);  // a Sunday
     EXPECT_EQ(DaysInMonth(2004, 2), 29);
     EXPECT_EQ(DaysInMonth(1900, 2), 28);

@@ -88,7 +88,7 @@ TEST(CheckUpdateSchedule, DueOnlyAtSecondThirtyAfterTheInterval) {
 }
 
 class RecordingClock : public SystemClock {
-  public:
+public:
     bool SetLocalTime(TDateTime t) override {
         set.push_back(t);
         return answer;
@@ -99,7 +99,7 @@ class RecordingClock : public SystemClock {
 
 // A clock updater wired to fakes that record what it does.
 class ClockUpdate : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         test::EnsureQtApp();
         dir_ = fs::temp_directory_path() /

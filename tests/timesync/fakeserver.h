@@ -39,7 +39,7 @@ inline void EnsureQtApp() {
 
 // Sets TZ for the life of the object.
 class ScopedTz {
-  public:
+public:
     explicit ScopedTz(const char* tz) {
         if (const char* old = std::getenv("TZ")) old_ = old;
         ::setenv("TZ", tz, 1);
@@ -53,7 +53,7 @@ class ScopedTz {
         ::tzset();
     }
 
-  private:
+private:
     std::optional<std::string> old_;
 };
 
@@ -64,13 +64,13 @@ inline double ProcessCpuSeconds() {
 }
 
 class Stopwatch {
-  public:
+public:
     double Ms() const {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_)
             .count();
     }
 
-  private:
+private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
@@ -142,7 +142,7 @@ inline Behaviour SendThenReset(Bytes bytes) {
 // A TCP server on address:port that accepts one connection and runs a
 // behaviour on it, in a thread of its own.
 class FakeServer {
-  public:
+public:
     FakeServer(const std::string& address, int port, Behaviour behaviour, int backlog = 4)
         : behaviour_(std::move(behaviour)) {
         listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -167,7 +167,7 @@ class FakeServer {
     FakeServer(const FakeServer&) = delete;
     FakeServer& operator=(const FakeServer&) = delete;
 
-  private:
+private:
     void Serve() {
         while (!stop_) {
             pollfd p{listener_, POLLIN, 0};

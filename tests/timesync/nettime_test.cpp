@@ -18,7 +18,7 @@ constexpr int kTimePort = 37;
 const TDateTime kNewYear2004Utc = EncodeDate(2004, 1, 1);
 
 class NetTime : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { test::EnsureQtApp(); }
     void TearDown() override {
         SetTickSource({});
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Rfc868, ServerTime, ::testing::ValuesIn(kServerCases),
 // The tick count is moved so that it crosses 2^31, or wraps past 2^32, in the
 // middle of a wait; waits and time-outs must last as long as at any other time.
 class TickWrap : public NetTime, public ::testing::WithParamInterface<std::uint32_t> {
-  protected:
+protected:
     void SetUp() override {
         NetTime::SetUp();
         const std::uint32_t base = GetTickCount();

@@ -26,7 +26,7 @@ constexpr const char* kPppDialling = "0x1091";
 constexpr const char* kPppDown = "0x1090";
 
 class DialupFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("zn_ras_" + std::to_string(::getpid()) + "_" +
