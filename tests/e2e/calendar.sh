@@ -2,7 +2,7 @@
 # The calendar: opened with the calendar button, stepped with its arrows,
 # closed; the main window keeps ticking while it is open.
 source "$(dirname "$0")/lib_tray.sh"
-start_display
+start_display xprop xev stdbuf
 install_program "$1"
 
 start_program

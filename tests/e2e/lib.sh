@@ -19,18 +19,10 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# Runs a command until it succeeds, for at most $1 seconds: a loaded machine
-# may paint or move a window late, and a test should wait for it, not guess.
-eventually() {
-    local limit=$(( $1 * 10 ))
-    shift
-    for _ in $(seq "$limit"); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    "$@"
+fail() {
+    echo "FAIL: $*" >&2
+    [ -s "$E2E_TMP/zonaria.log" ] && sed 's/^/  zonaria: /' "$E2E_TMP/zonaria.log" >&2
+    exit 1
 }
 pass() { echo "ok: $*"; }
 
@@ -41,9 +33,20 @@ require_tools() {
     done
 }
 
+# Polls a command for up to $1 seconds: a loaded machine may paint or move a
+# window late, and a test should wait for it, not guess.
+wait_for() {
+    local limit=$(( $1 * 10 )); shift
+    for _ in $(seq "$limit"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Starts Xvfb on a free display and exports DISPLAY.
 start_display() {
-    require_tools Xvfb xdotool xwininfo import convert setpriv
+    require_tools Xvfb xdotool xwininfo import convert setpriv "$@"
     local fifo="$E2E_TMP/displayfd"
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
@@ -53,47 +56,8 @@ start_display() {
     export DISPLAY=":$n"
 }
 
-# Copies the program beside a fresh settings folder; extra files may follow.
-install_program() {
-    cp "$1" "$ZN_DIR/zonaria"
-}
-
-# Starts the program without CAP_SYS_TIME and waits for its window.
-start_program() {
-    (cd "$ZN_DIR" && exec setpriv --bounding-set=-sys_time --inh-caps=-sys_time \
-        env "$@" ./zonaria >"$E2E_TMP/zonaria.log" 2>&1) &
-    ZN_PID=$!
-    E2E_PIDS+=("$ZN_PID")
-    ZN_WIN=""
-    for _ in $(seq 100); do
-        ZN_WIN="$(xdotool search --onlyvisible --pid "$ZN_PID" 2>/dev/null | head -n1 || true)"
-        [ -n "$ZN_WIN" ] && return 0
-        kill -0 "$ZN_PID" 2>/dev/null || fail "the program ended at start-up: $(cat "$E2E_TMP/zonaria.log")"
-        sleep 0.1
-    done
-    fail "no window appeared"
-}
-
-# Waits up to $2 seconds (default 5) for the program to end.
-wait_program_end() {
-    local limit=$(( ${1:-5} * 10 ))
-    for _ in $(seq "$limit"); do
-        kill -0 "$ZN_PID" 2>/dev/null || { wait "$ZN_PID" 2>/dev/null || true; return 0; }
-        sleep 0.1
-    done
-    fail "the program did not end"
-}
-
-window_geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'; }
-window_title() { xdotool getwindowname "$1"; }
-
-# The colour of screen pixel (x, y) as "r,g,b".
-pixel_at() {
-    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
-        sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' | head -n1
-}
-
-# A value of the settings file: section, key.
+install_program() { cp "$1" "$ZN_DIR/zonaria"; }
+ini_put() { printf '%s\n' "$@" >"$ZN_INI"; }
 ini_get() {
     awk -v sec="$1" -v key="$2" '
         { sub(/\r$/, "") }
@@ -102,4 +66,55 @@ ini_get() {
     ' "$ZN_INI"
 }
 
-ini_put() { printf '%s\n' "$@" >"$ZN_INI"; }
+# Starts the program without CAP_SYS_TIME, with extra environment settings
+# as arguments, and waits for its main window (shown or not). Without a
+# session bus Qt's tray icon is an XEmbed window that a tray host can hold.
+start_program() {
+    (cd "$ZN_DIR" && exec setpriv --bounding-set=-sys_time --inh-caps=-sys_time \
+        env -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=xcb "$@" ./zonaria >"$E2E_TMP/zonaria.log" 2>&1) &
+    ZN_PID=$!
+    E2E_PIDS+=("$ZN_PID")
+    wait_for 10 main_window >/dev/null || fail "the program made no main window"
+    ZN_WIN="$(main_window)"
+}
+
+program_runs() { kill -0 "$ZN_PID" 2>/dev/null; }
+
+wait_program_end() {
+    wait_for "${1:-5}" bash -c "! kill -0 $ZN_PID 2>/dev/null" || fail "the program did not end"
+    wait "$ZN_PID" 2>/dev/null || true
+}
+
+window_info() { xwininfo -id "$1" 2>/dev/null; }
+window_size() { window_info "$1" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{print w "x" h}'; }
+window_pos() { window_info "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'; }
+window_geometry() { window_info "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'; }
+window_title() { xdotool getwindowname "$1"; }
+map_state() { window_info "$1" | awk '/Map State/{print $NF}'; }
+is_viewable() { [ "$(map_state "$1")" = "IsViewable" ]; }
+is_unmapped() { [ "$(map_state "$1")" = "IsUnMapped" ]; }
+
+# The program's windows; the main window is the one of 409 x 225.
+program_windows() { xdotool search --pid "$ZN_PID" 2>/dev/null || true; }
+main_window() {
+    local w
+    for w in $(program_windows); do
+        [ "$(window_size "$w")" = "409x225" ] && { echo "$w"; return 0; }
+    done
+    return 1
+}
+
+# The colour of screen pixel (x, y) as "r,g,b".
+pixel_at() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+        sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' | head -n1
+}
+
+click_at() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
+
+# Clicks a point of a window given in its own coordinates.
+click_in() {
+    local x y
+    read -r x y <<<"$(window_pos "$1")"
+    click_at $((x + $2)) $((y + $3)) "${4:-1}"
+}

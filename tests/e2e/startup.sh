@@ -19,7 +19,7 @@ skin_pixel() { convert "$skin" -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*(\
 key="$(skin_pixel 0 0)"
 shows_skin_at() { [ "$(pixel_at "$1" "$2")" = "$(skin_pixel "$1" "$2")" ]; }
 for p in "20 120" "200 215" "380 170"; do
-    eventually 5 shows_skin_at $p || fail "screen ($p) differs from the skin"
+    wait_for 5 shows_skin_at $p || fail "screen ($p) differs from the skin"
 done
 corner="$(pixel_at 0 0)"
 [ "$corner" = "0,0,0" ] && [ "$key" != "0,0,0" ] || fail "pixel (0,0) is $corner with key colour $key"
@@ -27,17 +27,17 @@ pass "the skin shows, and its key colour is cut out"
 
 # The title is the time and the date, and changes every second.
 title_has_time() { [[ "$(window_title "$ZN_WIN")" == *"  "* ]]; }
-eventually 5 title_has_time || fail "title '$(window_title "$ZN_WIN")' lacks time and date"
+wait_for 5 title_has_time || fail "title '$(window_title "$ZN_WIN")' lacks time and date"
 t1="$(window_title "$ZN_WIN")"
 title_changed() { [ "$(window_title "$ZN_WIN")" != "$t1" ]; }
-eventually 3 title_changed || fail "title did not change: '$t1'"
+wait_for 3 title_changed || fail "title did not change: '$t1'"
 t2="$(window_title "$ZN_WIN")"
 pass "title '$t1' then '$t2'"
 
 # Dragging the map moves the window with the pointer.
 xdotool mousemove 200 120 mousedown 1 mousemove 250 150 mousemove 300 200 mouseup 1
 at_100_80() { read -r x y w h <<<"$(window_geometry "$ZN_WIN")"; [ "$x $y" = "100 80" ]; }
-eventually 5 at_100_80 || fail "after the drag the window is at $x,$y"
+wait_for 5 at_100_80 || fail "after the drag the window is at $x,$y"
 pass "dragged to 100,80"
 
 # The close button (384, 24) ends the program and saves the position.

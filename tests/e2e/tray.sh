@@ -3,7 +3,7 @@
 # the tray with no taskbar entry, the icon's click back, the menu's "Unload"
 # from the tray, and the next start in the tray.
 source "$(dirname "$0")/lib_tray.sh"
-start_display
+start_display xprop xev stdbuf
 start_tray_host
 install_program "$1"
 

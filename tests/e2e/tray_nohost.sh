@@ -4,7 +4,7 @@
 # window to the taskbar (asks the window system to iconify it) instead of
 # hiding it where nothing could call it back.
 source "$(dirname "$0")/lib_tray.sh"
-start_display
+start_display xprop xev stdbuf
 install_program "$1"
 
 # Iconify requests go to the root window; listen for them.
