@@ -1,4 +1,5 @@
 #include "cities/localtime.h"
+#include "tests/support/scoped_tz.h"
 
 #include <gtest/gtest.h>
 
@@ -15,25 +16,7 @@
 namespace zn {
 namespace {
 
-// Sets TZ for the life of the object, then puts the old value back.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* tz) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        ::setenv("TZ", tz, 1);
-        ::tzset();
-    }
-    ~ScopedTimeZone() {
-        if (old_)
-            ::setenv("TZ", old_->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-
-private:
-    std::optional<std::string> old_;
-};
+using ScopedTimeZone = test::ScopedTz;
 
 TEST(PcUtcOffset, FollowsTheZoneInForceAtTheCall) {
     struct Case {

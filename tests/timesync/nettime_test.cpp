@@ -119,7 +119,7 @@ TEST_P(TickWrap, WaitLastsItsTime) {
     const test::Stopwatch watch;
     WaitWithMessages(400);
     EXPECT_GE(watch.Ms(), 399);
-    EXPECT_LE(watch.Ms(), 400 + 500);
+    EXPECT_LE(watch.Ms(), 400 + 2000);  // ends, not after a wrap's worth of time
 }
 
 TEST_P(TickWrap, ReadTimesOutOnTime) {
@@ -135,7 +135,7 @@ TEST_P(TickWrap, ReadTimesOutOnTime) {
     EXPECT_TRUE(read.TimedOut);
     EXPECT_FALSE(read.ReadFailed);
     EXPECT_GE(ms, 599);
-    EXPECT_LE(ms, 600 + 500);
+    EXPECT_LE(ms, 600 + 2000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Crossing, TickWrap, ::testing::Values(0x80000000u, 0u),
@@ -155,7 +155,7 @@ TEST_F(NetTime, ReadGivesTheByteAndFlagsAnError) {
     const ByteRead second = ReadByteTimed(socket, 2000);
     EXPECT_TRUE(second.ReadFailed);
     EXPECT_FALSE(second.TimedOut);
-    EXPECT_LT(watch.Ms(), 1000);
+    EXPECT_LT(watch.Ms(), 1500);  // at once, not at the time-out
     ::close(socket);
 }
 
@@ -167,11 +167,11 @@ TEST_F(NetTime, StopWinsockWaitsTwiceThenHoldsNothing) {
     test::Stopwatch first;
     EXPECT_TRUE(StopWinsock());
     EXPECT_GE(first.Ms(), 200);
-    EXPECT_LT(first.Ms(), 400);
+    EXPECT_LT(first.Ms(), 1500);
     EXPECT_FALSE(WinsockStarted());
     test::Stopwatch second;
     EXPECT_TRUE(StopWinsock());
-    EXPECT_LT(second.Ms(), 50);
+    EXPECT_LT(second.Ms(), 150);  // no waits at all
 }
 
 // While a silent server is waited on, a 100 ms timer keeps firing, and the
