@@ -131,6 +131,7 @@ void TznMain::CreateControls() {
 void TznMain::CreateClockPanel() {
     ClockPanel = new ClockPanelFrame(this);
     ClockPanel->setGeometry(135, 7, 231, 21);
+    ClockPanel->setAttribute(Qt::WA_OpaquePaintEvent);  // it fills itself; nothing below to paint
     QPalette palette = ClockPanel->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 255, 255));
     ClockPanel->setPalette(palette);

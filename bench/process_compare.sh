@@ -50,7 +50,8 @@ launch_ms() {
 
 median() { sort -n | awk '{a[NR]=$1} END{print a[int((NR+1)/2)]}'; }
 
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# CPU time in nanoseconds, summed over the process's threads.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{t += $1} END {printf "%d", t}'; }
 rss_kb() { awk '/^VmRSS/{print $2}' "/proc/$1/status"; }
 
 echo "launch to window, median of $launches launches each:"
@@ -67,16 +68,15 @@ pids+=("$z_pid")
 sleep 5
 y_rss="$(rss_kb "$y_pid")"
 z_rss="$(rss_kb "$z_pid")"
-y0="$(cpu_ticks "$y_pid")"
-z0="$(cpu_ticks "$z_pid")"
+y0="$(cpu_ns "$y_pid")"
+z0="$(cpu_ns "$z_pid")"
 sleep "$idle_seconds"
-y1="$(cpu_ticks "$y_pid")"
-z1="$(cpu_ticks "$z_pid")"
-hz="$(getconf CLK_TCK)"
+y1="$(cpu_ns "$y_pid")"
+z1="$(cpu_ns "$z_pid")"
 
 awk -v yl="$y_launch" -v zl="$z_launch" -v yr="$y_rss" -v zr="$z_rss" \
-    -v yc="$((y1 - y0))" -v zc="$((z1 - z0))" -v hz="$hz" -v s="$idle_seconds" 'BEGIN {
-    ycpu = yc / hz / s * 100; zcpu = zc / hz / s * 100
+    -v yc="$((y1 - y0))" -v zc="$((z1 - z0))" -v s="$idle_seconds" 'BEGIN {
+    ycpu = yc / 1e9 / s * 100; zcpu = zc / 1e9 / s * 100
     printf "idle CPU over %d s: yardstick %.3f %%, zonaria %.3f %% of a core\n", s, ycpu, zcpu
     printf "resident memory: yardstick %.1f MB, zonaria %.1f MB\n", yr / 1024, zr / 1024
     printf "ratios (zonaria / yardstick): launch %.2f, idle CPU %s, memory %.2f\n",
