@@ -367,11 +367,17 @@ private slots:
         QImage wide(640, 320, QImage::Format_RGB32);
         wide.fill(Qt::green);
         const QByteArray good = tools::EncodeBmp24(wide);
+        QByteArray oddDepth = good;
+        oddDepth[28] = 7;  // bits per pixel
+        QImage huge(8192, 4096, QImage::Format_RGB32);
+        huge.fill(Qt::darkGreen);
         const Case cases[] = {
             {"1 x 1", tools::EncodeBmp24(small), QSize(1, 1)},
             {"640 x 320", good, QSize(640, 320)},
             {"truncated", good.left(200), QSize()},  // whatever the reader makes of it
             {"not a picture", QByteArray("hello, world\n"), builtIn.size()},
+            {"7 bits per pixel", oddDepth, builtIn.size()},
+            {"8192 x 4096", tools::EncodeBmp24(huge), QSize(8192, 4096)},
         };
         for (const Case& c : cases) {
             tools::WriteFileBytes(QString::fromStdString(values_.ProgramFolder + "map.bmp"),
