@@ -42,10 +42,10 @@ fi
 
 # 2. A server that accepts and stays silent: while the program waits the
 #    four seconds out, its clock panel and title keep changing every second.
-"$fake_server" 127.0.0.7 silent 20 >"$E2E_TMP/fake.out" &
+"$fake_server" 127.0.0.60 silent 20 >"$E2E_TMP/fake.out" &
 E2E_PIDS+=($!)
 for _ in $(seq 50); do grep -q ready "$E2E_TMP/fake.out" 2>/dev/null && break; sleep 0.1; done
-ini_put "[Clock]" "Time server=127.0.0.7"
+ini_put "[Clock]" "Time server=127.0.0.60"
 start_program
 sleep 1.2
 click_set_clock
@@ -60,5 +60,5 @@ pass "while waiting the title went on: ${titles[0]} .. ${titles[4]}"
 answer_box
 sleep 0.5
 log="$(ini_get Clock Log)"
-[[ "$log" == *"  Unable to access server 127.0.0.7" ]] || fail "Log is '$log'"
+[[ "$log" == *"  Unable to access server 127.0.0.60" ]] || fail "Log is '$log'"
 pass "silent server: $log"
