@@ -136,8 +136,8 @@ Rgbd SurfaceColour(double u, double v, double centreLon, double pixelAngle) {
     const double shade = 0.38 + 0.72 * nl;
     c = {c.r * shade, c.g * shade, c.b * shade};
     const double hx = -0.35, hy = 0.45, hz = std::sqrt(1 - hx * hx - hy * hy);
-    const double spec = std::pow(std::max(0.0, u * hx + v * hy + z * hz), 24.0) * 0.55;
-    c = Lerp(c, {255, 255, 255}, spec);
+    const double specular = std::pow(std::max(0.0, u * hx + v * hy + z * hz), 24.0) * 0.55;
+    c = Lerp(c, {255, 255, 255}, specular);
     const double rim = std::pow(1.0 - z, 2.5);
     c = Lerp(c, {110, 200, 255}, rim * 0.55);
     return c;

@@ -17,8 +17,9 @@ expect_map_pixel() {
     [ "$got" = "$3" ] || fail "$4: map pixel ($1,$2) is $got, expected $3"
 }
 run_at_noon() {
+    # A sanitizer build would refuse a preloaded library ahead of its own.
     start_program TZ=UTC LANG=en_US.UTF-8 FAKETIME="@2024-06-21 11:59:58" \
-        LD_PRELOAD="$(faketime_library)"
+        LD_PRELOAD="$(faketime_library)" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
     sleep 3  # the first tick draws the map; the minute's redraw follows at 12:00
 }
 faketime_library() {
