@@ -444,25 +444,6 @@ void TznMain::ShowTimeAndDate(const QString& timeText) {
 // Tray icon and window states. The window's own state is minimised only while
 // it sits in the tray; minimising to the taskbar leaves it normal.
 
-namespace {
-
-// The program's icon; a plain drawn one stands in while the picture is absent.
-QIcon ProgramIcon() {
-    const QImage picture(QStringLiteral(":/zonaria/zonaria.png"));
-    if (!picture.isNull()) return QIcon(QPixmap::fromImage(picture));
-    QPixmap drawn(32, 32);
-    drawn.fill(Qt::transparent);
-    QPainter p(&drawn);
-    p.setBrush(QColor(0, 96, 160));
-    p.setPen(QPen(QColor(0, 255, 255), 2));
-    p.drawEllipse(2, 2, 27, 27);
-    p.drawLine(16, 16, 16, 7);
-    p.drawLine(16, 16, 23, 16);
-    return QIcon(drawn);
-}
-
-}  // namespace
-
 void TznMain::CreateTrayIcon() {
     PopupMenu = new QMenu(this);
     miRestore = PopupMenu->addAction(QStringLiteral("Minimize"));
@@ -480,7 +461,7 @@ void TznMain::CreateTrayIcon() {
     connect(miClose, &QAction::triggered, this, &TznMain::btnCloseClick);
 
     SysTrayIcon = new TCoolTrayIcon(this);
-    SysTrayIcon->SetIcon(ProgramIcon());
+    SysTrayIcon->SetIcon(QIcon(QStringLiteral(":/zonaria/zonaria.png")));
     SysTrayIcon->SetHint(QStringLiteral("Zonaria"));
     SysTrayIcon->SetPopupMenu(PopupMenu);
     SysTrayIcon->OnClick = [this] { SysTrayIconClick(); };
