@@ -82,7 +82,7 @@ start_time_service() {
 
 cmd_test() {
     install_missing "${build_packages[@]}" "${test_packages[@]}"
-    configure_and_build
+    configure_and_build -DZONARIA_TESTS=ON -DZONARIA_BENCH=ON
     inetd_pid=""
     trap '[ -n "$inetd_pid" ] && kill "$inetd_pid" 2>/dev/null || true' EXIT
     start_time_service
@@ -91,7 +91,7 @@ cmd_test() {
 
 cmd_bench() {
     install_missing "${build_packages[@]}" "${test_packages[@]}"
-    configure_and_build
+    configure_and_build -DZONARIA_TESTS=ON -DZONARIA_BENCH=ON
     for b in "$build"/bench/*_bench; do "$b"; done
     "$here/bench/process_compare.sh" "$build/zonaria" "$build/bench/yardstick"
 }
