@@ -25,6 +25,7 @@
 #include "map/mapdraw.h"
 #include "platform/localefmt.h"
 #include "platform/messagebox.h"
+#include "platform/pixelfont.h"
 #include "timesync/process.h"
 #include "timesync/ras.h"
 #include "timesync/systemclock.h"
@@ -60,12 +61,6 @@ protected:
         }
     }
 };
-
-QFont PixelFont(const QString& family, int pixelHeight) {
-    QFont font(family);
-    font.setPixelSize(pixelHeight);
-    return font;
-}
 
 bool FileExists(const std::string& path) {
     const QFileInfo info(QString::fromStdString(path));

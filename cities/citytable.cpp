@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "app/appsettings.h"
 #include "platform/datetime.h"
 
 namespace zn {
@@ -124,10 +125,7 @@ TCityData CityFromRow(QStringView row) {
 
 int ParseIntOrZero(QStringView text) noexcept {
     NumberBuffer buffer;
-    const std::string_view s = WithoutPlus(ToAsciiNumberText(TrimControls(text), buffer));
-    int value = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return ec == std::errc() && end == s.data() + s.size() && !s.empty() ? value : 0;
+    return ParseInteger(ToAsciiNumberText(TrimControls(text), buffer)).value_or(0);
 }
 
 double ParseDecimalOrZero(QStringView text) noexcept {

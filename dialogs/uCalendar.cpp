@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/pixelfont.h"
+
 namespace zn {
 
 namespace {
@@ -14,13 +16,6 @@ constexpr int kClientWidth = 576;
 constexpr int kClientHeight = 405;
 constexpr int kMonthLabelWidth = 137;
 constexpr int kMonthLabelHeight = 16;
-
-QFont PixelFont(const QString& family, int pixelHeight, bool bold) {
-    QFont font(family);
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    return font;
-}
 
 // The arrow pictures are built in; a missing one leaves the button blank but
 // still clickable.
