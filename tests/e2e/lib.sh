@@ -66,6 +66,13 @@ ini_get() {
     ' "$ZN_INI"
 }
 
+# Fails unless key in section of the settings file holds the value.
+expect_setting() {
+    local got
+    got="$(ini_get "$1" "$2")"
+    [ "$got" = "$3" ] || fail "$1/$2 is '$got', not '$3'"
+}
+
 # Starts the program without CAP_SYS_TIME, with extra environment settings
 # as arguments, and waits for its main window (shown or not). Without a
 # session bus Qt's tray icon is an XEmbed window that a tray host can hold.
@@ -90,6 +97,7 @@ window_size() { window_info "$1" | awk '/Width:/{w=$NF} /Height:/{h=$NF} END{pri
 window_pos() { window_info "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} END{print x, y}'; }
 window_geometry() { window_info "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'; }
 window_title() { xdotool getwindowname "$1"; }
+window_at() { [ "$(window_pos "$1")" = "$2 $3" ]; }
 map_state() { window_info "$1" | awk '/Map State/{print $NF}'; }
 is_viewable() { [ "$(map_state "$1")" = "IsViewable" ]; }
 is_unmapped() { [ "$(map_state "$1")" = "IsUnMapped" ]; }

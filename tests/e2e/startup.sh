@@ -36,16 +36,15 @@ pass "title '$t1' then '$t2'"
 
 # Dragging the map moves the window with the pointer.
 xdotool mousemove 200 120 mousedown 1 mousemove 250 150 mousemove 300 200 mouseup 1
-at_100_80() { read -r x y w h <<<"$(window_geometry "$ZN_WIN")"; [ "$x $y" = "100 80" ]; }
-wait_for 5 at_100_80 || fail "after the drag the window is at $x,$y"
+wait_for 5 window_at "$ZN_WIN" 100 80 || fail "after the drag the window is at $(window_pos "$ZN_WIN")"
 pass "dragged to 100,80"
 
 # The close button (384, 24) ends the program and saves the position.
-xdotool mousemove $((x + 389)) $((y + 29)) click 1
+click_in "$ZN_WIN" 389 29
 wait_program_end 5
-[ "$(ini_get MainWin Left)" = "100" ] || fail "Left is '$(ini_get MainWin Left)'"
-[ "$(ini_get MainWin Top)" = "80" ] || fail "Top is '$(ini_get MainWin Top)'"
-[ "$(ini_get MainWin Minimized)" = "0" ] || fail "Minimized is '$(ini_get MainWin Minimized)'"
+expect_setting MainWin Left 100
+expect_setting MainWin Top 80
+expect_setting MainWin Minimized 0
 pass "closing wrote Left=100 Top=80 Minimized=0"
 
 # The next start puts the window where it was.

@@ -31,17 +31,16 @@ pass "a click on the icon brings it back"
 # Move the window away, then into the tray and out through the menu: the
 # saved position stays what the last normal close wrote.
 xdotool mousemove 200 220 mousedown 1 mousemove 250 250 mousemove 300 300 mouseup 1
-wait_for 3 bash -c "[ \"\$(xwininfo -id $ZN_WIN | awk '/Absolute upper-left X/{print \$NF}')\" = 200 ]" ||
-    fail "the window was not dragged: $(window_pos "$ZN_WIN")"
+wait_for 3 window_at "$ZN_WIN" 200 200 || fail "the window was not dragged: $(window_pos "$ZN_WIN")"
 click_icon
 wait_for 3 is_unmapped "$ZN_WIN" || fail "a click on the icon did not hide the shown window"
 click_icon 3
 wait_for 3 popup_menu >/dev/null || fail "no menu on a right click"
 xdotool key Up Return  # the last item, "Unload"
 wait_program_end 5
-[ "$(ini_get MainWin Minimized)" = "1" ] || fail "Minimized is '$(ini_get MainWin Minimized)'"
-[ "$(ini_get MainWin Left)" = "100" ] || fail "Left became '$(ini_get MainWin Left)'"
-[ "$(ini_get MainWin Top)" = "120" ] || fail "Top became '$(ini_get MainWin Top)'"
+expect_setting MainWin Minimized 1
+expect_setting MainWin Left 100
+expect_setting MainWin Top 120
 pass "Unload from the tray wrote Minimized=1 and kept Left/Top"
 
 start_program
@@ -58,5 +57,5 @@ pass "the icon shows the window at the saved position"
 # The close button (384, 24) from the shown state writes the position.
 click_in "$ZN_WIN" 389 29
 wait_program_end 5
-[ "$(ini_get MainWin Minimized)" = "0" ] || fail "Minimized is '$(ini_get MainWin Minimized)'"
+expect_setting MainWin Minimized 0
 pass "closing while shown wrote Minimized=0"

@@ -30,5 +30,5 @@ pass "minimise went to the taskbar; the window was not hidden"
 
 click_in "$ZN_WIN" 389 29
 wait_program_end 5
-[ "$(ini_get MainWin Minimized)" = "0" ] || fail "Minimized is '$(ini_get MainWin Minimized)'"
+expect_setting MainWin Minimized 0
 pass "closing wrote Minimized=0"
