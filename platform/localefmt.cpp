@@ -58,10 +58,13 @@ QString FormatShortTime(TDateTime t) {
     return f.locale.toString(ToQTime(t), f.shortTime);
 }
 
-QString FormatDateTimeShort(TDateTime t) {
+QString FormatShortDate(TDateTime t) {
     const Formats& f = UserFormats();
-    return f.locale.toString(ToQDate(t), f.shortDate) + QLatin1Char(' ') +
-           f.locale.toString(ToQTime(t), f.longTime);
+    return f.locale.toString(ToQDate(t), f.shortDate);
+}
+
+QString FormatDateTimeShort(TDateTime t) {
+    return FormatShortDate(t) + QLatin1Char(' ') + FormatLongTime(t);
 }
 
 }  // namespace zn

@@ -15,6 +15,7 @@ QDateTime ToQDateTime(TDateTime t);
 QString FormatLongTime(TDateTime t);
 QString FormatLongDate(TDateTime t);
 QString FormatShortTime(TDateTime t);
+QString FormatShortDate(TDateTime t);
 QString FormatDateTimeShort(TDateTime t);
 
 }  // namespace zn

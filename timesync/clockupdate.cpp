@@ -1,6 +1,5 @@
 #include "timesync/clockupdate.h"
 
-#include <QLocale>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -111,10 +110,9 @@ std::string FormatCorrection(double seconds) {
 
 std::string FormatStatusLine(TDateTime reportTime, const std::string& message) {
     // The date-time format "c": the time is left out at exactly midnight.
-    const QString when =
-        DecodeTime(reportTime) == ClockTime{0, 0, 0, 0}
-            ? QLocale::system().toString(ToQDateTime(reportTime).date(), QLocale::ShortFormat)
-            : FormatDateTimeShort(reportTime);
+    const QString when = DecodeTime(reportTime) == ClockTime{0, 0, 0, 0}
+                             ? FormatShortDate(reportTime)
+                             : FormatDateTimeShort(reportTime);
     return when.toStdString() + "  " + message;
 }
 
