@@ -46,8 +46,12 @@ std::uint32_t Ticks() {
     return source ? source() : GetTickCount();
 }
 
+// Whole milliseconds certainly gone since start. The count moves in whole
+// milliseconds, so the first step may come at once after start; leaving it
+// out makes every wait and time-out last at least its full time.
 std::uint32_t ElapsedSince(std::uint32_t start) {
-    return TicksElapsed(start, Ticks());
+    const std::uint32_t ticks = TicksElapsed(start, Ticks());
+    return ticks == 0 ? 0 : ticks - 1;
 }
 
 enum class SocketWait { None, Readable, Writable };
