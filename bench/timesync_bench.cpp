@@ -31,7 +31,7 @@ void Fetch(benchmark::State& state, const char* host, const test::Behaviour& beh
 }
 
 void BM_GetServerTimeLoopback(benchmark::State& state) {
-    Fetch(state, "127.0.0.40", test::SendThenClose(test::kNewYear2004));
+    Fetch(state, "127.0.0.40", test::SendThenClose(test::kNewYear2027));
 }
 BENCHMARK(BM_GetServerTimeLoopback)
     ->Unit(benchmark::kMillisecond)

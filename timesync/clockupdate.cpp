@@ -1,5 +1,6 @@
 #include "timesync/clockupdate.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -67,15 +68,22 @@ ClockUpdater::Outcome ClockUpdater::UseTimeService(const std::string& server) {
         now, MessageIcon::Information};
 }
 
+// A failure reports the PC's own time, never the server's: a time that did
+// not set the clock must not stand as "Last update", or a bogus future answer
+// would hold the schedule off until that date.
 ClockUpdater::Outcome ClockUpdater::UseTimeServer(const std::string& server) {
-    const TDateTime t = seams_.getServerTime(server);
+    const ServerTime t = seams_.getServerTime(server);
     const TDateTime now = seams_.pcLocalTime();
-    if (t == 0.0) return {"Unable to access server " + server, now, MessageIcon::Exclamation};
+    if (t.local == 0.0) return {"Unable to access server " + server, now, MessageIcon::Exclamation};
     if (!seams_.systemClock || !SetPcClock(t, *seams_.systemClock))
         return {"Unable to update system clock", now, MessageIcon::Exclamation};
-    return {"Clock updated using " + server +
-                "  (Correction: " + FormatCorrection((t - now) * kSecondsPerDay) + " seconds)",
-            t, MessageIcon::Information};
+    // A clock set back before this tick's time stamp would otherwise leave
+    // LastUpdate ahead of the clock, and no automatic attempt would come until
+    // the clock had caught up with it.
+    lastUpdate_ = std::min(lastUpdate_, t.local);
+    return {"Clock updated using " + server + "  (Correction: " +
+                FormatCorrection((t.local - now) * kSecondsPerDay) + " seconds)",
+            t.local, MessageIcon::Information};
 }
 
 void ClockUpdater::Report(const Outcome& outcome) {
@@ -97,7 +105,8 @@ bool CheckUpdateSchedule(TDateTime currentTime, TDateTime lastUpdate, int update
                          int updateInterval, const std::function<bool()>& isDialupActive) {
     if (updateType <= 1) return false;
     if (DecodeTime(currentTime).second != 30) return false;
-    if (!(currentTime - lastUpdate > updateInterval / kHoursPerDay)) return false;
+    const int hours = std::clamp(updateInterval, kMinUpdateIntervalHours, kMaxUpdateIntervalHours);
+    if (!(currentTime - lastUpdate > hours / kHoursPerDay)) return false;
     return updateType == 2 || (updateType == 3 && isDialupActive && isDialupActive());
 }
 

@@ -26,7 +26,7 @@ struct ClockUpdateSeams {
     std::string w32tmPath;                   // empty: no time-service tool
     std::function<TDateTime()> currentTime;  // the tick's CurrentTime
     std::function<TDateTime()> pcLocalTime = NowLocal;
-    std::function<TDateTime(const std::string&)> getServerTime = GetServerTime;
+    std::function<ServerTime(const std::string&)> getServerTime = GetServerTime;
     SystemClock* systemClock = nullptr;  // nullptr: the clock cannot be set
     std::function<ProcessResult(const std::string&)> runHiddenAndWait = RunHiddenAndWait;
     std::function<void(const std::string&, MessageIcon)> showMessage;  // title "Zonaria", OK
@@ -50,7 +50,8 @@ public:
                              const std::function<bool()>& isDialupActive);
 
     // When the last attempt began: read from the settings file at start-up,
-    // moved to CurrentTime by every attempt that passes the guard.
+    // moved to CurrentTime by every attempt that passes the guard, and back to
+    // the server's time when the attempt set the clock back before it.
     TDateTime LastUpdate() const { return lastUpdate_; }
     void SetLastUpdate(TDateTime t) { lastUpdate_ = t; }
     bool Running() const { return running_; }
@@ -70,10 +71,16 @@ private:
     bool running_ = false;
 };
 
+// The range of "Update interval" in hours that the settings dialog offers.
+inline constexpr int kMinUpdateIntervalHours = 3;
+inline constexpr int kMaxUpdateIntervalHours = 100;
+
 // Whether an automatic update is due at the tick of currentTime: update type
 // 2, or 3 with an active dial-up link (asked only when everything else holds);
 // the tick at second 30; strictly more than updateInterval hours since
-// lastUpdate. Types 0, 1 and anything above 3 never are.
+// lastUpdate, the interval taken within the dialog's range (a hand-edited 0
+// would start an attempt every minute, a huge one none ever). Types 0, 1 and
+// anything above 3 never are.
 bool CheckUpdateSchedule(TDateTime currentTime, TDateTime lastUpdate, int updateType,
                          int updateInterval, const std::function<bool()>& isDialupActive);
 

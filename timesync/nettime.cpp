@@ -14,19 +14,19 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
-#include "cities/localtime.h"
 #include "platform/tickcount.h"
+#include "timesync/rfc868.h"
 #include "timesync/systemclock.h"
 
 namespace zn {
 
 namespace {
 
-// RFC 868: seconds since 1900-01-01 00:00 UTC, sent on TCP port 37.
-constexpr TDateTime kTimeProtocolEpoch = EncodeDate(1900, 1, 1);
+// RFC 868 (its answer is decoded in rfc868.h) is served on TCP port 37.
 constexpr const char* kTimePort = "37";
 constexpr std::uint32_t kReadTimeoutMs = 4000;
 constexpr std::uint32_t kCloseWaitMs = 1000;
@@ -255,34 +255,53 @@ void CloseConnection(int socket) {
     ::close(socket);
 }
 
-TDateTime GetServerTime(const std::string& host) {
-    if (!StartWinsock()) return 0.0;
+ServerTime GetServerTime(const std::string& host) {
+    if (!StartWinsock()) return {};
     const int socket = OpenTcpConnection(host, kTimePort);
     if (socket == kNoSocket) {
         StopWinsock();
-        return 0.0;
+        return {};
     }
 
-    // Four bytes, most significant first, unsigned: accumulated in a double so
-    // that the top bit counts as 2^31 and not as a sign.
-    double seconds = 0;
-    ByteRead last;
-    for (int i = 0; i < 4; ++i) {
-        last = ReadByteTimed(socket, kReadTimeoutMs);
-        seconds = seconds * 256 + last.value;
-        if (last.TimedOut || last.ReadFailed) break;
+    std::uint8_t reply[4] = {};
+    std::size_t got = 0;
+    while (got < sizeof reply) {
+        const ByteRead read = ReadByteTimed(socket, kReadTimeoutMs);
+        if (read.TimedOut || read.ReadFailed) break;
+        reply[got++] = read.value;
     }
-    const bool complete = !last.TimedOut && !last.ReadFailed;
-    const TDateTime result =
-        complete ? kTimeProtocolEpoch + seconds / kSecondsPerDay - PcUtcOffset() : 0.0;
+    const std::optional<std::int64_t> seconds = DecodeTimeReply(reply, got);
+    const ServerTime result = seconds ? ServerTimeAt(*seconds) : ServerTime{};
 
     CloseConnection(socket);
     StopWinsock();
     return result;
 }
 
-bool SetPcClock(TDateTime t, SystemClock& clock) {
-    return clock.SetLocalTime(t);
+ServerTime ServerTimeAt(std::int64_t unixSeconds) {
+    // The offset in force at the server's instant, not at the PC's current
+    // reading: the PC's clock is the one that may be wrong.
+    const auto instant = static_cast<std::time_t>(unixSeconds);
+    std::tm local{};
+    const std::int32_t offset =
+        localtime_r(&instant, &local) ? static_cast<std::int32_t>(-local.tm_gmtoff) : 0;
+    return {FromUnixSeconds(static_cast<double>(unixSeconds - offset)), offset};
+}
+
+std::optional<timespec> InstantOf(const ServerTime& t) {
+    constexpr double kMaxDays = 365.25e6;  // a million years
+    const double days = t.local - kUnixEpochDays;
+    if (!(std::abs(days) < kMaxDays)) return std::nullopt;  // also NaN
+    const std::int64_t ms =
+        std::llround(days * kMSecsPerDay) + std::int64_t{t.utcOffsetSeconds} * 1000;
+    const std::int64_t msOfSecond = (ms % 1000 + 1000) % 1000;  // [0, 999]
+    return timespec{static_cast<std::time_t>((ms - msOfSecond) / 1000),
+                    static_cast<long>(msOfSecond * 1000000)};
+}
+
+bool SetPcClock(const ServerTime& t, SystemClock& clock) {
+    const std::optional<timespec> instant = InstantOf(t);
+    return instant && clock.SetTime(*instant);
 }
 
 }  // namespace zn

@@ -10,7 +10,9 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/datetime.h"
@@ -31,12 +33,32 @@ struct ByteRead {
     bool ReadFailed = false;
 };
 
-// The server's time as PC local time, or 0.0 on any failure.
-TDateTime GetServerTime(const std::string& host);
+// The server's time as a fetch hands it on: PC local time, with the offset it
+// was made with. In the hour that repeats when daylight saving ends a local
+// time names two instants; the offset says which one the server sent.
+struct ServerTime {
+    TDateTime local = 0.0;  // PC local time; 0.0: no usable time came
+    // Seconds to add to `local` to get UTC: positive west of Greenwich, as
+    // PcUtcOffset, e.g. -7200 for 02:30 CEST and -3600 for 02:30 CET.
+    std::int32_t utcOffsetSeconds = 0;
+};
 
-// Sets the PC's clock to t (PC local time) through `clock`; true when it was
-// set. The caller passes a value from GetServerTime that is not 0.0.
-bool SetPcClock(TDateTime t, SystemClock& clock);
+// The server's time on any failure (no connection, a short or timed-out
+// answer, an answer that names no time) has `local` 0.0.
+ServerTime GetServerTime(const std::string& host);
+
+// The instant unixSeconds (seconds since 1970-01-01 UTC) as PC local time,
+// under the offset the PC's time zone has at that instant.
+ServerTime ServerTimeAt(std::int64_t unixSeconds);
+
+// The instant a server time names, to the millisecond; nothing when its local
+// time is not a finite date-time within a million years of 1970.
+std::optional<timespec> InstantOf(const ServerTime& t);
+
+// Sets the PC's clock through `clock` to exactly the instant t names; true
+// when it was set. The caller passes a value from GetServerTime whose local
+// time is not 0.0.
+bool SetPcClock(const ServerTime& t, SystemClock& clock);
 
 // Bookkeeping of the socket layer's start. There is nothing to start on
 // Linux, but the steps and their waits are kept: a stop lasts about 200 ms.

@@ -4,28 +4,20 @@
 #pragma once
 
 #include <ctime>
-#include <optional>
-
-#include "platform/datetime.h"
 
 namespace zn {
 
 class SystemClock {
 public:
     virtual ~SystemClock() = default;
-    // Steps the clock so that the PC's local time reads t; true when the
-    // clock was set.
-    virtual bool SetLocalTime(TDateTime t) = 0;
+    // Steps the clock to the instant `utc` (CLOCK_REALTIME: seconds and
+    // nanoseconds since 1970-01-01 00:00 UTC); true when the clock was set.
+    // An instant, not a local time: a local time in the hour that repeats when
+    // daylight saving ends names two instants.
+    virtual bool SetTime(const timespec& utc) = 0;
 };
 
-// The real driver: converts the local time to an instant under the time zone
-// in force and sets CLOCK_REALTIME. It fails (false) without CAP_SYS_TIME.
+// The real driver. It fails (false) without CAP_SYS_TIME.
 SystemClock& RealSystemClock();
-
-// The instant at which the PC's local time reads t (to the millisecond), under
-// the time zone in force; nothing when t is outside what time_t can hold. In a
-// local time that occurs twice (the hour after a switch back) the system's
-// choice is taken; one that does not occur is moved past the gap.
-std::optional<timespec> LocalTimeToInstant(TDateTime t);
 
 }  // namespace zn

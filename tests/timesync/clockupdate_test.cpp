@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTimer>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -68,10 +69,6 @@ TEST(CheckUpdateSchedule, DueOnlyAtSecondThirtyAfterTheInterval) {
         {"type 3, dial-up", day + EncodeTime(18, 1, 30, 0), 0, 3, 6, true, true, 1},
         {"type 3, not yet due", day + EncodeTime(18, 0, 30, 0), last, 3, 6, true, false, 0},
         {"type 3, second 31", day + EncodeTime(18, 1, 31, 0), 0, 3, 6, true, false, 0},
-        {"interval 0", day + EncodeTime(12, 1, 30, 0), last, 2, 0, false, true, 0},
-        {"interval 0, same tick", last, last, 2, 0, false, false, 0},
-        {"interval -5", day + EncodeTime(12, 0, 30, 0), last + 0.1, 2, -5, false, true, 0},
-        {"interval huge", day + 3650 + EncodeTime(0, 0, 30, 0), 0, 2, INT_MAX, false, false, 0},
         {"last update in the future", day + EncodeTime(12, 0, 30, 0), day + 1, 2, 6, false, false,
          0},
     };
@@ -87,15 +84,42 @@ TEST(CheckUpdateSchedule, DueOnlyAtSecondThirtyAfterTheInterval) {
     }
 }
 
+// A hand-edited interval outside the settings dialog's 3 to 100 hours counts
+// as the nearer end of that range: not an attempt every minute, nor none ever.
+TEST(CheckUpdateSchedule, IntervalIsTakenWithinTheDialogsRange) {
+    const TDateTime last = EncodeDate(2027, 1, 1) + EncodeTime(12, 0, 30, 500);
+    struct Case {
+        int interval, hours;
+    };
+    const Case cases[] = {{0, 3},     {-5, 3},    {2, 3},         {3, 3},
+                          {100, 100}, {101, 100}, {INT_MAX, 100}, {INT_MIN, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interval);
+        // The tick of second 30 just short of the interval, and a minute later.
+        const TDateTime shortOf = last + c.hours * kOneHour - 0.3 * kOneSecond;
+        EXPECT_FALSE(CheckUpdateSchedule(shortOf, last, 2, c.interval, {}));
+        EXPECT_TRUE(CheckUpdateSchedule(shortOf + kOneMinute, last, 2, c.interval, {}));
+    }
+}
+
 class RecordingClock : public SystemClock {
 public:
-    bool SetLocalTime(TDateTime t) override {
-        set.push_back(t);
+    bool SetTime(const timespec& utc) override {
+        set.push_back(utc);
         return answer;
     }
     bool answer = true;
-    std::vector<TDateTime> set;
+    std::vector<timespec> set;
 };
+
+// Milliseconds since 1970 of a clock setting, and of a local time read as UTC
+// (the fake server's offset is 0).
+std::int64_t Ms(const timespec& t) {
+    return std::int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
+}
+std::int64_t Ms(TDateTime utc) {
+    return std::llround(ToUnixSeconds(utc) * 1000);
+}
 
 // A clock updater wired to fakes that record what it does.
 class ClockUpdate : public ::testing::Test {
@@ -121,7 +145,7 @@ protected:
             fetched_.push_back(server);
             if (duringFetch_) duringFetch_();
             pcLocal_ += 2 * kSecond;  // the fetch takes its time
-            return serverTime_ ? serverTime_(pcLocal_) : 0.0;
+            return ServerTime{serverTime_ ? serverTime_(pcLocal_) : 0.0, 0};
         };
         s.systemClock = &clock_;
         s.runHiddenAndWait = [this](const std::string& commandLine) {
@@ -186,6 +210,9 @@ TEST_F(ClockUpdate, ReportsEachOutcome) {
          Report::Server, 1, 0},
         {"clock not set", "time.example", "", 3.25, false, true, "Unable to update system clock",
          MessageIcon::Exclamation, Report::After, 1, 0},
+        // A time that did not set the clock never stands as "Last update".
+        {"clock not set, server 30 years ahead", "time.example", "", 30 * 365 * 86400.0, false,
+         true, "Unable to update system clock", MessageIcon::Exclamation, Report::After, 1, 0},
         {"server unreachable", "time.example", "", NAN, true, true,
          "Unable to access server time.example", MessageIcon::Exclamation, Report::After, 0, 0},
         {"time service ran", tws, "/usr/bin/chronyc", 0, true, true,
@@ -230,7 +257,7 @@ TEST_F(ClockUpdate, ReportsEachOutcome) {
         EXPECT_EQ(cursor_, (std::vector<bool>{true, false}));
         EXPECT_EQ(clock_.set.size(), c.clockSetCalls);
         if (!clock_.set.empty()) {
-            EXPECT_EQ(clock_.set[0], after + c.offsetSeconds * kSecond);
+            EXPECT_EQ(Ms(clock_.set[0]), Ms(after + c.offsetSeconds * kSecond));
         }
         EXPECT_EQ(commandLines_.size(), c.runs);
         if (!commandLines_.empty()) {
@@ -316,6 +343,49 @@ TEST_F(ClockUpdate, NestedClicksDuringRealWaitAreRefused) {
         (std::vector<Message>{{"Unable to access server 127.0.0.17", MessageIcon::Exclamation}}));
     EXPECT_EQ(updater.LastUpdate(), first);
     EXPECT_EQ(cursor_, (std::vector<bool>{true, false}));
+}
+
+// The answers that broken servers send (from the real client): no time came,
+// so the server counts as unreachable; the clock is left alone and the PC's
+// own time is the attempt's report time.
+TEST_F(ClockUpdate, RefusedAnswerIsAnUnreachableServer) {
+    struct Case {
+        const char* address;
+        test::Bytes answer;
+    };
+    const Case cases[] = {{"127.0.0.25", {0, 0, 0, 0}}, {"127.0.0.26", {0xFF, 0xFF, 0xFF, 0xFF}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        test::FakeServer server(c.address, 37, test::SendThenClose(c.answer));
+        ClockUpdateSeams seams = Seams();
+        seams.getServerTime = GetServerTime;
+        messages_.clear();
+        ClockUpdater updater(std::move(seams), 0);
+
+        updater.UpdateClock(c.address, true);
+
+        const std::string message = std::string("Unable to access server ") + c.address;
+        EXPECT_EQ(messages_, (std::vector<Message>{{message, MessageIcon::Exclamation}}));
+        EXPECT_TRUE(clock_.set.empty());
+        EXPECT_EQ(Setting("Last update"), FormatLastUpdate(pcLocal_));
+        EXPECT_EQ(updater.LastUpdate(), current_);
+    }
+}
+
+// A PC clock far ahead, set back by the server: LastUpdate follows the clock
+// back, so the schedule comes due a full interval after the server's time and
+// not only once the clock has caught up with the old reading.
+TEST_F(ClockUpdate, ClockSetBackTakesLastUpdateAlong) {
+    const TDateTime server = current_ - 365;
+    serverTime_ = [&](TDateTime) { return server; };
+    ClockUpdater updater(Seams(), 0);
+    updater.UpdateClock("time.example", false);
+    EXPECT_EQ(updater.LastUpdate(), server);
+    EXPECT_EQ(Setting("Last update"), FormatLastUpdate(server));
+
+    current_ = server + 6 * kOneHour + kOneMinute;
+    updater.CheckUpdateSchedule("time.example", 2, 6, [] { return false; });
+    EXPECT_EQ(fetched_.size(), 2u);
 }
 
 // The tick's schedule: a due update runs silently; a failed one is not

@@ -3,8 +3,6 @@
 // switch, and process CPU time.
 #pragma once
 
-#include "tests/support/scoped_tz.h"
-
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -23,12 +21,14 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/scoped_tz.h"
+
 namespace zn::test {
 
 using Bytes = std::vector<unsigned char>;
 
-// 3 281 904 000 seconds since 1900: 2004-01-01 00:00:00 UTC.
-inline const Bytes kNewYear2004 = {0xC3, 0x9D, 0xE1, 0x80};
+// 4 007 750 400 seconds since 1900: 2027-01-01 00:00:00 UTC.
+inline const Bytes kNewYear2027 = {0xEE, 0xE1, 0x6B, 0x00};
 
 // Tests that exercise the event loop need an application object; one per
 // process, made on first use.

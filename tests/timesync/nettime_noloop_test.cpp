@@ -13,14 +13,14 @@ namespace {
 TEST(NetTimeWithoutEventLoop, FetchesAndTimesOutWithoutSpinning) {
     ASSERT_EQ(QAbstractEventDispatcher::instance(), nullptr);
     test::ScopedTz tz("UTC0");
-    test::FakeServer good("127.0.0.20", 37, test::SendThenClose(test::kNewYear2004));
-    test::FakeServer shortOne("127.0.0.21", 37, test::SendThenClose({0xC3, 0x9D, 0xE1}));
+    test::FakeServer good("127.0.0.20", 37, test::SendThenClose(test::kNewYear2027));
+    test::FakeServer shortOne("127.0.0.21", 37, test::SendThenClose({0xEE, 0xE1, 0x6B}));
 
-    EXPECT_EQ(GetServerTime("127.0.0.20"), EncodeDate(2004, 1, 1));
+    EXPECT_EQ(GetServerTime("127.0.0.20").local, EncodeDate(2027, 1, 1));
 
     const double cpu0 = test::ProcessCpuSeconds();
     const test::Stopwatch watch;
-    EXPECT_EQ(GetServerTime("127.0.0.21"), 0.0);
+    EXPECT_EQ(GetServerTime("127.0.0.21").local, 0.0);
     const double wallMs = watch.Ms();
     const double cpuMs = (test::ProcessCpuSeconds() - cpu0) * 1000;
     EXPECT_GE(wallMs, 5200);

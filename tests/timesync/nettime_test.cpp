@@ -12,10 +12,11 @@ namespace zn {
 namespace {
 
 using test::Bytes;
-using test::kNewYear2004;
+using test::kNewYear2027;
 
 constexpr int kTimePort = 37;
-const TDateTime kNewYear2004Utc = EncodeDate(2004, 1, 1);
+const ServerTime kNewYear2027Utc = {EncodeDate(2027, 1, 1), 0};
+const ServerTime kNoTime = {};
 
 class NetTime : public ::testing::Test {
 protected:
@@ -33,7 +34,7 @@ struct ServerCase {
     std::string host;
     test::Behaviour behaviour;  // empty: nothing listens there
     const char* tz;
-    TDateTime expected;
+    ServerTime expected;
     double minMs, maxMs;  // how long GetServerTime may take
 };
 
@@ -41,66 +42,95 @@ void PrintTo(const ServerCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ServerTime : public NetTime, public ::testing::WithParamInterface<ServerCase> {};
+class ServerFetch : public NetTime, public ::testing::WithParamInterface<ServerCase> {};
 
 // A successful fetch lasts the close's second plus the stop's two 100 ms waits;
 // a byte that never comes adds the 4 s time-out.
 constexpr double kFetchMs = 1200, kTimeoutMs = 4000, kSlack = 800;
 
+// Europe/Berlin's rules (the switch back of 2026 is on 25 October at 01:00
+// UTC), written out to be independent of the installed time-zone data.
+constexpr const char* kBerlin = "CET-1CEST,M3.5.0,M10.5.0/3";
+const TDateTime kRepeated0230 = EncodeDate(2026, 10, 25) + EncodeTime(2, 30, 0, 0);
+
 const ServerCase kServerCases[] = {
-    {"NewYear2004InUtc", "127.0.0.2", test::SendThenClose(kNewYear2004), "UTC0", kNewYear2004Utc,
+    {"NewYear2027InUtc", "127.0.0.2", test::SendThenClose(kNewYear2027), "UTC0", kNewYear2027Utc,
      kFetchMs, kFetchMs + kSlack},
-    {"NewYear2004OneHourEast", "127.0.0.3", test::SendThenClose(kNewYear2004), "CET-1",
-     kNewYear2004Utc + 1.0 / 24, kFetchMs, kFetchMs + kSlack},
-    // All 32 bits count, the top one too.
-    {"AllBitsSetIsUnsigned", "127.0.0.4", test::SendThenClose({0xFF, 0xFF, 0xFF, 0xFF}), "UTC0",
-     EncodeDate(1900, 1, 1) + 4294967295.0 / 86400, kFetchMs, kFetchMs + kSlack},
-    {"MoreThanFourBytes", "127.0.0.5", test::SendThenClose({0xC3, 0x9D, 0xE1, 0x80, 1, 2, 3, 4}),
-     "UTC0", kNewYear2004Utc, kFetchMs, kFetchMs + kSlack},
-    {"ThreeBytesThenClose", "127.0.0.6", test::SendThenClose({0xC3, 0x9D, 0xE1}), "UTC0", 0.0,
+    {"NewYear2027OneHourEast",
+     "127.0.0.3",
+     test::SendThenClose(kNewYear2027),
+     "CET-1",
+     {EncodeDate(2027, 1, 1) + 1.0 / 24, -3600},
+     kFetchMs,
+     kFetchMs + kSlack},
+    // What broken servers send is no time (the top bit of a true count counts
+    // as 2^31: see every other row).
+    {"AllOnesIsRefused", "127.0.0.4", test::SendThenClose({0xFF, 0xFF, 0xFF, 0xFF}), "UTC0",
+     kNoTime, kFetchMs, kFetchMs + kSlack},
+    {"AllZerosIsRefused", "127.0.0.22", test::SendThenClose({0, 0, 0, 0}), "UTC0", kNoTime,
+     kFetchMs, kFetchMs + kSlack},
+    // 00:30 and 01:30 UTC both read 02:30 in Berlin; the offset tells them apart.
+    {"RepeatedHourFirst",
+     "127.0.0.23",
+     test::SendThenClose({0xEE, 0x87, 0xCC, 0x08}),
+     kBerlin,
+     {kRepeated0230, -7200},
+     kFetchMs,
+     kFetchMs + kSlack},
+    {"RepeatedHourSecond",
+     "127.0.0.24",
+     test::SendThenClose({0xEE, 0x87, 0xDA, 0x18}),
+     kBerlin,
+     {kRepeated0230, -3600},
+     kFetchMs,
+     kFetchMs + kSlack},
+    {"MoreThanFourBytes", "127.0.0.5", test::SendThenClose({0xEE, 0xE1, 0x6B, 0x00, 1, 2, 3, 4}),
+     "UTC0", kNewYear2027Utc, kFetchMs, kFetchMs + kSlack},
+    {"ThreeBytesThenClose", "127.0.0.6", test::SendThenClose({0xEE, 0xE1, 0x6B}), "UTC0", kNoTime,
      kTimeoutMs + kFetchMs, kTimeoutMs + kFetchMs + kSlack},
-    {"AcceptsAndStaysSilent", "127.0.0.7", test::SendThenHold({}), "UTC0", 0.0,
+    {"AcceptsAndStaysSilent", "127.0.0.7", test::SendThenHold({}), "UTC0", kNoTime,
      kTimeoutMs + kFetchMs, kTimeoutMs + kFetchMs + kSlack},
     // Each byte has its own time-out: 4.5 s in all is fine.
-    {"SlowDrip", "127.0.0.8", test::Drip(kNewYear2004, 1500), "UTC0", kNewYear2004Utc,
+    {"SlowDrip", "127.0.0.8", test::Drip(kNewYear2027, 1500), "UTC0", kNewYear2027Utc,
      4 * 1500 + kFetchMs, 4 * 1500 + kFetchMs + kSlack},
-    {"EndlessStream", "127.0.0.9", test::Endless(kNewYear2004), "UTC0", kNewYear2004Utc, kFetchMs,
+    {"EndlessStream", "127.0.0.9", test::Endless(kNewYear2027), "UTC0", kNewYear2027Utc, kFetchMs,
      kFetchMs + kSlack},
-    {"NeverClosesAfterShutdown", "127.0.0.10", test::SendThenHold(kNewYear2004), "UTC0",
-     kNewYear2004Utc, kFetchMs, kFetchMs + kSlack},
-    {"ResetAfterTwoBytes", "127.0.0.11", test::SendThenReset({0xC3, 0x9D}), "UTC0", 0.0, kFetchMs,
-     kFetchMs + kSlack},
-    {"RefusedPort", "127.0.0.12", {}, "UTC0", 0.0, 200, 200 + kSlack},
+    {"NeverClosesAfterShutdown", "127.0.0.10", test::SendThenHold(kNewYear2027), "UTC0",
+     kNewYear2027Utc, kFetchMs, kFetchMs + kSlack},
+    {"ResetAfterTwoBytes", "127.0.0.11", test::SendThenReset({0xEE, 0xE1}), "UTC0", kNoTime,
+     kFetchMs, kFetchMs + kSlack},
+    {"RefusedPort", "127.0.0.12", {}, "UTC0", kNoTime, 200, 200 + kSlack},
     // Names under .invalid that the resolver refuses without asking the
     // network (a plain one would go out to the configured name server).
-    {"UnresolvableNameWithBlank", "no such host.invalid", {}, "UTC0", 0.0, 200, 200 + kSlack},
+    {"UnresolvableNameWithBlank", "no such host.invalid", {}, "UTC0", kNoTime, 200, 200 + kSlack},
     {"UnresolvableLongName",
      std::string(300, 'a') + ".invalid",
      {},
      "UTC0",
-     0.0,
+     kNoTime,
      200,
      200 + kSlack},
-    {"EmptyHost", "", {}, "UTC0", 0.0, 200, 200 + kSlack},
+    {"EmptyHost", "", {}, "UTC0", kNoTime, 200, 200 + kSlack},
 };
 
-TEST_P(ServerTime, GivesTheServersTimeOrZeroInBoundedTime) {
+TEST_P(ServerFetch, GivesTheServersTimeOrZeroInBoundedTime) {
     const ServerCase& c = GetParam();
     std::optional<test::FakeServer> server;
     if (c.behaviour) server.emplace(c.host, kTimePort, c.behaviour);
     test::ScopedTz tz(c.tz);
 
     const test::Stopwatch watch;
-    const TDateTime t = GetServerTime(c.host);
+    const ServerTime t = GetServerTime(c.host);
     const double ms = watch.Ms();
 
-    EXPECT_DOUBLE_EQ(t, c.expected);
+    EXPECT_DOUBLE_EQ(t.local, c.expected.local);
+    EXPECT_EQ(t.utcOffsetSeconds, c.expected.utcOffsetSeconds);
     EXPECT_GE(ms, c.minMs);
     EXPECT_LE(ms, c.maxMs);
     EXPECT_FALSE(WinsockStarted());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rfc868, ServerTime, ::testing::ValuesIn(kServerCases),
+INSTANTIATE_TEST_SUITE_P(Rfc868, ServerFetch, ::testing::ValuesIn(kServerCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The tick count is moved so that it crosses 2^31, or wraps past 2^32, in the
@@ -185,7 +215,7 @@ TEST_F(NetTime, SilentServerWaitServicesEventsWithoutSpinning) {
 
     const double cpu0 = test::ProcessCpuSeconds();
     const test::Stopwatch watch;
-    EXPECT_EQ(GetServerTime("127.0.0.15"), 0.0);
+    EXPECT_EQ(GetServerTime("127.0.0.15").local, 0.0);
     const double wallMs = watch.Ms();
     const double cpuMs = (test::ProcessCpuSeconds() - cpu0) * 1000;
 
@@ -244,7 +274,7 @@ TEST_F(NetTime, AgreesWithInetdTimeService) {
     for (const char* host : {"127.0.0.1", "localhost"}) {
         SCOPED_TRACE(host);
         const TDateTime before = NowLocal();
-        const TDateTime t = GetServerTime(host);
+        const TDateTime t = GetServerTime(host).local;
         // The server sends whole seconds, read just after `before`.
         EXPECT_NEAR(t, before, 1.0 / 86400);
     }
