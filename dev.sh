@@ -28,6 +28,15 @@ install_missing() {
         "${missing[@]}" >/dev/null
 }
 
+# Cities show their local time from the system's time-zone database, which
+# changes with every new law: bring tzdata up to the newest the package sources
+# offer. Without a network the installed one serves.
+upgrade_tzdata() {
+    { as_root apt-get update -qq &&
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+            tzdata >/dev/null; } || echo "warning: tzdata could not be upgraded" >&2
+}
+
 configure_and_build() {
     cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$build" -j "$(nproc)"
@@ -43,6 +52,7 @@ free_display() {
 cmd_run() {
     install_missing "${build_packages[@]}"
     [ -z "${DISPLAY:-}" ] && install_missing xvfb imagemagick
+    upgrade_tzdata
     configure_and_build -DZONARIA_TESTS=OFF -DZONARIA_BENCH=OFF
     if [ -n "${DISPLAY:-}" ]; then
         exec "$build/zonaria"
@@ -82,6 +92,7 @@ start_time_service() {
 
 cmd_test() {
     install_missing "${build_packages[@]}" "${test_packages[@]}"
+    upgrade_tzdata
     configure_and_build -DZONARIA_TESTS=ON -DZONARIA_BENCH=ON
     inetd_pid=""
     trap '[ -n "$inetd_pid" ] && kill "$inetd_pid" 2>/dev/null || true' EXIT

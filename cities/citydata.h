@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "cities/cityzone.h"
+
 namespace zn {
 
 struct TCityData {
@@ -18,6 +20,7 @@ struct TCityData {
     std::int32_t MapX = 0;       // set by the map drawing
     std::int32_t MapY = 0;       // set by the map drawing
     QString TimeText;            // local time and date, set by the map drawing
+    CityZone Zone;               // the row's time zone, when the database holds it
 };
 
 inline constexpr int kCitySlotCount = 32;

@@ -1,5 +1,7 @@
 #include "cities/citylist.h"
 
+#include <QStringDecoder>
+
 #include "app/utils.h"
 
 namespace zn {
@@ -26,14 +28,25 @@ int FindCityRow(const CityTable& table, QStringView label) noexcept {
     return -1;
 }
 
+int FindListEntryRow(const CityTable& table, const std::string& entry) {
+    const QByteArray bytes = QByteArray::fromStdString(entry);
+    const int row = FindCityRow(table, DecodeCityText(bytes, table.Encoding()));
+    if (row >= 0 || table.Encoding() != CityTextEncoding::Latin1) return row;
+    // A list written as UTF-8 (as this program writes labels) for a Latin-1 table.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString asUtf8 = utf8(bytes);
+    return utf8.hasError() ? -1 : FindCityRow(table, asUtf8);
+}
+
 void ResolveCityList(const CityTable& table, const CityListReader& readEntry,
                      TCitySlots& citySlots) {
     citySlots.fill(TCityData{});
+    std::size_t slot = 0;
     for (int n = 1; n <= kMaxDisplayedCities; ++n) {
         const std::string value = readEntry(n);
         if (value.empty()) break;
-        const int row = FindCityRow(table, QString::fromUtf8(value));
-        if (row >= 0) citySlots[static_cast<std::size_t>(n - 1)] = CityFromRow(table.Row(row));
+        const int row = FindListEntryRow(table, value);
+        if (row >= 0) citySlots[slot++] = CityFromRow(table.Row(row));
     }
 }
 

@@ -23,13 +23,19 @@ std::string CityListKey(int n);
 // trimmed) equals `label` exactly, letter case included; -1 when none does.
 int FindCityRow(const CityTable& table, QStringView label) noexcept;
 
+// Index of the row matching a display-list entry, -1 when none does. The entry
+// is bytes of the settings file, decoded as the table's text was; for a table
+// read as Latin-1, an entry that is valid UTF-8 is also tried as UTF-8.
+int FindListEntryRow(const CityTable& table, const std::string& entry);
+
 // Value of entry n of the display list (the key "City n"), "" when missing.
 using CityListReader = std::function<std::string(int n)>;
 
-// Clears all slots, then fills slot n (citySlots[n - 1]) from the row matching
-// entry n, for n = 1, 2, ... up to the first empty entry. An entry that matches
-// no row leaves its slot empty. Only the first 31 entries are read, so the last
-// slot always stays empty and ends every walk over the slots.
+// Clears all slots, then fills them in list order from the rows matching the
+// entries 1, 2, ... up to the first empty entry. An entry that matches no row
+// is skipped and takes no slot, so the cities after it still show. Only the
+// first 31 entries are read, so the last slot always stays empty and ends every
+// walk over the slots.
 void ResolveCityList(const CityTable& table, const CityListReader& readEntry,
                      TCitySlots& citySlots);
 

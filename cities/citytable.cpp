@@ -41,6 +41,33 @@ std::string_view WithoutPlus(std::string_view s) noexcept {
     return s;
 }
 
+// The text of a city file: UTF-8, or Latin-1 when it is not valid UTF-8.
+QString DecodeCityFile(const QByteArray& bytes, CityTextEncoding& encoding) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    encoding = CityTextEncoding::Utf8;
+    if (utf8.hasError()) {
+        text = QString::fromLatin1(bytes);
+        encoding = CityTextEncoding::Latin1;
+    }
+    return text;
+}
+
+QStringList SplitLines(const QString& text) {
+    QStringList lines;
+    qsizetype begin = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n') continue;
+        lines.append(text.mid(begin, i - begin));
+        if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n') ++i;
+        begin = i + 1;
+    }
+    if (begin < size) lines.append(text.mid(begin));
+    return lines;
+}
+
 }  // namespace
 
 CityTable LoadBuiltInCities() {
@@ -54,27 +81,21 @@ bool LoadCityFile(CityTable& table, const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return false;
-    table.ReplaceRows(SplitCityFileLines(bytes));
+    CityTextEncoding encoding;
+    const QString text = DecodeCityFile(bytes, encoding);
+    table.ReplaceRows(SplitLines(text), encoding);
     return true;
 }
 
 QStringList SplitCityFileLines(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (utf8.hasError()) text = QString::fromLatin1(bytes);
+    CityTextEncoding encoding;
+    return SplitLines(DecodeCityFile(bytes, encoding));
+}
 
-    QStringList lines;
-    qsizetype begin = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n') continue;
-        lines.append(text.mid(begin, i - begin));
-        if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n') ++i;
-        begin = i + 1;
-    }
-    if (begin < size) lines.append(text.mid(begin));
-    return lines;
+QString DecodeCityText(const QByteArray& bytes, CityTextEncoding encoding) {
+    if (encoding == CityTextEncoding::Latin1) return QString::fromLatin1(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8);  // drops a leading byte-order mark
+    return utf8(bytes);
 }
 
 QStringView TrimControls(QStringView text) noexcept {
@@ -96,8 +117,10 @@ QStringView RowLabel(QStringView row) noexcept {
 }
 
 QString RowName(QStringView row) {
-    const qsizetype comma = row.indexOf(u',');
-    return comma < 0 ? QString() : row.first(comma).toString();
+    // Within the label only, so that a row's name is never longer than it.
+    const QStringView label = RowColumns(row, 1, 32);
+    const qsizetype comma = label.indexOf(u',');
+    return comma < 0 ? QString() : label.first(comma).toString();
 }
 
 double RowOffsetHours(QStringView row) noexcept {
@@ -113,6 +136,19 @@ int RowDstRule(QStringView row) noexcept {
     return ParseIntOrZero(RowColumns(row, 56, 57));
 }
 
+QStringView RowZoneId(QStringView row) noexcept {
+    constexpr int kZoneColumn = 59;
+    if (row.size() < kZoneColumn || row[kZoneColumn - 2] != u' ') return {};
+    QStringView id = row.sliced(kZoneColumn - 1);
+    for (qsizetype i = 0; i < id.size(); ++i) {
+        if (id[i].unicode() <= u' ') {
+            id.truncate(i);
+            break;
+        }
+    }
+    return IsZoneIdForm(id) ? id : QStringView();
+}
+
 TCityData CityFromRow(QStringView row) {
     TCityData city;
     city.Name = RowName(row);
@@ -120,6 +156,7 @@ TCityData CityFromRow(QStringView row) {
     city.Longitude = -RowLongitudeEast(row);
     city.UtcOffset = RowOffsetHours(row) / kHoursPerDay;
     city.DstRule = RowDstRule(row);
+    city.Zone = CityZone::Find(RowZoneId(row));
     return city;
 }
 

@@ -1,7 +1,14 @@
 // The city table: one fixed-column text row per city, and the reading of a
 // row's fields. Columns are counted in characters (UTF-16 code units) from 1:
 //   1-32 label, 34-38 standard offset in hours, 40-43 longitude (east
-//   positive), 48-50 latitude (north positive), 56-57 daylight-saving rule.
+//   positive), 48-50 latitude (north positive), 56-57 daylight-saving rule,
+//   then optionally, after a blank in column 58, a time-zone name (an IANA
+//   Area/Location such as "Europe/Paris") from column 59 up to the next blank,
+//   and free text after it.
+// A row without a zone reads its local time from its offset and rule. Rows that
+// restate their rule in words leave column 59 blank (the words start at column
+// 60 or later), and words never have the form of a zone name there, so no such
+// row is read as naming a zone.
 // The table starts as the built-in rows; a city file replaces them all.
 #pragma once
 
@@ -15,20 +22,31 @@
 
 namespace zn {
 
-// An indexed list of rows (the string holder of the main window).
+// How the bytes of a city file were turned into text.
+enum class CityTextEncoding { Utf8, Latin1 };
+
+// An indexed list of rows (the string holder of the main window), and the
+// encoding its text was read in, so that labels kept as bytes elsewhere (the
+// display lists of the settings file) are read the same way.
 class CityTable {
 public:
     CityTable() = default;
-    explicit CityTable(QStringList rows) : rows_(std::move(rows)) {}
+    explicit CityTable(QStringList rows, CityTextEncoding encoding = CityTextEncoding::Utf8)
+        : rows_(std::move(rows)), encoding_(encoding) {}
 
     int Count() const noexcept { return static_cast<int>(rows_.size()); }
     // index in [0, Count())
     const QString& Row(int index) const { return rows_.at(index); }
     const QStringList& Rows() const noexcept { return rows_; }
-    void ReplaceRows(QStringList rows) { rows_ = std::move(rows); }
+    CityTextEncoding Encoding() const noexcept { return encoding_; }
+    void ReplaceRows(QStringList rows, CityTextEncoding encoding = CityTextEncoding::Utf8) {
+        rows_ = std::move(rows);
+        encoding_ = encoding;
+    }
 
 private:
     QStringList rows_;
+    CityTextEncoding encoding_ = CityTextEncoding::Utf8;
 };
 
 // The built-in rows, from the program's resources.
@@ -45,6 +63,9 @@ bool LoadCityFile(CityTable& table, const QString& path);
 // ending counts, an empty file has no lines. NUL bytes are kept as characters.
 QStringList SplitCityFileLines(const QByteArray& bytes);
 
+// Label bytes (such as a display-list entry) decoded as `encoding`.
+QString DecodeCityText(const QByteArray& bytes, CityTextEncoding encoding);
+
 // `text` without the characters of code blank or lower at either end.
 QStringView TrimControls(QStringView text) noexcept;
 
@@ -53,14 +74,18 @@ QStringView RowColumns(QStringView row, int first, int last) noexcept;
 
 // The fields of a row. Views point into `row`, which must outlive them.
 QStringView RowLabel(QStringView row) noexcept;   // columns 1-32, trimmed
-QString RowName(QStringView row);                 // before the first comma; "" without one
+QString RowName(QStringView row);                 // columns 1-32 before the first comma;
+                                                  // "" without a comma there
 double RowOffsetHours(QStringView row) noexcept;  // columns 34-38; 0 if not a number
 int RowLongitudeEast(QStringView row) noexcept;   // columns 40-43; 0 if not an integer
 int RowLatitude(QStringView row) noexcept;        // columns 48-50; 0 if not an integer
 int RowDstRule(QStringView row) noexcept;         // columns 56-57; 0 if not an integer
+QStringView RowZoneId(QStringView row) noexcept;  // from column 59, after a blank; ""
+                                                  // unless it has the form of a zone name
 
-// A slot's city from a row: offset in days, longitude west positive; MapX,
-// MapY and TimeText left empty for the map drawing.
+// A slot's city from a row: offset in days, longitude west positive, the zone
+// looked up in the system's database; MapX, MapY and TimeText left empty for
+// the map drawing.
 TCityData CityFromRow(QStringView row);
 
 // A trimmed signed decimal integer ("+5", "-149", " 52 "); 0 when the text is

@@ -39,6 +39,11 @@ TDateTime DstAdjust(int rule, TDateTime standardTime) noexcept {
 }
 
 TDateTime CityLocalTime(const TCityData& city, TDateTime utcNow) noexcept {
+    if (city.Zone.IsValid() && std::abs(utcNow) < kMaxAdjustableDays) {
+        const auto ms = static_cast<std::int64_t>(std::nearbyint(utcNow * kMSecsPerDay)) -
+                        kUnixEpochDays * kMSecsPerDay;
+        return utcNow + city.Zone.OffsetSecondsAt(ms) / kSecondsPerDay;
+    }
     return DstAdjust(city.DstRule, utcNow + city.UtcOffset);
 }
 

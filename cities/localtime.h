@@ -20,8 +20,10 @@ double PcUtcOffset() noexcept;
 // from 1899 are returned unchanged.
 TDateTime DstAdjust(int rule, TDateTime standardTime) noexcept;
 
-// The local date-time of `city` at the UTC instant utcNow: its standard time
-// (utcNow plus the city's UtcOffset) adjusted by its daylight-saving rule.
+// The local date-time of `city` at the UTC instant utcNow: utcNow plus the
+// offset of the city's time zone at that instant when the city has one (to the
+// millisecond); otherwise its standard time (utcNow plus the city's UtcOffset)
+// adjusted by its daylight-saving rule.
 TDateTime CityLocalTime(const TCityData& city, TDateTime utcNow) noexcept;
 
 }  // namespace zn

@@ -8,6 +8,9 @@
 #include <fstream>
 #include <optional>
 
+#include "cities/localtime.h"
+#include "tests/cities/city_fixtures.h"
+
 namespace zn {
 namespace {
 
@@ -79,7 +82,7 @@ protected:
 
 // A slot holding junk, as a previous resolution and map drawing leave it.
 TCityData Junk() {
-    TCityData junk{"Old", 1, 2, 3.0, 4, 5, 6, "12:00"};
+    TCityData junk{"Old", 1, 2, 3.0, 4, 5, 6, "12:00", {}};
     return junk;
 }
 
@@ -105,12 +108,12 @@ TEST_F(ResolveCityListFixture, SettingsFileCases) {
          "[World Cities]\nCity 1=paris, france\nCity 2=Tokyo, Japan\n",
          2,
          std::nullopt,
-         {kEmpty, {"Tokyo", 36, -140, 9.0, 0}}},
-        {"an unknown label leaves its slot empty",
-         "[World Cities]\nCity 1=Atlantis, Sea\nCity 2=Tokyo, Japan\n",
+         {{"Tokyo", 36, -140, 9.0, 0}}},
+        {"an entry that matches nothing takes no slot",
+         "[World Cities]\nCity 1=Paris, France\nCity 2=Atlantis, Sea\nCity 3=Tokyo, Japan\n",
          0,
          std::nullopt,
-         {kEmpty, {"Tokyo", 36, -140, 9.0, 0}}},
+         {{"Paris", 48, -2, 1.0, 1}, {"Tokyo", 36, -140, 9.0, 0}}},
         {"City 1 missing: empty list",
          "[World Cities]\nCity 2=Paris, France\n",
          0,
@@ -144,7 +147,7 @@ TEST_F(ResolveCityListFixture, SettingsFileCases) {
          kTwoParis,
          {{"Paris", 47, -3, 9.0, 0}}},
         {"a city file's own city shows, a built-in one it lacks does not",
-         "[World Cities]\nCity 1=Gotham, Nowhere\nCity 2=Paris, France\nCity 3=Tokyo, Japan\n",
+         "[World Cities]\nCity 1=Gotham, Nowhere\nCity 2=Tokyo, Japan\nCity 3=Paris, France\n",
          0,
          FileRow("Gotham, Nowhere", "-5.5", -74, 41, 2) + kTwoParis,
          {{"Gotham", 41, 74, -5.5, 2}, {"Paris", 47, -3, 9.0, 0}}},
@@ -237,6 +240,122 @@ TEST_F(ResolveCityListFixture, EntriesBeyondTheThirtyFirstAreIgnored) {
         citySlots);
     EXPECT_EQ(highestKeyRead, 31);
     EXPECT_TRUE(citySlots[31].Name.isEmpty());
+}
+
+// A city-file row in the built-in layout with a zone column.
+std::string FileRowWithZone(const char* label, const char* offset, int lonEast, int lat, int rule,
+                            const char* zone) {
+    std::string row = FileRow(label, offset, lonEast, lat, rule);
+    row.insert(row.size() - 1, std::string(" ") + zone);
+    return row;
+}
+
+TEST_F(ResolveCityListFixture, RowsWithBadZonesOrBrokenOffsetsShow) {
+    Write((dir_ / "cities.dat").string(),
+          FileRowWithZone("Lost, Zone", "+2.0", 10, 20, 1, "Nowhere/Land") +
+              FileRowWithZone("Broken, Offset", "+?.0", 77, 28, 0, "Asia/Kolkata") +
+              FileRowWithZone("Evil, Zone", "+1.0", 2, 48, 1, "../../etc/passwd"));
+    WriteList({"Lost, Zone", "Broken, Offset", "Evil, Zone"});
+    CityTable table;
+    ASSERT_TRUE(LoadCityFile(table, QString::fromStdString((dir_ / "cities.dat").string())));
+    TCitySlots citySlots;
+    ResolveCityList(table, settings_, "World Cities", citySlots);
+
+    const TDateTime july = EncodeDate(2026, 7, 15) + 0.5;
+    const TCityData& lost = citySlots[0];
+    EXPECT_EQ(lost.Name, "Lost");
+    EXPECT_FALSE(lost.Zone.IsValid());
+    EXPECT_DOUBLE_EQ(CityLocalTime(lost, july), july + 3.0 / 24);  // +2 and daylight saving
+    const TCityData& broken = citySlots[1];
+    EXPECT_EQ(broken.Name, "Broken");
+    EXPECT_EQ(broken.UtcOffset, 0.0);
+    EXPECT_EQ(broken.Zone.Id(), "Asia/Kolkata");
+    EXPECT_DOUBLE_EQ(CityLocalTime(broken, july), july + 5.5 / 24);
+    const TCityData& evil = citySlots[2];
+    EXPECT_EQ(evil.Name, "Evil");
+    EXPECT_FALSE(evil.Zone.IsValid());
+    EXPECT_DOUBLE_EQ(CityLocalTime(evil, july), july + 2.0 / 24);
+    EXPECT_TRUE(citySlots[3].Name.isEmpty());
+}
+
+// A city file written for the first format (no zone column, the two example
+// rows with their rules in words) reads exactly as it always did.
+TEST_F(ResolveCityListFixture, CityFileWithoutZonesShowsAsBefore) {
+    std::string file;
+    for (const auto& r : testdata::kDocumentedRows) {
+        std::string row = FileRow(std::string(r.label).c_str(), std::string(r.offset).c_str(),
+                                  r.longitudeEast, r.latitude, r.rule);
+        if (r.label == "Amsterdam, Netherlands")
+            row.insert(row.size() - 1, "   Last Sun in Mar  / Last Sun in Oct");
+        if (r.label == "Santiago, Chile")
+            row.insert(row.size() - 1, "  First Sun on/after 9 Oct / First Sun on/after 9 Mar");
+        file += row;
+    }
+    Write((dir_ / "cities.dat").string(), file);
+    CityTable table;
+    ASSERT_TRUE(LoadCityFile(table, QString::fromStdString((dir_ / "cities.dat").string())));
+    ASSERT_EQ(table.Count(), 134);
+
+    for (std::size_t first = 0; first < testdata::kDocumentedRows.size(); first += 31) {
+        std::vector<QString> labels;
+        for (std::size_t i = first; i < std::min<std::size_t>(first + 31, 134); ++i)
+            labels.push_back(QString::fromUtf8(testdata::kDocumentedRows[i].label.data(),
+                                               testdata::kDocumentedRows[i].label.size()));
+        WriteList(labels);
+        TCitySlots citySlots;
+        ResolveCityList(table, settings_, "World Cities", citySlots);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const auto& want = testdata::kDocumentedRows[first + i];
+            const TCityData& city = citySlots[i];
+            SCOPED_TRACE(std::string(want.label));
+            EXPECT_EQ(city.Name, labels[i].section(u',', 0, 0));
+            EXPECT_FALSE(city.Zone.IsValid());
+            EXPECT_EQ(city.Latitude, want.latitude);
+            EXPECT_EQ(city.Longitude, -want.longitudeEast);
+            EXPECT_EQ(city.DstRule, want.rule);
+            const double offset = std::stod(std::string(want.offset)) / 24;
+            EXPECT_DOUBLE_EQ(city.UtcOffset, offset);
+            for (const TDateTime utc : {EncodeDate(2001, 1, 15), EncodeDate(2001, 7, 15) + 0.25})
+                EXPECT_EQ(CityLocalTime(city, utc), DstAdjust(want.rule, utc + offset));
+        }
+        EXPECT_TRUE(citySlots[labels.size()].Name.isEmpty());
+    }
+}
+
+// Labels are compared as text: the settings file's bytes are decoded the way
+// the city file was.
+TEST_F(ResolveCityListFixture, LabelsMatchWhateverTheFilesEncoding) {
+    struct Case {
+        const char* what;
+        std::string label;  // as written in the city file
+        std::string entry;  // as written in the settings file
+        bool matches;
+    };
+    const std::string latin1 = "Z\xFCrich, Schweiz";
+    const std::string utf8 = "Z\xC3\xBCrich, Schweiz";
+    const Case cases[] = {
+        {"Latin-1 file, Latin-1 list", latin1, latin1, true},
+        {"Latin-1 file, list written as UTF-8", latin1, utf8, true},
+        {"UTF-8 file, UTF-8 list", utf8, utf8, true},
+        {"UTF-8 file, Latin-1 list", utf8, latin1, false},
+        {"Latin-1 file, other city", latin1, "Zurich, Schweiz", false},
+    };
+    const std::string cityFile = (dir_ / "cities.dat").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The row's own label padded to 33 columns counts characters, not bytes.
+        const QString label = c.label == latin1 ? QString::fromLatin1(c.label.c_str())
+                                                : QString::fromUtf8(c.label.c_str());
+        const std::string padding(static_cast<std::size_t>(33 - label.size()), ' ');
+        Write(cityFile, c.label + padding + " +1.0    8     47      1\r\n");
+        Write(settings_, "[World Cities]\r\nCity 1=" + c.entry + "\r\nCity 2=Tokyo, Japan\r\n");
+        CityTable table;
+        ASSERT_TRUE(LoadCityFile(table, QString::fromStdString(cityFile)));
+        TCitySlots citySlots;
+        ResolveCityList(table, settings_, "World Cities", citySlots);
+        EXPECT_EQ(citySlots[0].Name, c.matches ? QString::fromUtf8("Z\xC3\xBCrich") : QString());
+        EXPECT_EQ(citySlots[0].Latitude, c.matches ? 47 : 0);
+    }
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST(BuiltInCities, TwelveRowsRestateTheirRuleInWords) {
     const CityTable table = LoadBuiltInCities();
     std::set<QString> worded;
     for (const QString& row : table.Rows()) {
-        const QString tail = row.mid(57);
+        const QString tail = row.mid(58 + RowZoneId(row).size());
         if (tail.isEmpty()) continue;
         worded.insert(RowName(row));
         SCOPED_TRACE(row.toStdString());
@@ -97,14 +97,26 @@ TEST(BuiltInCities, TwelveRowsRestateTheirRuleInWords) {
 
 TEST(BuiltInCities, RowsShownAsExamplesKeepTheirText) {
     const CityTable table = LoadBuiltInCities();
-    EXPECT_EQ(table.Row(0),
-              "Amsterdam, Netherlands            +1.0    5     52      1   Last Sun in Mar  / "
-              "Last Sun in Oct");
+    EXPECT_EQ(
+        table.Row(0),
+        "Amsterdam, Netherlands            +1.0    5     52      1 Europe/Amsterdam   Last Sun "
+        "in Mar  / Last Sun in Oct");
     const int santiago = FindCityRow(table, u"Santiago, Chile");
     ASSERT_GE(santiago, 0);
-    EXPECT_EQ(table.Row(santiago),
-              "Santiago, Chile                   -4.0  -71    -33     10  First Sun on/after 2 Sep "
-              "/ First Sun on/after 2 Apr");
+    EXPECT_EQ(
+        table.Row(santiago),
+        "Santiago, Chile                   -4.0  -71    -33     10 America/Santiago   First Sun "
+        "on/after 2 Sep / First Sun on/after 2 Apr");
+}
+
+TEST(BuiltInCities, EveryRowNamesItsZone) {
+    const CityTable table = LoadBuiltInCities();
+    ASSERT_EQ(table.Count(), static_cast<int>(testdata::kCityZones.size()));
+    for (int i = 0; i < table.Count(); ++i) {
+        const auto& [label, zone] = testdata::kCityZones[static_cast<std::size_t>(i)];
+        EXPECT_EQ(RowLabel(table.Row(i)), Q(label));
+        EXPECT_EQ(RowZoneId(table.Row(i)), QLatin1String(zone)) << label;
+    }
 }
 
 struct RowCase {
@@ -128,6 +140,10 @@ QString BuiltInStyleRow(const QString& label, const QString& offset, const QStri
         .arg(rule, 2);
 }
 
+QString BuiltInStyleRowForZone() {
+    return BuiltInStyleRow("Paris, France", "+1.0", "2", "48", "1");
+}
+
 TEST(CityRow, FieldsAreReadFromFixedColumns) {
     const QString kabul = BuiltInStyleRow("Kabul, Afghanistan", "+4.5", "69", "35", "0");
     const QString nul = QString("Nul, City").append(QChar(0)).append("X");
@@ -146,9 +162,12 @@ TEST(CityRow, FieldsAreReadFromFixedColumns) {
          1.0, 11, 60, 1},
         {"no comma gives an empty name", BuiltInStyleRow("Atlantis", "+1.0", "5", "5", "1"),
          "Atlantis", "", 1.0, 5, 5, 1},
-        {"first comma of the whole row, even past the label",
-         BuiltInStyleRow("Nowhere", "+1.0", "5", "5", "1") + " x, y", "Nowhere",
-         BuiltInStyleRow("Nowhere", "+1.0", "5", "5", "1") + " x", 1.0, 5, 5, 1},
+        {"a comma past the label gives no name",
+         BuiltInStyleRow("Nowhere", "+1.0", "5", "5", "1") + " x, y", "Nowhere", "", 1.0, 5, 5, 1},
+        {"a comma 100,000 characters in gives no name", QString(100000, u'x') + ", y",
+         QString(32, u'x'), "", 0, 0, 0, 0},
+        {"a comma in column 32 ends a 31-character name", QString(31, u'n') + ",  +1.0",
+         QString(31, u'n') + ",", QString(31, u'n'), 1.0, 0, 0, 0},
         {"label longer than 32 characters is cut", "Llanfairpwllgwyngyll, Wales, UK, Europe",
          "Llanfairpwllgwyngyll, Wales, UK,", "Llanfairpwllgwyngyll", 0, 0, 0, 0},
         {"NUL inside a label stays", nul, nul, "Nul", 0, 0, 0, 0},
@@ -187,6 +206,39 @@ TEST(CityRow, FieldsAreReadFromFixedColumns) {
         EXPECT_EQ(city.MapY, 0);
         EXPECT_TRUE(city.TimeText.isEmpty());
     }
+}
+
+TEST(CityRow, ZoneIsTheWordAtColumn59WhenItHasTheFormOfAZoneName) {
+    const QString head = BuiltInStyleRowForZone();
+    const std::pair<QString, QString> cases[] = {
+        {head + " Europe/Paris", "Europe/Paris"},
+        {head + " Europe/Paris   Last Sun in Mar / Last Sun in Oct", "Europe/Paris"},
+        {head + " America/Argentina/Buenos_Aires\tx", "America/Argentina/Buenos_Aires"},
+        {head + " Etc/GMT+5", "Etc/GMT+5"},
+        {head + " America/Port-au-Prince", "America/Port-au-Prince"},
+        // rows as first documented: words from column 60 or 61, never a zone
+        {head + "   Last Sun in Mar  / Last Sun in Oct", ""},
+        {head.left(55) + "10  First Sun on/after 9 Oct / First Sun on/after 9 Mar", ""},
+        {head + " No DST", ""},
+        {head + "  Asia/Tokyo", ""},   // column 59 blank
+        {head + "xEurope/Paris", ""},  // column 58 not blank
+        {head + " ", ""},
+        {head, ""},
+        {head + " UTC", ""},  // not Area/Location
+        {head + " ../../etc/passwd", ""},
+        {head + " /etc/passwd", ""},
+        {head + " Europe/", ""},
+        {head + " Europe//Paris", ""},
+        {head + " Europe/Par.is", ""},
+        {head + " 1Europe/Paris", ""},
+        {head + " " + QString(kMaxZoneIdLength - 1, u'A') + "/B", ""},  // too long
+    };
+    for (const auto& [row, zone] : cases) {
+        SCOPED_TRACE(row.toStdString());
+        EXPECT_EQ(RowZoneId(row), zone);
+    }
+    const QString longest = "A/" + QString(kMaxZoneIdLength - 2, u'B');
+    EXPECT_EQ(RowZoneId(head + " " + longest), longest);
 }
 
 struct SplitCase {
@@ -316,8 +368,8 @@ TEST_F(CityFile, MillionLines) {
         citySlots);
     EXPECT_EQ(citySlots[0].Name, "Filler");
     EXPECT_EQ(citySlots[1].Name, "Last");
-    EXPECT_TRUE(citySlots[2].Name.isEmpty());
-    EXPECT_EQ(citySlots[3].Name, "Filler");
+    EXPECT_EQ(citySlots[2].Name, "Filler");  // Paris matches nothing and is skipped
+    EXPECT_TRUE(citySlots[3].Name.isEmpty());
     EXPECT_DOUBLE_EQ(citySlots[1].UtcOffset, 2.0 / 24);
 }
 
