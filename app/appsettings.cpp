@@ -1,5 +1,6 @@
 #include "app/appsettings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -98,9 +99,15 @@ std::string FormatLastUpdate(double t) {
 }
 
 WindowPosition ReadWindowPosition(const std::string& file) {
+    // Beyond the window system's range the window would stand somewhere else
+    // than the toolkit believes, and every click on it would miss.
+    const auto coordinate = [&file](const char* key) {
+        return std::clamp(IntSetting(ReadSetting(file, kMainWinSection, key, "0"), 0),
+                          kMinWindowCoordinate, kMaxWindowCoordinate);
+    };
     WindowPosition pos;
-    pos.top = IntSetting(ReadSetting(file, kMainWinSection, "Top", "0"), 0);
-    pos.left = IntSetting(ReadSetting(file, kMainWinSection, "Left", "0"), 0);
+    pos.top = coordinate("Top");
+    pos.left = coordinate("Left");
     return pos;
 }
 

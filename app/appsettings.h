@@ -44,6 +44,12 @@ std::optional<double> ParseDecimal(std::string_view text);
 // from 0.00001 up to 15 digits before the point, exponent notation otherwise.
 std::string FormatLastUpdate(double value);
 
+// The range of a window position the window system can place: X11 keeps a
+// window's position in 16 signed bits. A saved position beyond it is clamped
+// to its edge; one within it is used as it is, even off the screen.
+inline constexpr int kMinWindowCoordinate = -32768;
+inline constexpr int kMaxWindowCoordinate = 32767;
+
 struct WindowPosition {
     int left = 0;
     int top = 0;

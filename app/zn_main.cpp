@@ -117,7 +117,7 @@ void TznMain::CreateControls() {
 
     btnMinimize = CreateButton({370, 11, 12, 12}, "Minimize");
     btnClose = CreateButton({384, 24, 12, 12}, "Close");
-    ibSetClock = CreateButton({376, 48, 20, 20}, "Set system cloclk");
+    ibSetClock = CreateButton({376, 48, 20, 20}, "Set system clock");
     ibShowCal = CreateButton({376, 72, 20, 20}, "Show calendar");
     ibSettings = CreateButton({376, 96, 20, 20}, "Change program settings");
     ibHelp = CreateButton({376, 120, 20, 20}, "Open help file");
@@ -187,7 +187,8 @@ void TznMain::FormCreate() {
 }
 
 void TznMain::PlaceWindow() {
-    // Saved positions are used as they are, even off the current screen.
+    // Saved positions are used as they are, even off the current screen;
+    // only those beyond the window system's range are brought to its edge.
     const WindowPosition pos = ReadWindowPosition(values_.SettingsFile);
     move(pos.left, pos.top);
 }
@@ -542,6 +543,9 @@ void TznMain::ibShowCalClick() {
         return;
     }
     znCalendar = new TznCalendar(this, nowLocal_);
+    // Modal to the main window only: the tray icon and its menu stay out of
+    // its reach, so "Restore" and "Unload" answer while it is open.
+    znCalendar->setWindowModality(Qt::WindowModal);
     znCalendar->exec();
     delete znCalendar.data();
 }
@@ -598,6 +602,9 @@ void TznMain::FormClose() {
 }
 
 void TznMain::closeEvent(QCloseEvent* event) {
+    // Closed from the tray menu while the calendar is open: its loop ends
+    // with it, and the calendar is freed where it was opened.
+    if (znCalendar) znCalendar->reject();
     if (!closed_) {
         closed_ = true;
         FormClose();

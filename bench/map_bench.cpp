@@ -86,6 +86,24 @@ BENCHMARK(BM_RedrawMap)
     ->Args({4096, 1, 1})
     ->Unit(benchmark::kMicrosecond);
 
+// The first redraw after the display list changed, with a hostile city name
+// of a million characters in slot 1 and the rest as usual: the label is cut
+// to its widest, so the redraw costs about what a normal one does.
+void BM_FirstRedrawWithHugeName(benchmark::State& state) {
+    BenchMap map(QSize(316, 158));
+    map.citySlots[0].Name = QString(int(state.range(0)), QLatin1Char('W'));
+    for (auto _ : state) {
+        LabelInkCache labels;  // nothing rendered yet, as after a new list
+        map.in.CurrentTime += kOneMinute;
+        benchmark::DoNotOptimize(RedrawMap(map.in, map.base, map.work, map.citySlots, &labels));
+    }
+}
+BENCHMARK(BM_FirstRedrawWithHugeName)
+    ->ArgName("name_length")
+    ->Arg(12)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
+
 // The yardstick: three plain read-modify-write passes over the same number
 // of 32-bit pixels.
 void BM_ThreePlainPasses(benchmark::State& state) {

@@ -23,8 +23,29 @@ const LabelInk& LabelInkCache::Get(const QString& text) {
     return it->second.Ink;
 }
 
-LabelInk LabelInkCache::Render(const QString& text) {
+QString LabelInkCache::CutToMaxWidth(const QString& text) const {
+    // No character is narrower than a pixel but those that draw nothing
+    // (joiners, combining marks), so a text of more characters than the
+    // widest label has pixels is cut to that many before it is measured.
+    QString cut = text.left(kMaxLabelWidth);
+    if (metrics_->horizontalAdvance(cut) <= kMaxLabelWidth) return cut;
+    // The longest start that fits, found by halving.
+    qsizetype fits = 0, tooLong = cut.size();
+    while (tooLong - fits > 1) {
+        const qsizetype mid = (fits + tooLong) / 2;
+        if (metrics_->horizontalAdvance(cut.left(mid)) <= kMaxLabelWidth)
+            fits = mid;
+        else
+            tooLong = mid;
+    }
+    if (fits > 0 && cut[fits - 1].isHighSurrogate()) --fits;  // never half a character
+    cut.truncate(fits);
+    return cut;
+}
+
+LabelInk LabelInkCache::Render(const QString& fullText) {
     if (!metrics_) StartRedraw(font_);
+    const QString text = CutToMaxWidth(fullText);
     LabelInk ink;
     ink.Width = metrics_->horizontalAdvance(text);
     ink.Height = metrics_->height();
@@ -34,6 +55,8 @@ LabelInk LabelInkCache::Render(const QString& text) {
     const QSize size(ink.Width + 2 * margin, ink.Height + 2 * margin);
     if (scratch_.width() < size.width() || scratch_.height() < size.height()) {
         scratch_ = QImage(size.expandedTo(scratch_.size()), QImage::Format_RGB32);
+        // Out of memory after all: the label is left out, the redraw goes on.
+        if (scratch_.isNull()) return ink;
     }
     for (int y = 0; y < size.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(scratch_.scanLine(y));

@@ -15,6 +15,10 @@
 
 namespace zn {
 
+// The widest label text drawn, in pixels: far wider than any map the program
+// shows, and a bound on the memory one label takes. Longer texts are cut.
+inline constexpr int kMaxLabelWidth = 4096;
+
 struct LabelInk {
     int Width = 0;               // the text's advance width in the font
     int Height = 0;              // the font's line height
@@ -27,7 +31,8 @@ public:
     // dropped, and all of them when the font has changed.
     void StartRedraw(const QFont& font);
 
-    // The ink of text in the font of the current redraw.
+    // The ink of text in the font of the current redraw, cut to the first
+    // characters that fit in kMaxLabelWidth.
     const LabelInk& Get(const QString& text);
 
 private:
@@ -36,6 +41,7 @@ private:
         unsigned Used = 0;
     };
     LabelInk Render(const QString& text);
+    QString CutToMaxWidth(const QString& text) const;
 
     QFont font_;
     std::optional<QFontMetrics> metrics_;

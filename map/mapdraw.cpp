@@ -16,7 +16,6 @@ constexpr QRgb kMarkRed = 0xFFFF0000;
 constexpr QRgb kLabelAqua = 0xFF00FFFF;
 constexpr QRgb kSunYellow = 0xFFFFFF00;
 constexpr int kDesignDpi = 96;
-constexpr int kMaxLabelPixels = 256;
 
 // A filled disc in the box from (left, top) to (right, bottom), right and
 // bottom excluded: the pixels whose centres lie inside the inscribed
@@ -65,8 +64,8 @@ void DrawCityLabel(QImage& work, LabelInkCache& labels, int x, int y, const QStr
 QFont MakeLabelFont(const QString& name, int sizePoints, bool bold, bool italic, bool underline) {
     QFont font(name);
     // Points to pixels at the design resolution, rounded as the platform did.
-    const int pixels = (std::max(sizePoints, 1) * kDesignDpi + 36) / 72;
-    font.setPixelSize(std::clamp(pixels, 1, kMaxLabelPixels));
+    const int points = std::clamp(sizePoints, kMinLabelPoints, kMaxLabelPoints);
+    font.setPixelSize((points * kDesignDpi + 36) / 72);
     font.setBold(bold);
     font.setItalic(italic);
     font.setUnderline(underline);

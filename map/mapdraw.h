@@ -47,7 +47,11 @@ MapRedrawResult RedrawMap(const MapInputs& in, const QImage& base, QImage& work,
 // The label font: the named face (fontconfig substitutes a face it lacks) at
 // the size in points, taken at 96 dots per inch as the map was designed, so
 // that labels keep their size whatever the screen's resolution. Labels are
-// drawn without antialiasing, in their two exact colours.
+// drawn without antialiasing, in their two exact colours. A size outside
+// kMinLabelPoints..kMaxLabelPoints (the settings file may hold any number)
+// is taken as the nearer of the two.
+inline constexpr int kMinLabelPoints = 1;
+inline constexpr int kMaxLabelPoints = 72;
 QFont MakeLabelFont(const QString& name, int sizePoints, bool bold, bool italic, bool underline);
 
 // The city mark at map position (x, y): a black disc with a red disc one

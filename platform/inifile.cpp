@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace zn::ini {
@@ -264,15 +265,35 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
+// Who a replaced file belongs to and its permission bits. A file that did
+// not exist yet has no owner to keep.
+struct Ownership {
+    mode_t mode = 0;
+    std::optional<std::pair<uid_t, gid_t>> owner;
+};
+
+// The temporary file takes the old file's owner and group, then its
+// permission bits, since a change of owner clears the set-user and set-group
+// bits. Only root may give a file away; anyone else keeps at least the group
+// when they belong to it, and owns the new file.
+bool TakeOwnership(int fd, const Ownership& own) {
+    if (own.owner) {
+        const auto [uid, gid] = *own.owner;
+        if ((uid != ::geteuid() || gid != ::getegid()) && ::fchown(fd, uid, gid) != 0)
+            (void)::fchown(fd, static_cast<uid_t>(-1), gid);
+    }
+    return ::fchmod(fd, own.mode) == 0;
+}
+
 // Writes content to a temporary file beside path and renames it over path.
-bool ReplaceFile(const std::string& path, std::string_view content, mode_t mode) {
+bool ReplaceFile(const std::string& path, std::string_view content, const Ownership& own) {
     const std::size_t slash = path.rfind('/');
     const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
     std::string temp = dir + (dir.back() == '/' ? "" : "/") + "." + base + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
-    const bool ok = WriteAll(fd, content) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    const bool ok = WriteAll(fd, content) && TakeOwnership(fd, own) && ::fsync(fd) == 0;
     if (::close(fd) != 0 || !ok || ::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
@@ -311,7 +332,8 @@ std::string ReadString(const std::string& file, std::string_view section, std::s
 bool WriteString(const std::string& file, std::string_view section, std::string_view key,
                  std::string_view value) {
     const std::string path = ResolvedPath(file);
-    mode_t mode = 0666 & ~[] {
+    Ownership own;
+    own.mode = 0666 & ~[] {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         return mask;
@@ -326,10 +348,11 @@ bool WriteString(const std::string& file, std::string_view section, std::string_
         std::optional<std::string> old = ReadWholeFile(path);
         if (!old) return false;
         content = std::move(*old);
-        mode = st.st_mode & 07777;
+        own.mode = st.st_mode & 07777;
+        own.owner.emplace(st.st_uid, st.st_gid);
     }
     return ReplaceFile(
-        path, WithValue(content, OneLine(section), OneLine(Trim(key)), OneLine(value)), mode);
+        path, WithValue(content, OneLine(section), OneLine(Trim(key)), OneLine(value)), own);
 }
 
 }  // namespace zn::ini

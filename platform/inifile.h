@@ -3,7 +3,11 @@
 // CR LF, CR and LF line ends are read alike; the first of duplicated sections
 // or keys wins. Writes replace an existing key in place, keep every other line
 // byte for byte, and never lose the file: the new contents go to a temporary
-// file beside it that is then renamed over the old one.
+// file beside it that is then renamed over the old one. The new file keeps the
+// old one's permission bits, and its owner and group where the writer may set
+// them (root). A symbolic link is written through: its target is replaced and
+// the link kept. The settings file gets a new inode, so other hard links to it
+// keep the old contents.
 #pragma once
 
 #include <string>

@@ -14,10 +14,16 @@ QString WithoutZone(QString format) {
     return format.remove(zone).trimmed();
 }
 
+// Letters make a format's fields and quotes its literal texts; anything else
+// separates them.
+bool IsSeparator(QChar c) {
+    return !c.isLetter() && c != QLatin1Char('\'');
+}
+
 struct Formats {
     QLocale locale = QLocale::system();
     QString longTime = WithoutZone(locale.timeFormat(QLocale::LongFormat));
-    QString shortTime = WithoutZone(locale.timeFormat(QLocale::ShortFormat));
+    QString shortTime = ShortTimeFormat(locale);
     QString longDate = locale.dateFormat(QLocale::LongFormat);
     QString shortDate = locale.dateFormat(QLocale::ShortFormat);
 };
@@ -38,6 +44,43 @@ QTime ToQTime(TDateTime t) {
 }
 
 }  // namespace
+
+QString WithoutSeconds(const QString& format) {
+    // Walks the format's fields; quoted literals are kept as they are. A
+    // seconds field ("s", "ss", with a fraction "zzz" after it) goes together
+    // with the separator that leads up to it: "h:mm:ss AP" becomes "h:mm AP".
+    QString out;
+    qsizetype i = 0;
+    while (i < format.size()) {
+        const QChar c = format[i];
+        if (c == QLatin1Char('\'')) {
+            const qsizetype close = format.indexOf(QLatin1Char('\''), i + 1);
+            const qsizetype end = close < 0 ? format.size() : close + 1;
+            out += format.mid(i, end - i);
+            i = end;
+            continue;
+        }
+        if (c != QLatin1Char('s')) {
+            out += c;
+            ++i;
+            continue;
+        }
+        while (i < format.size() && format[i] == QLatin1Char('s')) ++i;
+        // A fraction of the second goes with it ("ss.zzz").
+        qsizetype j = i;
+        while (j < format.size() && IsSeparator(format[j])) ++j;
+        if (j < format.size() && format[j] == QLatin1Char('z')) {
+            while (j < format.size() && format[j] == QLatin1Char('z')) ++j;
+            i = j;
+        }
+        while (!out.isEmpty() && IsSeparator(out.back())) out.chop(1);
+    }
+    return out.trimmed();
+}
+
+QString ShortTimeFormat(const QLocale& locale) {
+    return WithoutSeconds(WithoutZone(locale.timeFormat(QLocale::ShortFormat)));
+}
 
 QDateTime ToQDateTime(TDateTime t) {
     return QDateTime(ToQDate(t), ToQTime(t));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 #include "platform/datetime.h"
@@ -11,6 +12,13 @@
 namespace zn {
 
 QDateTime ToQDateTime(TDateTime t);
+
+// The short time format of locale, in hours and minutes only: labels that are
+// redrawn once a minute would show seconds that stand still. Some locales (C
+// among them) carry seconds in their short format; those are dropped.
+QString ShortTimeFormat(const QLocale& locale);
+// format without its seconds field and the separator that leads up to it.
+QString WithoutSeconds(const QString& format);
 
 QString FormatLongTime(TDateTime t);
 QString FormatLongDate(TDateTime t);

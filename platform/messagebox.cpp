@@ -20,6 +20,9 @@ void ShowMessageBox(QWidget* parent, const QString& title, const QString& text, 
     }
     QMessageBox box(icon == BoxIcon::Information ? QMessageBox::Information : QMessageBox::Warning,
                     title, text, QMessageBox::Ok, parent);
+    // Texts carry outside words (server names, file names): shown as rich
+    // text they could load pictures or blow the box up past the screen.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QStyleHints>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWidget>
@@ -154,6 +155,10 @@ std::unique_ptr<TrayHost> MakeSystemTrayHost() {
 
 TCoolTrayIcon::TCoolTrayIcon(QWidget* mainForm, std::unique_ptr<TrayHost> host)
     : QObject(mainForm), mainForm_(mainForm), host_(std::move(host)) {
+    clickTimer_.setSingleShot(true);
+    connect(&clickTimer_, &QTimer::timeout, this, [this] {
+        if (OnClick) OnClick();
+    });
     ConnectHost();
     mainForm_->installEventFilter(this);
 }
@@ -196,11 +201,16 @@ void TCoolTrayIcon::SetPopupMenu(QMenu* menu) {
 }
 
 void TCoolTrayIcon::OnActivated(TrayHost::Activation how) {
+    // The desktop reports a double click's first press, and maybe its second,
+    // as clicks before the double click itself: a click waits out the
+    // double-click time, and a double click cancels it. Otherwise a double
+    // click on the icon would hide the window and show it again at once.
     if (how == TrayHost::Activation::Click) {
-        if (OnClick) OnClick();
-    } else if (menu_ && menu_->defaultAction()) {
-        menu_->defaultAction()->trigger();
+        clickTimer_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        return;
     }
+    clickTimer_.stop();
+    if (menu_ && menu_->defaultAction()) menu_->defaultAction()->trigger();
 }
 
 bool TCoolTrayIcon::Startup() {

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -80,7 +81,9 @@ public:
     // Its default item runs on a double click.
     void SetPopupMenu(QMenu* menu);
 
-    // Events.
+    // Events. OnClick comes once the double-click time has passed with no
+    // second click: a double click runs the menu's default item alone, and the
+    // click that began it does nothing.
     std::function<void()> OnClick;
     std::function<void(bool& ShowMainForm)> OnStartup;
     // Raised when the system's minimising has sent the main window to the tray.
@@ -105,6 +108,9 @@ public:
     void ShowTaskBarIcon();
     bool TaskBarIconHidden() const { return taskbarHidden_; }
 
+    // Whether a click waits to learn if it begins a double click.
+    bool ClickPending() const { return clickTimer_.isActive(); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -122,6 +128,7 @@ private:
     QMenu* menu_ = nullptr;
     bool taskbarHidden_ = false;
     bool startupRaised_ = false;
+    QTimer clickTimer_;
 };
 
 }  // namespace zn

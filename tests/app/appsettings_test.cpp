@@ -146,5 +146,26 @@ TEST_F(SettingsFile, EachKeyTakesItsOwnRule) {
     EXPECT_EQ(c.updateInterval, -3);
 }
 
+TEST_F(SettingsFile, WindowPositionStaysWithinTheWindowSystemsRange) {
+    struct Case {
+        const char* saved;
+        int read;
+    };
+    const Case cases[] = {
+        {"-40", -40},          {"5000", 5000},      // off the screen: used as they are
+        {"32767", 32767},      {"-32768", -32768},  // the range's edges
+        {"32768", 32767},      {"-32769", -32768},  // just beyond
+        {"2147483647", 32767}, {"-2147483648", -32768},
+        {"99999999999", 0},  // no 32-bit integer: the default
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        Put(std::string("[MainWin]\nLeft=") + c.saved + "\nTop=" + c.saved + "\n");
+        const WindowPosition pos = ReadWindowPosition(path_);
+        EXPECT_EQ(pos.left, c.read);
+        EXPECT_EQ(pos.top, c.read);
+    }
+}
+
 }  // namespace
 }  // namespace zn

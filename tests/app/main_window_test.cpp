@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(w->ibShowCal->geometry(), QRect(376, 72, 20, 20));
         QCOMPARE(w->ibSettings->geometry(), QRect(376, 96, 20, 20));
         QCOMPARE(w->ibHelp->geometry(), QRect(376, 120, 20, 20));
-        QCOMPARE(w->ibSetClock->toolTip(), QString("Set system cloclk"));
+        QCOMPARE(w->ibSetClock->toolTip(), QString("Set system clock"));
         QCOMPARE(w->ibHalvex->toolTip(), QString("Visit Halvex Limited on the web"));
     }
 

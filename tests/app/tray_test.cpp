@@ -4,6 +4,7 @@
 // and the calendar opened from the main window.
 #include <QAction>
 #include <QMenu>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -90,6 +91,13 @@ private:
     }
     QString Caption(const TznMain& w) const { return w.miRestore->text(); }
 
+    // A click on the icon acts once the double-click time has passed.
+    void ClickIcon(const TznMain& w) {
+        host_->Click();
+        QVERIFY(w.SysTrayIcon->ClickPending());
+        QTRY_VERIFY(!w.SysTrayIcon->ClickPending());
+    }
+
 private slots:
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
@@ -167,7 +175,7 @@ private slots:
         QCOMPARE(Caption(*w), QString("Restore"));
         QVERIFY(!host_->taskbarButton);
 
-        host_->Click();
+        ClickIcon(*w);
         QVERIFY(w->isVisible());
         QVERIFY(!w->isMinimized());
         QCOMPARE(w->WindowState, TWindowState::wsNormal);
@@ -176,7 +184,7 @@ private slots:
 
         // A click while shown hides it again; the menu's default item, run by
         // a double click, toggles the same way.
-        host_->Click();
+        ClickIcon(*w);
         QVERIFY(!w->isVisible());
         QCOMPARE(Caption(*w), QString("Restore"));
         host_->DoubleClick();
@@ -215,7 +223,7 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(w->isMinimized());
         QCOMPARE(w->WindowState, TWindowState::wsNormal);
-        host_->Click();  // even if a click came, nothing hides the window
+        ClickIcon(*w);  // even if a click came, nothing hides the window
         QVERIFY(w->isVisible());
         QVERIFY(host_->taskbarButton);
 
@@ -246,7 +254,7 @@ private slots:
         QTRY_VERIFY(!w->isVisible());
         QCOMPARE(w->WindowState, TWindowState::wsMinimized);
         QCOMPARE(Caption(*w), QString("Restore"));
-        host_->Click();
+        ClickIcon(*w);
         QVERIFY(w->isVisible());
         QVERIFY(!w->isMinimized());
     }
@@ -332,9 +340,65 @@ private slots:
         auto next = Start();
         QVERIFY(!next->isVisible());
         QVERIFY(host_->iconShown);
-        host_->Click();
+        ClickIcon(*next);
         QVERIFY(next->isVisible());
         QCOMPARE(next->pos(), QPoint(10, 20));
+    }
+
+    // The desktop reports a double click as one or two clicks and then the
+    // double click: the window changes state once, as the default item makes it.
+    void doubleClickChangesTheStateOnce_data() {
+        QTest::addColumn<int>("clicksBefore");
+        QTest::addColumn<bool>("startShown");
+        QTest::newRow("click, double click; shown") << 1 << true;
+        QTest::newRow("click, double click; in the tray") << 1 << false;
+        QTest::newRow("two clicks, double click; shown") << 2 << true;
+        QTest::newRow("double click alone; in the tray") << 0 << false;
+    }
+    void doubleClickChangesTheStateOnce() {
+        QFETCH(int, clicksBefore);
+        QFETCH(bool, startShown);
+        Set("Display", "TrayIcon", "1");
+        auto w = Start();
+        if (!startShown) w->btnMinimize->click();
+        QCOMPARE(w->isVisible(), startShown);
+
+        int changes = 0;
+        connect(w->miRestore, &QAction::changed, this, [&] { ++changes; });  // its caption
+        for (int i = 0; i < clicksBefore; ++i) host_->Click();
+        host_->DoubleClick();
+        QVERIFY(!w->SysTrayIcon->ClickPending());
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+        QCOMPARE(w->isVisible(), !startShown);
+        QCOMPARE(w->WindowState, startShown ? TWindowState::wsMinimized : TWindowState::wsNormal);
+        QCOMPARE(changes, 1);
+    }
+
+    // With the calendar open the tray menu answers: "Restore" shows and hides
+    // the window, "Unload" closes the calendar and ends the program.
+    void trayMenuAnswersWhileTheCalendarIsOpen() {
+        Set("Display", "TrayIcon", "1");
+        auto w = Start();
+        bool checked = false;
+        WhenCalendarOpens([&](TznCalendar* calendar) {
+            // Modal to the main window only, so the tray icon is not blocked.
+            QCOMPARE(calendar->windowModality(), Qt::WindowModal);
+            w->miRestore->trigger();
+            QVERIFY(!w->isVisible());
+            QCOMPARE(w->WindowState, TWindowState::wsMinimized);
+            w->miRestore->trigger();
+            QVERIFY(w->isVisible());
+            QCOMPARE(w->WindowState, TWindowState::wsNormal);
+            w->miClose->trigger();
+            QVERIFY(!calendar->isVisible());
+            checked = true;
+        });
+        w->ibShowCal->click();  // returns once the calendar has closed
+        QVERIFY(checked);
+        QVERIFY(!w->znCalendar);
+        QCOMPARE(w->findChildren<TznCalendar*>().size(), 0);
+        QVERIFY(!w->TickTimer->Active());
+        QCOMPARE(Get("MainWin", "Minimized"), std::string("0"));
     }
 
     // The calendar is modal and owned by the main window, the tick goes on

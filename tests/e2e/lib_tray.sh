@@ -53,3 +53,23 @@ click_icon() {
 
 # The main window's minimise button at (370, 11), 12 x 12.
 click_minimize() { click_in "$ZN_WIN" 376 17; }
+
+# An open popup menu, as popup_menu, leaving out the windows given.
+popup_menu_except() {
+    local icon w
+    icon="$(tray_icon || true)"
+    for w in $(xdotool search --onlyvisible --pid "$ZN_PID" 2>/dev/null || true); do
+        [ "$w" != "$ZN_WIN" ] && [ "$w" != "$icon" ] && [[ " $* " != *" $w "* ]] &&
+            { echo "$w"; return 0; }
+    done
+    return 1
+}
+no_popup_menu_except() { ! popup_menu_except "$@" >/dev/null; }
+
+# Records the structure events (map, unmap) of a window into a file.
+watch_structure() {
+    stdbuf -oL xev -id "$1" -event structure >"$2" 2>/dev/null &
+    E2E_PIDS+=($!)
+    sleep 0.3
+}
+count_events() { grep -c "^$1 event" "$2" || true; }

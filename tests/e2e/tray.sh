@@ -59,3 +59,55 @@ click_in "$ZN_WIN" 389 29
 wait_program_end 5
 expect_setting MainWin Minimized 0
 pass "closing while shown wrote Minimized=0"
+
+# A double click on the icon changes the window's state once: hidden once,
+# then shown once, with no flicker of a hide and a show in between.
+start_program
+wait_for 5 tray_icon >/dev/null || fail "no icon at the third start"
+is_viewable "$ZN_WIN" || fail "the window is not shown at the third start"
+watch_structure "$ZN_WIN" "$E2E_TMP/xev.log"
+double_click_icon() {
+    local icon w h
+    icon="$(tray_icon)" || fail "no tray icon to click"
+    read -r w h <<<"$(window_size "$icon" | tr x ' ')"
+    read -r x y <<<"$(window_pos "$icon")"
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click --repeat 2 --delay 80 1
+}
+double_click_icon
+wait_for 3 is_unmapped "$ZN_WIN" || fail "a double click did not hide the window"
+sleep 1
+is_unmapped "$ZN_WIN" || fail "the window came back after a double click"
+[ "$(count_events UnmapNotify "$E2E_TMP/xev.log")" = 1 ] && [ "$(count_events MapNotify "$E2E_TMP/xev.log")" = 0 ] ||
+    fail "a double click made $(count_events UnmapNotify "$E2E_TMP/xev.log") hides and $(count_events MapNotify "$E2E_TMP/xev.log") shows"
+double_click_icon
+wait_for 3 is_viewable "$ZN_WIN" || fail "a second double click did not show the window"
+sleep 1
+is_viewable "$ZN_WIN" || fail "the window hid again after a double click"
+[ "$(count_events MapNotify "$E2E_TMP/xev.log")" = 1 ] && [ "$(count_events UnmapNotify "$E2E_TMP/xev.log")" = 1 ] ||
+    fail "the second double click made $(count_events MapNotify "$E2E_TMP/xev.log") shows"
+pass "a double click on the icon changes the state once each time"
+
+# The icon's menu answers while the calendar is open: "Minimize" and
+# "Restore" (the first item), and "Unload", which ends the program and the
+# calendar with it.
+calendar() { xdotool search --onlyvisible --name '^Zonaria - Calendar$' 2>/dev/null; }
+click_in "$ZN_WIN" 386 82  # ibShowCal
+wait_for 5 calendar >/dev/null || fail "the calendar button opened no calendar"
+cal_win="$(calendar)"
+menu_item() {  # $1: the keys that choose the item
+    click_icon 3
+    wait_for 3 popup_menu_except "$cal_win" >/dev/null || fail "no menu on a right click with the calendar open"
+    xdotool key $1
+    wait_for 3 no_popup_menu_except "$cal_win" || fail "the menu stayed open"
+}
+menu_item "Down Return"  # "Minimize"
+wait_for 3 is_unmapped "$ZN_WIN" || fail "the menu's Minimize did not hide the window"
+menu_item "Down Return"  # "Restore"
+wait_for 3 is_viewable "$ZN_WIN" || fail "the menu's Restore did not show the window"
+pass "the menu's first item hides and restores the window with the calendar open"
+for i in 1 2 3; do menu_item Escape; done
+pass "the menu opens at every right click"
+menu_item "Up Return"  # "Unload"
+wait_program_end 5
+expect_setting MainWin Minimized 0
+pass "Unload with the calendar open ended the program"

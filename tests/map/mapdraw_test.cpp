@@ -103,7 +103,7 @@ TEST(RedrawMap, LondonMarkAndLabel) {
     const TDateTime t = map.in.CurrentTime;
     const QString time = FormatShortTime(t);
     EXPECT_EQ(london.TimeText, time + QLatin1Char(' ') + FormatLongDate(t));
-    EXPECT_EQ(london.TimeText, QStringLiteral("12:00:00 Friday, 21 June 2024"));
+    EXPECT_EQ(london.TimeText, QStringLiteral("12:00 Friday, 21 June 2024"));
 
     // The picture it must be, built from the positions London's label has.
     QImage want(316, 158, QImage::Format_RGB32);
@@ -171,7 +171,7 @@ TEST(RedrawMap, ShadingComposesBaseHalfAndEighthWithTheSunOnTop) {
     EXPECT_NEAR(seenUtc, EncodeDate(2024, 6, 21) + 0.5, 1e-9);
     EXPECT_TRUE(r.SunDrawn);
     EXPECT_EQ(r.Sun, QPoint(159, 58));
-    EXPECT_EQ(map.cities[0].TimeText, QStringLiteral("21:00:00 Friday, 21 June 2024"));
+    EXPECT_EQ(map.cities[0].TimeText, QStringLiteral("21:00 Friday, 21 June 2024"));
 
     EXPECT_EQ(BoundsOf(map.work, kYellow, map.work.rect()), QRect(155, 54, 8, 8));
     EXPECT_EQ(map.work.pixel(159, 58), kYellow);
@@ -217,7 +217,7 @@ TEST(RedrawMap, CitiesOutsideARegionalViewAreStillComputed) {
     map.cities[1] = City("Moscow", 56, -38, 3);
     map.Redraw();
     EXPECT_EQ(QPoint(map.cities[0].MapX, map.cities[0].MapY), QPoint(-142, 75));
-    EXPECT_EQ(map.cities[0].TimeText, QStringLiteral("07:00:00 Friday, 21 June 2024"));
+    EXPECT_EQ(map.cities[0].TimeText, QStringLiteral("07:00 Friday, 21 June 2024"));
     EXPECT_EQ(QPoint(map.cities[1].MapX, map.cities[1].MapY), QPoint(153, 36));
     EXPECT_EQ(map.work.pixel(152, 35), kRed);
 }
@@ -292,6 +292,61 @@ TEST(LabelInkCache, FollowsTheLabelFont) {
     const LabelInk bigger = cache.Get(name);
     EXPECT_GT(bigger.Width, first.Width);
     EXPECT_GT(bigger.Pixels.size(), first.Pixels.size());
+}
+
+// Hostile label settings: a size far beyond any label's, and names of a
+// million characters. The drawing goes on with labels of bounded size, so
+// the memory a redraw takes stays what it was.
+TEST(LabelFont, SizeIsTakenWithinTheLabelRange) {
+    const auto pixels = [](int points) {
+        return MakeLabelFont(QStringLiteral("Small Fonts"), points, false, false, false)
+            .pixelSize();
+    };
+    const std::pair<int, int> cases[] = {
+        {7, 9},   {10, 13},         {72, 96},  // 96 dots per inch
+        {73, 96}, {2147483647, 96}, {0, 1},   {-5, 1}, {-2147483647 - 1, 1},
+    };
+    for (const auto& [points, expected] : cases) EXPECT_EQ(pixels(points), expected) << points;
+}
+
+TEST(RedrawMap, HugeNamesAndFontsDrawBoundedLabels) {
+    const QString huge = QString(1'000'000, QLatin1Char('W'));
+    struct Case {
+        QString name;
+        int points;
+    };
+    const Case cases[] = {
+        {huge, 7},
+        {QStringLiteral("London"), 2147483647},
+        {huge, 2147483647},
+        {QString(20'000, QChar(0x0301)), 7},             // marks that draw nothing
+        {QString(3'000, QChar(0xD83C)).append("x"), 7},  // broken surrogates
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.name.size()) + " characters at " + std::to_string(c.points) +
+                     " points");
+        MapFixture map(0);
+        map.in.ShowShadow = false;
+        map.in.LabelFont =
+            MakeLabelFont(QStringLiteral("Small Fonts"), c.points, false, false, false);
+        map.cities[0] = City("London", 52, 0);
+        map.cities[0].Name = c.name;
+        map.cities[1] = City("Paris", 49, -2, 1);
+        LabelInkCache labels;
+        RedrawMap(map.in, map.base, map.work, map.cities, &labels);
+        ASSERT_EQ(map.work.size(), QSize(316, 158));
+        // The next city is still drawn, with its time text.
+        EXPECT_FALSE(map.cities[1].TimeText.isEmpty());
+        EXPECT_EQ(map.work.pixel(map.cities[1].MapX - 1, map.cities[1].MapY - 1), kRed);
+
+        const LabelInk& ink = labels.Get(c.name);
+        EXPECT_LE(ink.Width, kMaxLabelWidth);
+        EXPECT_LE(ink.Height, 2 * 96);
+        // Ink lies within the label's cell and its margin of a line height.
+        EXPECT_LE(ink.Pixels.size(), std::size_t(kMaxLabelWidth + 2 * ink.Height) * 3 * ink.Height);
+        if (c.name.front() == QLatin1Char('W'))
+            EXPECT_GT(ink.Width, kMaxLabelWidth - 2 * ink.Height);  // cut, not dropped
+    }
 }
 
 // Two redraws through one kept cache draw the same picture as a fresh one.

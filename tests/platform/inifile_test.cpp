@@ -145,13 +145,44 @@ TEST_F(IniFile, FolderThatCannotTakeAFileFailsQuietly) {
     EXPECT_TRUE(fs::is_directory(dir_));
 }
 
-TEST_F(IniFile, WriteLeavesNoTemporaryFilesAndKeepsMode) {
-    Put("[A]\nk=1\n");
-    fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
-    ASSERT_TRUE(WriteString(path_, "A", "k", "2"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 1);
-    EXPECT_EQ(fs::status(path_).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write);
+// A write replaces the file, directly or through a symbolic link: the new
+// file keeps the permission bits, and, where the writer may set them (root),
+// the owner and group.
+TEST_F(IniFile, ReplacedFileKeepsModeAndOwner) {
+    struct Case {
+        mode_t mode;
+        bool throughLink;
+    };
+    const Case cases[] = {{0600, false}, {0640, false}, {0604, false},
+                          {0664, false}, {0640, true},  {0600, true}};
+    const bool root = ::geteuid() == 0;
+    const uid_t otherUid = 4242;
+    const gid_t otherGid = 4343;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + (c.throughLink ? " through a link" : ""));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        const std::string target = c.throughLink ? (dir_ / "real.ini").string() : path_;
+        std::ofstream(target) << "[A]\nk=1\n";
+        if (c.throughLink) fs::create_symlink(target, path_);
+        ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
+        if (root) ASSERT_EQ(::chown(target.c_str(), otherUid, otherGid), 0);
+
+        ASSERT_TRUE(WriteString(path_, "A", "k", "2"));
+        struct stat st {};
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        if (root) {
+            EXPECT_EQ(st.st_uid, otherUid);
+            EXPECT_EQ(st.st_gid, otherGid);
+        }
+        EXPECT_EQ(ReadString(path_, "A", "k", ""), "2");
+        EXPECT_EQ(fs::is_symlink(path_), c.throughLink);
+        // No temporary file is left behind.
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}),
+                  c.throughLink ? 2 : 1);
+    }
+    if (!root) GTEST_SKIP() << "owners are kept only where the writer may set them (root)";
 }
 
 TEST_F(IniFile, WritesThroughASymbolicLink) {
