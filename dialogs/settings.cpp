@@ -479,9 +479,8 @@ void TznSettings::CreateButtons() {
     btnOK->setDefault(true);  // Enter
     btnCancel = AddButton(this, {288, 248, 72, 24}, "Cancel");
     btnHelp = AddButton(this, {368, 248, 72, 24}, "Help");
-    btnOK->setAutoDefault(false);
-    btnCancel->setAutoDefault(false);
-    btnHelp->setAutoDefault(false);
+    // Enter presses OK wherever the focus is, a page's own buttons included.
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
 }
 
 void TznSettings::ConnectHandlers() {
@@ -520,7 +519,8 @@ bool TznSettings::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TznSettings::FormCreate() {
-    if (parentWidget()) setFont(parentWidget()->font());
+    // The owner's face at the height the pages were laid out for.
+    if (parentWidget()) setFont(PixelFont(parentWidget()->font().family(), 11));
     const std::string log = ReadSetting(context_.settingsFile, kClockSection, "Log", "");
     lbStatus->setText(log.empty() ? QString::fromLatin1(kNoStatus) : Q(log));
     if (context_.w32tmPath.empty()) cbTimeServers->removeItem(cbTimeServers->count() - 1);

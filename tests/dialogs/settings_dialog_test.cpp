@@ -230,9 +230,16 @@ private slots:
             auto d = Open();
             d->show();
             QVERIFY(QTest::qWaitForWindowExposed(d.get()));
-            d->cbSysTray->setFocus();
-            QTest::keyClick(d->cbSysTray, key);
+            // Even on a button of a page, Enter is OK.
+            bool chooserOpened = false;
+            SetSkinDialogHandler([&](const QString&) {
+                chooserOpened = true;
+                return QString();
+            });
+            d->btnSkin->setFocus();
+            QTest::keyClick(d->btnSkin, key);
             QCOMPARE(d->result(), int(result));
+            QVERIFY(!chooserOpened);
         }
     }
 
