@@ -74,6 +74,10 @@ std::string SystemDirectory() {
     return "/usr/bin";
 }
 
+std::int64_t ExactFileSize(const std::string& path) {
+    return std::max<std::int64_t>(0, RegularFileSize(path));
+}
+
 std::int64_t FileSizeOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);

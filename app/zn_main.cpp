@@ -20,6 +20,7 @@
 #include "app/skin.h"
 #include "app/utils.h"
 #include "cities/citylist.h"
+#include "cities/displaylist.h"
 #include "cities/localtime.h"
 #include "dialogs/uCalendar.h"
 #include "map/mapdraw.h"
@@ -161,6 +162,7 @@ void TznMain::ConnectHandlers() {
     connect(ibShowCal, &QAbstractButton::clicked, this, &TznMain::ibShowCalClick);
     connect(ibHelp, &QAbstractButton::clicked, this, &TznMain::ibHelpClick);
     connect(ibSetClock, &QAbstractButton::clicked, this, &TznMain::ibSetClockClick);
+    connect(ibSettings, &QAbstractButton::clicked, this, &TznMain::ibSettingsClick);
 }
 
 // ---------------------------------------------------------------------------
@@ -611,6 +613,98 @@ void TznMain::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     QCoreApplication::quit();
+}
+
+// ---------------------------------------------------------------------------
+// The settings dialog
+
+SettingsContext TznMain::SettingsDialogContext() {
+    SettingsContext c;
+    c.settingsFile = values_.SettingsFile;
+    c.programFolder = values_.ProgramFolder;
+    c.helpFile = values_.HelpFile;
+    c.w32tmPath = W32tmPath;
+    c.makerWebSite = kMakerWebSite;
+    c.cityData = &CityData;
+    c.updateClock = [this](const std::string& server) { UpdateClock(server, true); };
+    c.updateRunning = [this] { return clockUpdater_ && clockUpdater_->Running(); };
+    c.applySkin = [this](const std::string& file, const QImage& picture) {
+        UseSkin(file, picture);
+    };
+    return c;
+}
+
+SettingsValues TznMain::SettingsState() const {
+    return {TrayMode, SkinFile,      UpdateType,    UpdateInterval, TimeServer,     ShowShadow,
+            MapView,  LabelFontName, LabelFontSize, LabelFontStyle, CityListSection};
+}
+
+void TznMain::TakeSettings(const SettingsValues& v) {
+    TrayMode = v.TrayMode;
+    SkinFile = v.SkinFile;
+    UpdateType = v.UpdateType;
+    UpdateInterval = v.UpdateInterval;
+    TimeServer = v.TimeServer;
+    ShowShadow = v.ShowShadow;
+    MapView = v.MapView;
+    LabelFontName = v.LabelFontName;
+    LabelFontSize = v.LabelFontSize;
+    LabelFontStyle = v.LabelFontStyle;
+    CityListSection = v.CityListSection;
+}
+
+void TznMain::ibSettingsClick() {
+    const int notedMapView = MapView;
+    const bool notedTrayMode = TrayMode;
+    auto dialog = std::make_unique<TznSettings>(this, SettingsDialogContext());
+    dialog->CopySettingsIn(SettingsState());
+    if (dialog->exec() == QDialog::Accepted)
+        ApplySettingsDialog(dialog->Choice(), notedMapView, notedTrayMode);
+    dialog.reset();
+    ibSetClock->setVisible(UpdateType != 0);
+}
+
+void TznMain::ApplySettingsDialog(const SettingsChoice& choice, int notedMapView,
+                                  bool notedTrayMode) {
+    // The steps after the writes work on the window's own members, so each
+    // takes the values as they stand by then.
+    SettingsValues values = SettingsState();
+    const std::string& file = values_.SettingsFile;
+    ApplyActions actions;
+    actions.writeSetting = [&file](std::string_view section, std::string_view key,
+                                   const std::string& value) {
+        WriteSetting(file, section, key, value);
+    };
+    actions.writeDisplayList = [&file](const std::string& section,
+                                       const std::vector<std::string>& entries) {
+        WriteDisplayList(file, section, entries);
+    };
+    actions.setTrayMode = [this](bool on) { SetTrayMode(on); };
+    actions.prepareBaseMap = [this, &values] {
+        TakeSettings(values);
+        PrepareBaseMap();
+    };
+    actions.resolveCityList = [this, &values] {
+        TakeSettings(values);
+        ResolveCityList();
+    };
+    actions.redrawMap = [this, &values] {
+        TakeSettings(values);
+        RedrawMap();
+    };
+    ApplySettings(choice, values, notedMapView, notedTrayMode, actions);
+    TakeSettings(values);
+}
+
+void TznMain::UseSkin(const std::string& file, const QImage& picture) {
+    SkinFile = file;
+    WriteSetting(values_.SettingsFile, kMainWinSection, "Skin", SkinFile);
+    Skin = picture.convertToFormat(QImage::Format_RGB32);
+    QCoreApplication::processEvents();
+    ApplySkin();
+    // The new picture brings its own outline.
+    KeyColour = Window->Picture().isNull() ? 0 : Window->Picture().pixel(0, 0);
+    BuildWindowShape();
 }
 
 }  // namespace zn

@@ -16,6 +16,7 @@
 #include "app/appsettings.h"
 #include "cities/citydata.h"
 #include "cities/citytable.h"
+#include "dialogs/settings.h"
 #include "map/labelink.h"
 #include "map/maphint.h"
 #include "map/projection.h"
@@ -83,6 +84,15 @@ public:
 
     // The year calendar, modal; the tick goes on meanwhile.
     void ibShowCalClick();
+
+    // The settings dialog, modal: filled from the settings, applied on OK.
+    void ibSettingsClick();
+    // The apply step of a confirmed settings dialog; notedMapView and
+    // notedTrayMode are the values from before the dialog opened.
+    void ApplySettingsDialog(const SettingsChoice& choice, int notedMapView, bool notedTrayMode);
+    // Takes a new skin at once: SkinFile and "Skin", the picture and the
+    // window's outline.
+    void UseSkin(const std::string& file, const QImage& picture);
 
     // Skin and window shape.
     void ApplySkin();
@@ -185,6 +195,9 @@ private:
     void CreateMapBitmaps();
     bool MapRedrawDue() const;
     void CreateClockUpdater(TDateTime lastUpdate);
+    SettingsContext SettingsDialogContext();
+    SettingsValues SettingsState() const;
+    void TakeSettings(const SettingsValues& values);
 
     const QString& LongTimeText(TDateTime t);
     const QString& LongDateText(TDateTime t);

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 
 #include "tools/bmpfile.h"
 
@@ -31,16 +32,24 @@ std::vector<ArtFile> RenderArtwork() {
     std::vector<ArtFile> files;
     files.push_back({QStringLiteral("skin.bmp"), EncodeBmp8(DrawSkinIndexed())});
     files.push_back({QStringLiteral("zonaria.png"), EncodePng(DrawAppIcon(64))});
+    files.push_back({QStringLiteral("halvex.png"), EncodePng(DrawMakerPicture(64))});
     for (ArrowDir dir : {ArrowDir::Left, ArrowDir::Right})
         for (auto state : {skin::ButtonState::Idle, skin::ButtonState::Up, skin::ButtonState::Down})
             files.push_back({ArrowName(dir, state), EncodeBmp24(DrawArrow(dir, state))});
+    // The skins to choose from, one of each file form.
+    files.push_back(
+        {QStringLiteral("Skins/copper.bmp"), EncodeBmp8(DrawSkinIndexed(kCopperTheme))});
+    files.push_back(
+        {QStringLiteral("Skins/forest.bmp"), EncodeBmp24(DrawSkinPicture(kForestTheme))});
     return files;
 }
 
 bool WriteArtwork(const QString& dir) {
     bool ok = true;
-    for (const ArtFile& f : RenderArtwork())
-        ok = WriteFileBytes(QDir(dir).filePath(f.name), f.bytes) && ok;
+    for (const ArtFile& f : RenderArtwork()) {
+        const QString path = QDir(dir).filePath(f.name);
+        ok = QDir().mkpath(QFileInfo(path).path()) && WriteFileBytes(path, f.bytes) && ok;
+    }
     return ok;
 }
 

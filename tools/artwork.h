@@ -49,10 +49,77 @@ inline QRect CellRect(Button b, ButtonState s) {
 }
 }  // namespace skin
 
+// The colours of a skin's panel and the rounding of its corners; the globe,
+// the buttons and the maker's mark keep their colours in every skin.
+struct SkinTheme {
+    QRgb bodyTop, bodyBottom;    // the panel, lighter toward the top
+    QRgb outline;                // the line around the window and its pieces
+    QRgb rimLight, rimDark;      // the raised edges
+    QRgb recessLight;            // the lit wall of the hollows
+    QRgb socketLight;            // the lit wall of the small buttons' sockets
+    QRgb bezelLight, bezelDark;  // the globe badge's ring
+    QRgb wordBottom;             // the program's name, from bezelLight down to this
+    QRgb plateTop, railFloor;    // the nameplate, and the floor of the button rail
+    double panelRadius;          // the rounding of the panel's corners, in pixels
+};
+
+// The built-in skin: slate blue.
+inline constexpr SkinTheme kSlateTheme{
+    .bodyTop = qRgb(100, 116, 146),
+    .bodyBottom = qRgb(34, 42, 58),
+    .outline = qRgb(12, 15, 22),
+    .rimLight = qRgb(196, 210, 232),
+    .rimDark = qRgb(6, 8, 12),
+    .recessLight = qRgb(150, 168, 200),
+    .socketLight = qRgb(170, 186, 214),
+    .bezelLight = qRgb(214, 224, 240),
+    .bezelDark = qRgb(62, 74, 98),
+    .wordBottom = qRgb(140, 156, 184),
+    .plateTop = qRgb(70, 84, 110),
+    .railFloor = qRgb(30, 37, 51),
+    .panelRadius = 16,
+};
+// The skins shipped in the "Skins" folder: warm copper, and deep forest green
+// with rounder corners.
+inline constexpr SkinTheme kCopperTheme{
+    .bodyTop = qRgb(168, 104, 62),
+    .bodyBottom = qRgb(62, 34, 18),
+    .outline = qRgb(24, 12, 6),
+    .rimLight = qRgb(246, 214, 180),
+    .rimDark = qRgb(14, 7, 3),
+    .recessLight = qRgb(214, 160, 120),
+    .socketLight = qRgb(226, 180, 140),
+    .bezelLight = qRgb(250, 226, 196),
+    .bezelDark = qRgb(110, 64, 34),
+    .wordBottom = qRgb(204, 150, 104),
+    .plateTop = qRgb(120, 72, 40),
+    .railFloor = qRgb(52, 28, 14),
+    .panelRadius = 16,
+};
+inline constexpr SkinTheme kForestTheme{
+    .bodyTop = qRgb(78, 138, 92),
+    .bodyBottom = qRgb(20, 50, 30),
+    .outline = qRgb(8, 20, 12),
+    .rimLight = qRgb(190, 232, 196),
+    .rimDark = qRgb(4, 10, 6),
+    .recessLight = qRgb(132, 190, 146),
+    .socketLight = qRgb(156, 206, 166),
+    .bezelLight = qRgb(214, 240, 218),
+    .bezelDark = qRgb(46, 92, 58),
+    .wordBottom = qRgb(136, 186, 148),
+    .plateTop = qRgb(52, 100, 64),
+    .railFloor = qRgb(22, 46, 30),
+    .panelRadius = 26,
+};
+
 // The whole skin picture, 409 x 245, in full colour (before reduction).
-QImage DrawSkinPicture();
+QImage DrawSkinPicture(const SkinTheme& theme = kSlateTheme);
 // The skin reduced to 256 colours, key colour in entry 0.
-QImage DrawSkinIndexed();
+QImage DrawSkinIndexed(const SkinTheme& theme = kSlateTheme);
+
+// The maker's picture for the About page: the hexagon mark of the nameplate
+// on a round badge, size x size with an alpha channel.
+QImage DrawMakerPicture(int size);
 
 // The program's icon, size x size with an alpha channel.
 QImage DrawAppIcon(int size);
@@ -62,7 +129,8 @@ QImage DrawAppIcon(int size);
 enum class ArrowDir { Left, Right };
 QImage DrawArrow(ArrowDir dir, skin::ButtonState state);
 
-// Every file of the built-in artwork with the bytes skingen writes.
+// Every file of the built-in artwork with the bytes skingen writes; names
+// with a folder ("Skins/...") are shipped beside the program, not compiled in.
 struct ArtFile {
     QString name;
     QByteArray bytes;

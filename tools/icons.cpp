@@ -2,6 +2,8 @@
 #include <QPainterPath>
 #include <QTransform>
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "tools/artpieces.h"
 #include "tools/artwork.h"
@@ -29,6 +31,44 @@ QImage DrawAppIcon(int size) {
     Fill(img, Cover(gap, size, size), qRgb(6, 10, 22));
     DrawGlobe(img, centre, globe, 12);
     DrawClockHands(img, centre, globe);
+
+    const Mask alpha = Cover(disc, size, size);
+    QImage out(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const QRgb c = img.pixel(x, y);
+            out.setPixel(x, y, qRgba(qRed(c), qGreen(c), qBlue(c), alpha.At(x, y)));
+        }
+    return out;
+}
+
+QImage DrawMakerPicture(int size) {
+    const double s = size;
+    const QPointF centre(s / 2, s / 2);
+    auto hexagon = [&](double radius) {
+        QPainterPath hex;
+        for (int i = 0; i < 6; ++i) {
+            const double a = std::numbers::pi / 3 * i + std::numbers::pi / 6;
+            const QPointF v = centre + QPointF(std::cos(a) * radius, std::sin(a) * radius);
+            i == 0 ? hex.moveTo(v) : hex.lineTo(v);
+        }
+        hex.closeSubpath();
+        return hex;
+    };
+    // The nameplate's nut on a dark round badge, lit from the top left.
+    QImage img(size, size, QImage::Format_RGB32);
+    img.fill(qRgb(20, 26, 38));
+    QPainterPath disc, face;
+    disc.addEllipse(centre, s * 0.48, s * 0.48);
+    face.addEllipse(centre, s * 0.44, s * 0.44);
+    Fill(img, Cover(face, size, size), [&](int x, int y) {
+        return Ramp(qRgb(70, 84, 110), qRgb(30, 37, 51), x + y, s * 0.2, s * 1.8);
+    });
+    Fill(img, Cover(hexagon(s * 0.34), size, size), qRgb(8, 10, 16));
+    Fill(img, Cover(hexagon(s * 0.31), size, size), [&](int, int y) {
+        return Ramp(qRgb(160, 240, 255), qRgb(30, 140, 190), y, s * 0.2, s * 0.8);
+    });
+    Fill(img, Cover(hexagon(s * 0.13), size, size), qRgb(26, 34, 48));
 
     const Mask alpha = Cover(disc, size, size);
     QImage out(size, size, QImage::Format_ARGB32);

@@ -20,10 +20,6 @@ using namespace skin;
 
 constexpr int kW = kWidth, kH = kWindowHeight;
 
-constexpr QRgb kOutline = qRgb(12, 15, 22);
-constexpr QRgb kRimLight = qRgb(196, 210, 232);
-constexpr QRgb kRimDark = qRgb(6, 8, 12);
-
 // Caps nine pixels high with two-pixel stems, for the program's name.
 const std::vector<Glyph>& CapsFont() {
     static const std::vector<Glyph> font{
@@ -72,8 +68,8 @@ const std::vector<Glyph>& LogoFont() {
 
 // Slate blue, lighter toward the top, with a faint brushed grain: each row
 // is a shade lighter or darker than its neighbours.
-QRgb BodyColour(int x, int y) {
-    const QRgb base = Ramp(qRgb(100, 116, 146), qRgb(34, 42, 58), y, 0, kH - 1);
+QRgb BodyColour(const SkinTheme& t, int x, int y) {
+    const QRgb base = Ramp(t.bodyTop, t.bodyBottom, y, 0, kH - 1);
     // A deterministic hash of the row and a slow drift along it.
     const unsigned h = (unsigned(y) * 2654435761u) >> 28;  // 0..15
     const int grain = int(h % 5) - 2 + ((x / 37 + y) % 3 == 0 ? 1 : 0);
@@ -83,9 +79,9 @@ QRgb BodyColour(int x, int y) {
 
 // The window's outline: a rounded panel, a raised tab on the right for the
 // clock and the window buttons, and a round badge at the top left.
-QPainterPath BodyPath() {
+QPainterPath BodyPath(const SkinTheme& t) {
     QPainterPath panel;
-    panel.addRoundedRect(QRectF(2, 30, 405, 194), 16, 16);
+    panel.addRoundedRect(QRectF(2, 30, 405, 194), t.panelRadius, t.panelRadius);
     QPainterPath tab;
     tab.addRoundedRect(QRectF(122, 0, 285, 60), 13, 13);
     QPainterPath badge;
@@ -107,50 +103,50 @@ QPainterPath BodyPath() {
         .united(badgeFillet.subtracted(badgeCut));
 }
 
-void DrawBody(QImage& img, const Mask& body) {
-    Fill(img, body, kOutline);
+void DrawBody(QImage& img, const SkinTheme& t, const Mask& body) {
+    Fill(img, body, t.outline);
     const Mask inner = Erode(body);
-    Fill(img, inner, BodyColour);
-    Bevel(img, inner, 3, kRimLight, kRimDark, 150, false);
+    Fill(img, inner, [&t](int x, int y) { return BodyColour(t, x, y); });
+    Bevel(img, inner, 3, t.rimLight, t.rimDark, 150, false);
 }
 
 // A rounded hollow set into the panel, its walls lit as if sunken.
-void DrawRecess(QImage& img, const QRectF& r, qreal radius, QRgb floor, int wall,
-                int strength = 170) {
+void DrawRecess(QImage& img, const SkinTheme& t, const QRectF& r, qreal radius, QRgb floor,
+                int wall, int strength = 170) {
     QPainterPath p;
     p.addRoundedRect(r, radius, radius);
     const Mask hollow = Solid(p, kW, kH);
     Fill(img, hollow, floor);
-    Bevel(img, hollow, wall, qRgb(150, 168, 200), kRimDark, strength, true);
+    Bevel(img, hollow, wall, t.recessLight, t.rimDark, strength, true);
 }
 
-void DrawGlobeBadge(QImage& img) {
+void DrawGlobeBadge(QImage& img, const SkinTheme& t) {
     const QPointF centre(24.5, 24.5);
     QPainterPath ring, bezel, gap;
     ring.addEllipse(centre, 20, 20);
     bezel.addEllipse(centre, 19, 19);
     gap.addEllipse(centre, 16.6, 16.6);
-    Fill(img, Cover(ring, kW, kH), kOutline);
+    Fill(img, Cover(ring, kW, kH), t.outline);
     Fill(img, Cover(bezel, kW, kH),
-         [](int x, int y) { return Ramp(qRgb(214, 224, 240), qRgb(62, 74, 98), x + y, 14, 84); });
+         [&t](int x, int y) { return Ramp(t.bezelLight, t.bezelDark, x + y, 14, 84); });
     Fill(img, Cover(gap, kW, kH), qRgb(6, 10, 22));
     DrawGlobe(img, centre, 16, 12);
     DrawClockHands(img, centre, 16);
 }
 
-void DrawClockPanelFrame(QImage& img) {
+void DrawClockPanelFrame(QImage& img, const SkinTheme& t) {
     const QRect p = kClockPanel;
-    DrawRecess(img, QRectF(p.x() - 2, p.y() - 2, p.width() + 4, p.height() + 4), 3, qRgb(4, 6, 10),
-               2);
+    DrawRecess(img, t, QRectF(p.x() - 2, p.y() - 2, p.width() + 4, p.height() + 4), 3,
+               qRgb(4, 6, 10), 2);
     QPainterPath panel;
     panel.addRect(p);
     Fill(img, Solid(panel, kW, kH), qRgb(0, 0, 0));
 }
 
-void DrawMapFrame(QImage& img) {
+void DrawMapFrame(QImage& img, const SkinTheme& t) {
     const QRect m = kMap;
-    DrawRecess(img, QRectF(m.x() - 3, m.y() - 3, m.width() + 6, m.height() + 6), 3, qRgb(4, 6, 10),
-               3, 200);
+    DrawRecess(img, t, QRectF(m.x() - 3, m.y() - 3, m.width() + 6, m.height() + 6), 3,
+               qRgb(4, 6, 10), 3, 200);
     QPainterPath sea;
     sea.addRect(m);
     Fill(img, Solid(sea, kW, kH), qRgb(14, 30, 62));
@@ -158,27 +154,27 @@ void DrawMapFrame(QImage& img) {
 
 // The hollow the four large buttons sit in, and the sockets of the two
 // small ones.
-void DrawButtonRail(QImage& img) {
-    DrawRecess(img, QRectF(371, 43, 30, 102), 9, qRgb(30, 37, 51), 2, 150);
+void DrawButtonRail(QImage& img, const SkinTheme& t) {
+    DrawRecess(img, t, QRectF(371, 43, 30, 102), 9, t.railFloor, 2, 150);
     for (Button b : {Button::Minimize, Button::Close}) {
         QPainterPath socket;
         socket.addEllipse(QRectF(kButtonRects[size_t(b)]).adjusted(-2, -2, 2, 2));
         Fill(img, Cover(socket, kW, kH), qRgb(16, 20, 29));
-        Bevel(img, Solid(socket, kW, kH), 1, qRgb(170, 186, 214), kRimDark, 150, true);
+        Bevel(img, Solid(socket, kW, kH), 1, t.socketLight, t.rimDark, 150, true);
     }
 }
 
 // Slots in the panel's left margin, like the vents of an instrument case.
-void DrawVents(QImage& img) {
+void DrawVents(QImage& img, const SkinTheme& t) {
     for (int i = 0; i < 6; ++i)
-        DrawRecess(img, QRectF(13, 100 + 8 * i, 22, 4), 2, qRgb(16, 20, 28), 1, 190);
+        DrawRecess(img, t, QRectF(13, 100 + 8 * i, 22, 4), 2, qRgb(16, 20, 28), 1, 190);
 }
 
 // A slotted screw head.
-void DrawScrew(QImage& img, QPointF centre) {
+void DrawScrew(QImage& img, const SkinTheme& t, QPointF centre) {
     QPainterPath head, slot;
     head.addEllipse(centre, 3.5, 3.5);
-    Fill(img, Cover(head, kW, kH), kOutline);
+    Fill(img, Cover(head, kW, kH), t.outline);
     QPainterPath face;
     face.addEllipse(centre, 2.6, 2.6);
     Fill(img, Cover(face, kW, kH), [&](int x, int y) {
@@ -190,32 +186,30 @@ void DrawScrew(QImage& img, QPointF centre) {
     Fill(img, CoverStroke(slot, 1.1, kW, kH, Qt::FlatCap), qRgb(30, 36, 50));
 }
 
-void DrawScrews(QImage& img) {
-    DrawScrew(img, QPointF(24.5, 211.5));
-    DrawScrew(img, QPointF(385.5, 211.5));
+void DrawScrews(QImage& img, const SkinTheme& t) {
+    DrawScrew(img, t, QPointF(24.5, 211.5));
+    DrawScrew(img, t, QPointF(385.5, 211.5));
 }
 
-void DrawWordmark(QImage& img) {
+void DrawWordmark(QImage& img, const SkinTheme& t) {
     const char* name = "ZONARIA";
     const Mask ink = GlyphText(CapsFont(), name, 3, {52, 207}, kW, kH);
-    Fill(img, Shifted(ink, 1, 1), kOutline);
-    Fill(img, ink,
-         [](int, int y) { return Ramp(qRgb(214, 224, 240), qRgb(140, 156, 184), y, 207, 215); });
+    Fill(img, Shifted(ink, 1, 1), t.outline);
+    Fill(img, ink, [&t](int, int y) { return Ramp(t.bezelLight, t.wordBottom, y, 207, 215); });
 }
 
 // The maker's nameplate under the hot spot: a small raised plate with a
 // hexagon mark and the name.
-void DrawLogo(QImage& img) {
+void DrawLogo(QImage& img, const SkinTheme& t) {
     const QRect r = kMakerLogo;
     QPainterPath plate;
     plate.addRoundedRect(QRectF(r), 4, 4);
-    Fill(img, Cover(plate, kW, kH), kOutline);
+    Fill(img, Cover(plate, kW, kH), t.outline);
     QPainterPath face;
     face.addRoundedRect(QRectF(r).adjusted(1, 1, -1, -1), 3, 3);
-    Fill(img, Cover(face, kW, kH), [&](int, int y) {
-        return Ramp(qRgb(70, 84, 110), qRgb(30, 37, 51), y, r.top(), r.bottom());
-    });
-    Bevel(img, Solid(face, kW, kH), 1, kRimLight, kRimDark, 140, false);
+    Fill(img, Cover(face, kW, kH),
+         [&](int, int y) { return Ramp(t.plateTop, t.railFloor, y, r.top(), r.bottom()); });
+    Bevel(img, Solid(face, kW, kH), 1, t.rimLight, t.rimDark, 140, false);
 
     const char* name = "Halvex";
     const int textWidth = GlyphTextWidth(LogoFont(), name, 1);
@@ -245,18 +239,18 @@ void DrawLogo(QImage& img) {
     });
 }
 
-QImage DrawWindowPicture() {
+QImage DrawWindowPicture(const SkinTheme& t) {
     QImage img(kW, kH, QImage::Format_RGB32);
     img.fill(kKeyColour);
-    DrawBody(img, Solid(BodyPath(), kW, kH));
-    DrawGlobeBadge(img);
-    DrawClockPanelFrame(img);
-    DrawMapFrame(img);
-    DrawButtonRail(img);
-    DrawVents(img);
-    DrawScrews(img);
-    DrawWordmark(img);
-    DrawLogo(img);
+    DrawBody(img, t, Solid(BodyPath(t), kW, kH));
+    DrawGlobeBadge(img, t);
+    DrawClockPanelFrame(img, t);
+    DrawMapFrame(img, t);
+    DrawButtonRail(img, t);
+    DrawVents(img, t);
+    DrawScrews(img, t);
+    DrawWordmark(img, t);
+    DrawLogo(img, t);
     return img;
 }
 
@@ -277,18 +271,18 @@ void DrawButtonStrip(QImage& skinPicture, const QImage& window) {
 
 }  // namespace
 
-QImage DrawSkinPicture() {
+QImage DrawSkinPicture(const SkinTheme& theme) {
     QImage picture(kWidth, kHeight, QImage::Format_RGB32);
     picture.fill(kKeyColour);
-    const QImage window = DrawWindowPicture();
+    const QImage window = DrawWindowPicture(theme);
     for (int y = 0; y < kWindowHeight; ++y)
         for (int x = 0; x < kWidth; ++x) picture.setPixel(x, y, window.pixel(x, y));
     DrawButtonStrip(picture, window);
     return picture;
 }
 
-QImage DrawSkinIndexed() {
-    return QuantiseWithKey(DrawSkinPicture(), kKeyColour);
+QImage DrawSkinIndexed(const SkinTheme& theme) {
+    return QuantiseWithKey(DrawSkinPicture(theme), kKeyColour);
 }
 
 }  // namespace zn::tools

@@ -64,7 +64,7 @@ int CountColour(const QImage& img, const QRect& r, QRgb c) {
 
 TEST(ArtworkFiles, CommittedFilesAreWhatTheGeneratorDraws) {
     const std::vector<ArtFile> files = RenderArtwork();
-    ASSERT_EQ(files.size(), 8u);
+    ASSERT_EQ(files.size(), 11u);
     for (const ArtFile& f : files) {
         SCOPED_TRACE(f.name.toStdString());
         const QByteArray committed = ReadFile(Committed(f.name));
@@ -77,86 +77,121 @@ TEST(ArtworkFiles, CommittedFilesAreWhatTheGeneratorDraws) {
         } else {
             EXPECT_EQ(f.bytes, committed) << "stale; run: build/tools/skingen resources/";
         }
-        // The program reaches the same file through the resource system.
-        EXPECT_EQ(ReadFile(QStringLiteral(":/zonaria/") + f.name), committed);
+        // The program reaches the same file through the resource system; the
+        // skins of the "Skins" folder are shipped beside it instead.
+        if (!f.name.contains(u'/'))
+            EXPECT_EQ(ReadFile(QStringLiteral(":/zonaria/") + f.name), committed);
     }
 }
 
-TEST(ArtworkSkin, IsAn8BitBitmapOfTheSkinSize) {
-    const QByteArray bytes = ReadFile(Committed("skin.bmp"));
-    ASSERT_EQ(bytes.size(), 102018);
-    const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
-    EXPECT_EQ(bytes.left(2), QByteArray("BM"));
-    EXPECT_EQ(qFromLittleEndian<quint32>(b + 10), 14u + 40u + 1024u);  // pixels follow the table
-    EXPECT_EQ(qFromLittleEndian<qint32>(b + 18), 409);
-    EXPECT_EQ(qFromLittleEndian<qint32>(b + 22), 245);  // positive: bottom-up rows
-    EXPECT_EQ(qFromLittleEndian<quint16>(b + 28), 8);
-    EXPECT_EQ(qFromLittleEndian<quint32>(b + 30), 0u);  // uncompressed
+// The built-in skin and the two shipped ones, one of each file form.
+struct SkinFile {
+    const char* name;
+    int size;
+    int bitsPerPixel;
+};
+constexpr SkinFile kSkins[] = {
+    {"skin.bmp", 102018, 8},
+    {"Skins/copper.bmp", 102018, 8},
+    {"Skins/forest.bmp", 300914, 24},
+};
 
-    const QImage img(Committed("skin.bmp"));
-    EXPECT_EQ(img.format(), QImage::Format_Indexed8);
-    EXPECT_EQ(img.size(), QSize(409, 245));
+TEST(ArtworkSkin, EachIsABitmapOfASkinSize) {
+    for (const SkinFile& sf : kSkins) {
+        SCOPED_TRACE(sf.name);
+        const QByteArray bytes = ReadFile(Committed(sf.name));
+        ASSERT_EQ(bytes.size(), sf.size);
+        const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
+        EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+        EXPECT_EQ(qFromLittleEndian<quint32>(b + 10),
+                  14u + 40u + (sf.bitsPerPixel == 8 ? 1024u : 0u));  // pixels follow the table
+        EXPECT_EQ(qFromLittleEndian<qint32>(b + 18), 409);
+        EXPECT_EQ(qFromLittleEndian<qint32>(b + 22), 245);  // positive: bottom-up rows
+        EXPECT_EQ(qFromLittleEndian<quint16>(b + 28), sf.bitsPerPixel);
+        EXPECT_EQ(qFromLittleEndian<quint32>(b + 30), 0u);  // uncompressed
+
+        const QImage img(Committed(sf.name));
+        EXPECT_EQ(img.size(), QSize(409, 245));
+        if (sf.bitsPerPixel == 8) EXPECT_EQ(img.format(), QImage::Format_Indexed8);
+    }
+}
+
+TEST(ArtworkSkin, ShippedSkinsAreInOtherColours) {
+    // The panel's colour at the middle of its left margin.
+    const QPoint panel(40, 180);
+    const QRgb slate = LoadRgb(Committed("skin.bmp")).pixel(panel);
+    const QRgb copper = LoadRgb(Committed("Skins/copper.bmp")).pixel(panel);
+    const QRgb forest = LoadRgb(Committed("Skins/forest.bmp")).pixel(panel);
+    EXPECT_GT(qBlue(slate), qRed(slate));
+    EXPECT_GT(qRed(copper), qBlue(copper) + 40);
+    EXPECT_GT(qGreen(forest), qRed(forest) + 30);
 }
 
 TEST(ArtworkSkin, KeyColourShapesTheWindowAndNeverCoversAControl) {
-    const QImage skin = LoadRgb(Committed("skin.bmp"));
-    const QImage window = skin.copy(0, 0, skin::kWidth, skin::kWindowHeight);
-    const QRgb key = window.pixel(0, 0);
-    EXPECT_EQ(key, skin::kKeyColour);
+    for (const SkinFile& sf : kSkins) {
+        SCOPED_TRACE(sf.name);
+        const QImage skin = LoadRgb(Committed(sf.name));
+        const QImage window = skin.copy(0, 0, skin::kWidth, skin::kWindowHeight);
+        const QRgb key = window.pixel(0, 0);
+        EXPECT_EQ(key, skin::kKeyColour);
 
-    // The outline is shaped, not a plain rectangle.
-    const QRect all = window.rect();
-    EXPECT_GT(CountColour(window, all, key), 2000);
-    for (QPoint corner : {all.topLeft(), all.topRight(), all.bottomLeft(), all.bottomRight()})
-        EXPECT_EQ(window.pixel(corner), key);
+        // The outline is shaped, not a plain rectangle.
+        const QRect all = window.rect();
+        EXPECT_GT(CountColour(window, all, key), 2000);
+        for (QPoint corner : {all.topLeft(), all.topRight(), all.bottomLeft(), all.bottomRight()})
+            EXPECT_EQ(window.pixel(corner), key);
 
-    struct Area {
-        const char* name;
-        QRect rect;
-    };
-    std::vector<Area> areas{{"map", skin::kMap},
-                            {"clock panel", skin::kClockPanel},
-                            {"maker's logo", skin::kMakerLogo}};
-    const char* buttonNames[] = {"btnMinimize", "btnClose",   "ibSetClock",
-                                 "ibShowCal",   "ibSettings", "ibHelp"};
-    for (int b = 0; b < skin::kButtonCount; ++b)
-        areas.push_back({buttonNames[b], skin::kButtonRects[size_t(b)]});
-    for (const Area& a : areas) EXPECT_EQ(CountColour(window, a.rect, key), 0) << a.name;
+        struct Area {
+            const char* name;
+            QRect rect;
+        };
+        std::vector<Area> areas{{"map", skin::kMap},
+                                {"clock panel", skin::kClockPanel},
+                                {"maker's logo", skin::kMakerLogo}};
+        const char* buttonNames[] = {"btnMinimize", "btnClose",   "ibSetClock",
+                                     "ibShowCal",   "ibSettings", "ibHelp"};
+        for (int b = 0; b < skin::kButtonCount; ++b)
+            areas.push_back({buttonNames[b], skin::kButtonRects[size_t(b)]});
+        for (const Area& a : areas) EXPECT_EQ(CountColour(window, a.rect, key), 0) << a.name;
 
-    // No key-coloured holes inside the body: all of it joins the outside.
-    EXPECT_EQ(EnclosedPixels(window, key), 0);
+        // No key-coloured holes inside the body: all of it joins the outside.
+        EXPECT_EQ(EnclosedPixels(window, key), 0);
+    }
 }
 
 TEST(ArtworkSkin, ButtonPicturesLieInTheirCellsAndBlendWithThePanel) {
-    const QImage skin = LoadRgb(Committed("skin.bmp"));
-    const QRgb key = skin::kKeyColour;
-    for (int b = 0; b < skin::kButtonCount; ++b) {
-        const Button button = Button(b);
-        const QRect place = skin::kButtonRects[size_t(b)];
-        QImage pics[3];
-        for (ButtonState s : {ButtonState::Idle, ButtonState::Up, ButtonState::Down}) {
-            SCOPED_TRACE(testing::Message() << "button " << b << " state " << int(s));
-            const QRect cell = skin::CellRect(button, s);
-            EXPECT_EQ(cell.x(), 20 * (3 * b + int(s)));
-            EXPECT_EQ(cell.y(), 225);
-            const QImage pic = skin.copy(cell);
-            pics[int(s)] = pic;
-            EXPECT_EQ(CountColour(skin, cell, key), 0);
-            // The rest of a small button's 20 x 20 cell is unused.
-            const QRect whole(cell.x(), cell.y(), 20, 20);
-            EXPECT_EQ(CountColour(skin, whole, key), 400 - cell.width() * cell.height());
-            // Buttons paint opaquely: their corners show the panel behind them.
-            for (QPoint c :
-                 {QPoint(0, 0), QPoint(place.width() - 1, 0), QPoint(0, place.height() - 1),
-                  QPoint(place.width() - 1, place.height() - 1)})
-                EXPECT_EQ(pic.pixel(c), skin.pixel(place.topLeft() + c));
+    for (const SkinFile& sf : kSkins) {
+        SCOPED_TRACE(sf.name);
+        const QImage skin = LoadRgb(Committed(sf.name));
+        const QRgb key = skin::kKeyColour;
+        for (int b = 0; b < skin::kButtonCount; ++b) {
+            const Button button = Button(b);
+            const QRect place = skin::kButtonRects[size_t(b)];
+            QImage pics[3];
+            for (ButtonState s : {ButtonState::Idle, ButtonState::Up, ButtonState::Down}) {
+                SCOPED_TRACE(testing::Message() << "button " << b << " state " << int(s));
+                const QRect cell = skin::CellRect(button, s);
+                EXPECT_EQ(cell.x(), 20 * (3 * b + int(s)));
+                EXPECT_EQ(cell.y(), 225);
+                const QImage pic = skin.copy(cell);
+                pics[int(s)] = pic;
+                EXPECT_EQ(CountColour(skin, cell, key), 0);
+                // The rest of a small button's 20 x 20 cell is unused.
+                const QRect whole(cell.x(), cell.y(), 20, 20);
+                EXPECT_EQ(CountColour(skin, whole, key), 400 - cell.width() * cell.height());
+                // Buttons paint opaquely: their corners show the panel behind them.
+                for (QPoint c :
+                     {QPoint(0, 0), QPoint(place.width() - 1, 0), QPoint(0, place.height() - 1),
+                      QPoint(place.width() - 1, place.height() - 1)})
+                    EXPECT_EQ(pic.pixel(c), skin.pixel(place.topLeft() + c));
+            }
+            EXPECT_NE(pics[0], pics[1]) << "button " << b;
+            EXPECT_NE(pics[0], pics[2]) << "button " << b;
+            EXPECT_NE(pics[1], pics[2]) << "button " << b;
         }
-        EXPECT_NE(pics[0], pics[1]) << "button " << b;
-        EXPECT_NE(pics[0], pics[2]) << "button " << b;
-        EXPECT_NE(pics[1], pics[2]) << "button " << b;
+        // Columns 360 to 408 of the strip hold no picture.
+        EXPECT_EQ(CountColour(skin, QRect(360, 225, 49, 20), key), 49 * 20);
     }
-    // Columns 360 to 408 of the strip hold no picture.
-    EXPECT_EQ(CountColour(skin, QRect(360, 225, 49, 20), key), 49 * 20);
 }
 
 // Rows of the arrow (non-black pixels) in a column.
@@ -196,13 +231,16 @@ TEST(ArtworkArrows, GreenArrowsOnBlackPointingTheirWay) {
     }
 }
 
-TEST(ArtworkIcon, RoundIconWithTransparentCorners) {
-    const QImage icon = QImage(Committed("zonaria.png")).convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(icon.size(), QSize(64, 64));
-    for (QPoint c : {QPoint(0, 0), QPoint(63, 0), QPoint(0, 63), QPoint(63, 63)})
-        EXPECT_EQ(qAlpha(icon.pixel(c)), 0);
-    EXPECT_EQ(qAlpha(icon.pixel(32, 32)), 255);
-    EXPECT_EQ(qAlpha(icon.pixel(32, 3)), 255);
+TEST(ArtworkIcon, RoundIconsWithTransparentCorners) {
+    for (const char* name : {"zonaria.png", "halvex.png"}) {
+        SCOPED_TRACE(name);
+        const QImage icon = QImage(Committed(name)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(icon.size(), QSize(64, 64));
+        for (QPoint c : {QPoint(0, 0), QPoint(63, 0), QPoint(0, 63), QPoint(63, 63)})
+            EXPECT_EQ(qAlpha(icon.pixel(c)), 0);
+        EXPECT_EQ(qAlpha(icon.pixel(32, 32)), 255);
+        EXPECT_EQ(qAlpha(icon.pixel(32, 3)), 255);
+    }
 }
 
 }  // namespace

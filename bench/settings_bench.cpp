@@ -1,0 +1,105 @@
+// The settings dialog: opening it (built, filled, shown and painted) with the
+// built-in city table and with a city file of 5,000 rows, and the apply step
+// of a dialog in which every setting changed, redraw included.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include "app/zn_main.h"
+#include "dialogs/settings.h"
+
+using namespace zn;
+
+namespace {
+
+// A notification area that is always there and does nothing.
+class IdleTrayHost : public TrayHost {
+public:
+    bool Available() override { return true; }
+    void SetIcon(const QIcon&) override {}
+    void SetToolTip(const QString&) override {}
+    void SetVisible(bool) override {}
+    void SetMenu(QMenu*) override {}
+    void SetTaskbarButton(QWidget*, bool) override {}
+};
+
+struct Window {
+    QTemporaryDir dir;
+    TznMain main{MakeProcessValues(dir.path().toStdString())};
+    Window() {
+        main.SetClock([] { return EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 250); });
+        main.SysTrayIcon->SetHost(std::make_unique<IdleTrayHost>());
+        main.FormCreate();
+        main.TimerTick();
+    }
+};
+
+CityTable TableOf(int rows) {
+    QStringList lines;
+    for (int i = 0; i < rows; ++i)
+        lines << QStringLiteral("City %1, Region %2")
+                         .arg(i * 7919 % rows)
+                         .arg(i % 97)
+                         .leftJustified(32) +
+                     QStringLiteral("  +1.0    5     52      1");
+    return CityTable(lines);
+}
+
+void BM_OpenSettings(benchmark::State& state) {
+    Window w;
+    if (state.range(0) > 0) w.main.CityData = TableOf(int(state.range(0)));
+    SettingsContext context;
+    context.settingsFile = w.main.Values().SettingsFile;
+    context.programFolder = w.main.Values().ProgramFolder;
+    context.cityData = &w.main.CityData;
+    SettingsValues values;
+    for (auto _ : state) {
+        TznSettings dialog(&w.main, context);
+        dialog.CopySettingsIn(values);
+        dialog.show();
+        QCoreApplication::processEvents();  // the expose and the first paint
+        dialog.repaint();
+        benchmark::DoNotOptimize(dialog.lbAllCities->count());
+    }
+    state.counters["rows"] = double(w.main.CityData.Count());
+}
+// 0: the 134 built-in rows.
+BENCHMARK(BM_OpenSettings)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_ApplyEverythingChanged(benchmark::State& state) {
+    Window w;
+    const SettingsChoice choices[2] = {
+        {true,
+         2,
+         12,
+         4,
+         "DejaVu Sans",
+         9,
+         {true, true, true},
+         false,
+         "time-a-b.nist.gov",
+         {{"USA Cities", {"Chicago, Illinois", "Minneapolis, Minnesota", "New York, New York"}}}},
+        {false,
+         1,
+         6,
+         0,
+         "Small Fonts",
+         7,
+         {},
+         true,
+         "time-a-g.nist.gov",
+         {{"World Cities", {"London, England", "Tokyo, Japan"}}}},
+    };
+    int k = 0;
+    for (auto _ : state) {
+        const int mapView = w.main.MapView;
+        const bool trayMode = w.main.TrayMode;
+        w.main.ApplySettingsDialog(choices[k], mapView, trayMode);
+        k ^= 1;
+    }
+}
+BENCHMARK(BM_ApplyEverythingChanged)->Unit(benchmark::kMillisecond);
+
+}  // namespace

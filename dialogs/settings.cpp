@@ -1,0 +1,693 @@
+#include "dialogs/settings.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTabWidget>
+#include <algorithm>
+
+#include "app/skin.h"
+#include "app/utils.h"
+#include "cities/citydata.h"
+#include "cities/citylist.h"
+#include "cities/displaylist.h"
+#include "platform/messagebox.h"
+#include "platform/pixelfont.h"
+#include "timesync/timeservers.h"
+
+#ifndef ZONARIA_VERSION
+#error "ZONARIA_VERSION must be defined by the build"
+#endif
+
+namespace zn {
+
+namespace {
+
+constexpr int kClientWidth = 448;
+constexpr int kClientHeight = 280;
+constexpr int kMinInterval = 3;
+constexpr int kMaxInterval = 100;
+constexpr int kMinFontSize = 5;
+constexpr int kMaxFontSize = 10;
+
+const char* const kNoStatus = "No status information available";
+const char* const kUpdateRunning = "A clock update is running; its result will show here.";
+
+std::function<std::optional<QFont>(const QFont&)>& FontDialogHandler() {
+    static std::function<std::optional<QFont>(const QFont&)> handler;
+    return handler;
+}
+
+std::function<QString(const QString&)>& SkinDialogHandler() {
+    static std::function<QString(const QString&)> handler;
+    return handler;
+}
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+std::string S(const QString& s) {
+    return s.toStdString();
+}
+
+bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
+    return QString::compare(Q(a), Q(b), Qt::CaseInsensitive) == 0;
+}
+
+// A label placed at its position and sized to its text.
+QLabel* AddLabel(QWidget* parent, int x, int y, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QGroupBox* AddGroup(QWidget* parent, const QRect& bounds, const QString& caption) {
+    auto* group = new QGroupBox(caption, parent);
+    group->setGeometry(bounds);
+    return group;
+}
+
+template <typename Control>
+Control* Place(Control* control, const QRect& bounds, const char* hint = nullptr) {
+    control->setGeometry(bounds);
+    if (hint) control->setToolTip(QString::fromUtf8(hint));
+    return control;
+}
+
+QPushButton* AddButton(QWidget* parent, const QRect& bounds, const char* caption,
+                       const char* hint = nullptr) {
+    return Place(new QPushButton(QString::fromUtf8(caption), parent), bounds, hint);
+}
+
+QRadioButton* AddRadio(QWidget* parent, const QRect& bounds, const char* caption,
+                       const char* hint) {
+    return Place(new QRadioButton(QString::fromUtf8(caption), parent), bounds, hint);
+}
+
+std::optional<QFont> RunFontDialog(QWidget* parent, const QFont& current) {
+    if (const auto& handler = FontDialogHandler()) return handler(current);
+    QFontDialog dialog(current, parent);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.selectedFont();
+}
+
+// The chooser's preview: the picture under the selection, scaled to fit.
+void AddPreview(QFileDialog& dialog) {
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid) return;
+    auto* preview = new QLabel(&dialog);
+    preview->setObjectName(QStringLiteral("skinPreview"));
+    preview->setFixedSize(205, 123);
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setFrameShape(QFrame::StyledPanel);
+    grid->addWidget(preview, 1, grid->columnCount(), 1, 1);
+    QObject::connect(&dialog, &QFileDialog::currentChanged, preview,
+                     [preview](const QString& path) {
+                         QImageReader reader(path);
+                         const QSize size = reader.size();
+                         // Only pictures of a sane size are decoded, and only at preview size.
+                         if (!size.isValid() || size.width() > 8192 || size.height() > 8192) {
+                             preview->clear();
+                             return;
+                         }
+                         reader.setScaledSize(size.scaled(preview->size(), Qt::KeepAspectRatio));
+                         const QImage image = reader.read();
+                         if (image.isNull())
+                             preview->clear();
+                         else
+                             preview->setPixmap(QPixmap::fromImage(image));
+                     });
+}
+
+QString RunSkinDialog(QWidget* parent, const QString& startFolder) {
+    if (const auto& handler = SkinDialogHandler()) return handler(startFolder);
+    QFileDialog dialog(parent, QStringLiteral("Choose skin file"), startFolder,
+                       QStringLiteral("Skins (*.bmp)"));
+    // The same dialog on every desktop, with room for the preview.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    AddPreview(dialog);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
+}
+
+// "B", "I", "U" of a font, as the style is kept.
+FontStyle StyleOf(const QFont& font) {
+    return {font.bold(), font.italic(), font.underline()};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Logic
+
+int ClampUpdateInterval(int hours) {
+    return std::clamp(hours, kMinInterval, kMaxInterval);
+}
+
+QStringList TimeServerList(bool hasTimeService) {
+    QStringList list;
+    for (std::string_view server : kTimeServers)
+        list << QString::fromLatin1(server.data(), qsizetype(server.size()));
+    if (hasTimeService)
+        list << QString::fromLatin1(kTimeServiceEntry.data(), qsizetype(kTimeServiceEntry.size()));
+    return list;
+}
+
+bool CityNameLess(const QString& a, const QString& b) {
+    const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
+QStringList OfferedCityLabels(const CityTable& table) {
+    QStringList labels;
+    labels.reserve(table.Count());
+    for (const QString& row : table.Rows())
+        if (const QStringView label = RowLabel(row); !label.isEmpty()) labels << label.toString();
+    return labels;
+}
+
+DisplayListEdits::List& DisplayListEdits::Load(const std::string& section) {
+    auto it = lists_.find(section);
+    if (it == lists_.end())
+        it = lists_.emplace(section, List{ReadDisplayList(settingsFile_, section), false}).first;
+    return it->second;
+}
+
+const std::vector<std::string>& DisplayListEdits::Entries(const std::string& section) {
+    return Load(section).entries;
+}
+
+bool DisplayListEdits::Add(const std::string& section, const std::string& name) {
+    List& list = Load(section);
+    if (name.empty() || int(list.entries.size()) >= kMaxDisplayedCities) return false;
+    for (const std::string& e : list.entries)
+        if (SameTextIgnoringCase(e, name)) return false;
+    const auto less = [](const std::string& a, const std::string& b) {
+        return CityNameLess(Q(a), Q(b));
+    };
+    // An edited list is in the list box's order.
+    std::stable_sort(list.entries.begin(), list.entries.end(), less);
+    list.entries.insert(std::upper_bound(list.entries.begin(), list.entries.end(), name, less),
+                        name);
+    list.edited = true;
+    return true;
+}
+
+bool DisplayListEdits::Remove(const std::string& section, const std::string& name) {
+    List& list = Load(section);
+    const auto it = std::find(list.entries.begin(), list.entries.end(), name);
+    if (it == list.entries.end()) return false;
+    list.entries.erase(it);
+    std::stable_sort(
+        list.entries.begin(), list.entries.end(),
+        [](const std::string& a, const std::string& b) { return CityNameLess(Q(a), Q(b)); });
+    list.edited = true;
+    return true;
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> DisplayListEdits::ListsToWrite(
+    const std::string& current) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> out;
+    for (const auto& [section, list] : lists_)
+        if (list.edited && section != current) out.emplace_back(section, list.entries);
+    out.emplace_back(current, Load(current).entries);
+    return out;
+}
+
+std::optional<QImage> LoadValidSkin(const QString& path) {
+    // The exact file chosen: its name may hold characters a pattern would
+    // take for wildcards.
+    if (!IsSkinFileSize(ExactFileSize(S(path)))) return std::nullopt;
+    QImageReader reader(path);
+    if (reader.format() != "bmp" || reader.size() != QSize(kSkinWidth, kSkinHeight))
+        return std::nullopt;
+    QImage picture = reader.read();
+    if (picture.isNull() || picture.size() != QSize(kSkinWidth, kSkinHeight)) return std::nullopt;
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+void ApplySettings(const SettingsChoice& choice, SettingsValues& values, int notedMapView,
+                   bool notedTrayMode, const ApplyActions& actions) {
+    const auto write = [&](std::string_view section, std::string_view key,
+                           const std::string& value) { actions.writeSetting(section, key, value); };
+
+    values.TrayMode = choice.trayMode;
+    write(kDisplaySection, "TrayIcon", values.TrayMode ? "1" : "0");
+    if (values.TrayMode != notedTrayMode) actions.setTrayMode(values.TrayMode);
+
+    if (choice.updateType) values.UpdateType = *choice.updateType;
+    write(kClockSection, "Update type", std::to_string(values.UpdateType));
+
+    values.UpdateInterval = ClampUpdateInterval(choice.updateInterval);
+    write(kClockSection, "Update interval", std::to_string(values.UpdateInterval));
+
+    if (choice.mapView) values.MapView = *choice.mapView;
+    values.CityListSection = zn::CityListSection(values.MapView);
+    write(kDisplaySection, "Map view", std::to_string(values.MapView));
+
+    values.LabelFontName = choice.fontName;
+    write(kDisplaySection, "Font face", values.LabelFontName);
+    values.LabelFontSize = choice.fontSize;
+    write(kDisplaySection, "Font size", std::to_string(values.LabelFontSize));
+    values.LabelFontStyle = choice.fontStyle;
+    write(kDisplaySection, "Font style", FormatFontStyle(values.LabelFontStyle));
+
+    values.ShowShadow = choice.showShadow;
+    write(kDisplaySection, "Show shadow", values.ShowShadow ? "1" : "0");
+
+    // A blank box names no server: the stored one stays.
+    if (!QString::fromStdString(choice.timeServer).trimmed().isEmpty())
+        values.TimeServer = choice.timeServer;
+    write(kClockSection, "Time server", values.TimeServer);
+
+    for (const auto& [section, entries] : choice.displayLists)
+        actions.writeDisplayList(section, entries);
+
+    if (values.MapView != notedMapView) actions.prepareBaseMap();
+    actions.resolveCityList();
+    actions.redrawMap();
+}
+
+void SetFontDialogHandler(std::function<std::optional<QFont>(const QFont&)> handler) {
+    FontDialogHandler() = std::move(handler);
+}
+
+void SetSkinDialogHandler(std::function<QString(const QString&)> handler) {
+    SkinDialogHandler() = std::move(handler);
+}
+
+// ---------------------------------------------------------------------------
+// The dialog
+
+TznSettings::TznSettings(QWidget* owner, SettingsContext context)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      context_(std::move(context)),
+      edits_(context_.settingsFile) {
+    setWindowTitle(QStringLiteral("Zonaria Settings"));
+    setFixedSize(kClientWidth, kClientHeight);
+    PageControl = new QTabWidget(this);
+    PageControl->setGeometry(8, 8, 433, 233);
+    // Created in the pages' order, so that Tab follows their layout.
+    CreateGeneralPage();
+    CreateClockPage();
+    CreateMapPage();
+    CreateCitiesPage();
+    CreateAboutPage();
+    CreateAboutMakerPage();
+    CreateButtons();
+    PageControl->setCurrentWidget(General);
+    // The page tabs hold the focus first: the arrow keys switch pages.
+    PageControl->setFocus();
+    ConnectHandlers();
+    FormCreate();
+    CenterOnScreen();
+}
+
+TznSettings::~TznSettings() = default;
+
+void TznSettings::CreateGeneralPage() {
+    General = new QWidget;
+    PageControl->addTab(General, QStringLiteral("General"));
+    QGroupBox* settings = AddGroup(General, {8, 8, 409, 81}, QStringLiteral(" Settings "));
+    cbSysTray = Place(new QCheckBox(QStringLiteral("Run in system tray?"), settings),
+                      {24, 24, 137, 17}, "Show only an icon in the system tray when minimized");
+    QGroupBox* skin = AddGroup(General, {8, 96, 409, 97}, QStringLiteral(" Skin "));
+    edSkinFile = Place(new QLineEdit(skin), {24, 24, 369, 21},
+                       "File containing the skin for the program window");
+    btnSkin = AddButton(skin, {320, 56, 72, 24}, "Choose...", "Choose a new skin");
+}
+
+void TznSettings::CreateClockPage() {
+    Clock_settings = new QWidget;
+    PageControl->addTab(Clock_settings, QStringLiteral("Clock"));
+    QGroupBox* g =
+        AddGroup(Clock_settings, {8, 8, 409, 185}, QStringLiteral(" Update system clock "));
+    rbNever = AddRadio(g, {32, 24, 113, 17}, "Never",
+                       "Select this if your computer doesn't have an Internet connection");
+    rbManually = AddRadio(g, {32, 44, 113, 17}, "Manually",
+                          "Set the clock only when you click the \"Set Clock\" button");
+    rbAuto = AddRadio(g, {32, 64, 121, 17}, "Automatically, every",
+                      "Set the clock automatically, at regular intervals (use if you have a "
+                      "permanent Internet connection)");
+    seInterval = Place(new QSpinBox(g), {160, 62, 48, 22});
+    seInterval->setRange(kMinInterval, kMaxInterval);
+    seInterval->setValue(6);
+    AddLabel(g, 224, 66, QStringLiteral("hours"));
+    rbAutoDUN = AddRadio(g, {32, 84, 273, 17}, "Automatically, when dial-up connection active",
+                         "Set the clock at intervals, when a dial-up connection is active");
+    AddLabel(g, 32, 112, QStringLiteral("Use this time server:"));
+    cbTimeServers =
+        Place(new QComboBox(g), {160, 110, 232, 21}, "Name of the Internet time server");
+    cbTimeServers->setEditable(true);
+    cbTimeServers->setInsertPolicy(QComboBox::NoInsert);
+    cbTimeServers->addItems(TimeServerList(true));
+    btnUpdate = AddButton(g, {320, 24, 72, 24}, "Update Now", "Update the clock now");
+    imStatus = Place(new QLabel(g), {32, 142, 17, 17});
+    imStatus->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(17, 17));
+    lbStatus = Place(new QLabel(g), {56, 144, 337, 33});
+    lbStatus->setTextFormat(Qt::PlainText);
+    lbStatus->setWordWrap(true);
+    lbStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    updateGroup_ = new QButtonGroup(this);
+    int type = 0;
+    for (QRadioButton* b : {rbNever, rbManually, rbAuto, rbAutoDUN})
+        updateGroup_->addButton(b, type++);
+}
+
+void TznSettings::CreateMapPage() {
+    Map_tab = new QWidget;
+    PageControl->addTab(Map_tab, QStringLiteral("Map"));
+    gbMapView = AddGroup(Map_tab, {8, 8, 409, 185}, QStringLiteral(" Map view "));
+    QGroupBox* g = gbMapView;
+    AddLabel(g, 24, 24, QStringLiteral("Choose a map view to suit your location"));
+    const char* hint = "Choose the map you want to display";
+    rbEurope = AddRadio(g, {32, 44, 200, 17}, "World, centered on Europe", hint);
+    rbAmerica = AddRadio(g, {32, 64, 200, 17}, "World, centered on America", hint);
+    rbAustralasia = AddRadio(g, {32, 84, 200, 17}, "World, centered on Australasia", hint);
+    rbEuropeOnly = AddRadio(g, {32, 104, 200, 17}, "Europe and central Asia", hint);
+    rbUSAonly = AddRadio(g, {32, 124, 200, 17}, "North America only", hint);
+    cbShadow = Place(new QCheckBox(QStringLiteral("Show Sun's shadow"), g), {24, 152, 137, 17},
+                     "Show night and day on the map");
+    btnMapFont =
+        AddButton(g, {320, 28, 72, 24}, "Font...", "Select the font to use for cities on the map");
+    // The group keeps its hints to itself: none of them is ever shown.
+    for (QWidget* w : g->findChildren<QWidget*>()) w->installEventFilter(this);
+
+    mapGroup_ = new QButtonGroup(this);
+    int view = 0;
+    for (QRadioButton* b : {rbEurope, rbAmerica, rbAustralasia, rbEuropeOnly, rbUSAonly})
+        mapGroup_->addButton(b, view++);
+}
+
+void TznSettings::CreateCitiesPage() {
+    Display_settings = new QWidget;
+    PageControl->addTab(Display_settings, QStringLiteral("Cities"));
+    QGroupBox* g =
+        AddGroup(Display_settings, {8, 8, 409, 185}, QStringLiteral(" Cities to display "));
+    AddLabel(g, 16, 24, QStringLiteral("Cities"));
+    AddLabel(g, 224, 24, QStringLiteral("Display"));
+    // Both lists are kept sorted by the dialog (CityNameLess), which fills a
+    // long list in one go.
+    lbAllCities = Place(new QListWidget(g), {16, 40, 169, 137},
+                        "The full list of cities you can choose from");
+    lbAllCities->setUniformItemSizes(true);
+    btnAdd = AddButton(g, {193, 72, 24, 24}, ">", "Add a city to the list of those displayed");
+    btnDel = AddButton(g, {193, 96, 24, 24}, "<", "Remove a city from the list of those displayed");
+    lbDisplayCities = Place(new QListWidget(g), {224, 40, 169, 137},
+                            "The list of cities you want to display on the selected map");
+    lbDisplayCities->setUniformItemSizes(true);
+}
+
+void TznSettings::CreateAboutPage() {
+    About_tab = new QWidget;
+    PageControl->addTab(About_tab, QStringLiteral("About"));
+    auto* icon = Place(new QLabel(About_tab), {24, 24, 32, 32});
+    icon->setPixmap(QPixmap(QStringLiteral(":/zonaria/zonaria.png"))
+                        .scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    QLabel* name = AddLabel(About_tab, 72, 24, QString());
+    name->setFont(PixelFont(font().family(), 19, true));
+    QPalette navy = name->palette();
+    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    name->setPalette(navy);
+    name->setText(QStringLiteral("Zonaria"));
+    name->adjustSize();
+    AddLabel(About_tab, 72, 56, QStringLiteral("Version " ZONARIA_VERSION));
+    lbURL = AddLabel(About_tab, 72, 104, Q(context_.makerWebSite));
+    QFont link = lbURL->font();
+    link.setUnderline(true);
+    lbURL->setFont(link);
+    QPalette blue = lbURL->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    lbURL->setPalette(blue);
+    lbURL->setCursor(Qt::PointingHandCursor);
+    lbURL->adjustSize();
+    lbURL->installEventFilter(this);
+}
+
+void TznSettings::CreateAboutMakerPage() {
+    About2_tab = new QWidget;
+    PageControl->addTab(About2_tab, QStringLiteral("About Halvex"));
+    QLabel* heading = AddLabel(About2_tab, 24, 24, QString());
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    heading->setText(QStringLiteral("About Halvex"));
+    heading->adjustSize();
+    const auto paragraph = [this](const QRect& bounds, const char* text) {
+        auto* label = Place(new QLabel(QString::fromUtf8(text), About2_tab), bounds);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    };
+    paragraph({24, 48, 280, 49},
+              "Halvex is a small workshop that makes quiet, dependable desktop tools: "
+              "programs that do one job well and stay out of the way.");
+    paragraph({24, 96, 280, 65},
+              "Zonaria is free to use. Ideas, skins and city lists from its users are "
+              "always welcome; the web site on the About page tells how to reach us.");
+    auto* picture = Place(new QLabel(About2_tab), {328, 24, 64, 64});
+    picture->setPixmap(QPixmap(QStringLiteral(":/zonaria/halvex.png")));
+}
+
+void TznSettings::CreateButtons() {
+    btnOK = AddButton(this, {208, 248, 72, 24}, "OK");
+    btnOK->setDefault(true);  // Enter
+    btnCancel = AddButton(this, {288, 248, 72, 24}, "Cancel");
+    btnHelp = AddButton(this, {368, 248, 72, 24}, "Help");
+    // Enter presses OK wherever the focus is, a page's own buttons included.
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+}
+
+void TznSettings::ConnectHandlers() {
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);  // Esc as well
+    connect(btnHelp, &QPushButton::clicked, this, &TznSettings::btnHelpClick);
+    connect(rbNever, &QRadioButton::clicked, this, &TznSettings::rbNeverClick);
+    for (QRadioButton* b : {rbManually, rbAuto, rbAutoDUN})
+        connect(b, &QRadioButton::clicked, this, [this, b] { AutomaticallyClick(b); });
+    for (QAbstractButton* b : mapGroup_->buttons())
+        connect(b, &QRadioButton::clicked, this, &TznSettings::rbMapTypeClick);
+    connect(btnAdd, &QPushButton::clicked, this, &TznSettings::btnAddClick);
+    connect(btnDel, &QPushButton::clicked, this, &TznSettings::btnDelClick);
+    connect(btnMapFont, &QPushButton::clicked, this, &TznSettings::btnMapFontClick);
+    connect(btnSkin, &QPushButton::clicked, this, &TznSettings::btnSkinClick);
+    connect(btnUpdate, &QPushButton::clicked, this, &TznSettings::btnUpdateClick);
+}
+
+void TznSettings::CenterOnScreen() {
+    const QScreen* screen =
+        parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+bool TznSettings::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && watched != lbURL) return true;  // the map group's
+    if (watched == lbURL && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        lbURL->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        lbURLClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TznSettings::FormCreate() {
+    // The owner's face at the height the pages were laid out for.
+    if (parentWidget()) setFont(PixelFont(parentWidget()->font().family(), 11));
+    const std::string log = ReadSetting(context_.settingsFile, kClockSection, "Log", "");
+    lbStatus->setText(log.empty() ? QString::fromLatin1(kNoStatus) : Q(log));
+    if (context_.w32tmPath.empty()) cbTimeServers->removeItem(cbTimeServers->count() - 1);
+}
+
+void TznSettings::CopySettingsIn(const SettingsValues& values) {
+    stored_ = values;
+    cityListSection_ = values.CityListSection;
+    cbSysTray->setChecked(values.TrayMode);
+    edSkinFile->setText(Q(values.SkinFile));
+    if (QRadioButton* b = UpdateTypeButton(values.UpdateType)) Check(b);
+    seInterval->setValue(ClampUpdateInterval(values.UpdateInterval));
+    cbTimeServers->setEditText(Q(values.TimeServer));
+    cbShadow->setChecked(values.ShowShadow);
+    if (QRadioButton* b = MapViewButton(values.MapView)) Check(b);
+
+    mapFont_ = QFont(Q(values.LabelFontName));
+    if (values.LabelFontSize > 0) mapFont_.setPointSize(values.LabelFontSize);
+    mapFont_.setBold(values.LabelFontStyle.bold);
+    mapFont_.setItalic(values.LabelFontStyle.italic);
+    mapFont_.setUnderline(values.LabelFontStyle.underline);
+    fontChosen_ = false;
+
+    QStringList labels = context_.cityData ? OfferedCityLabels(*context_.cityData) : QStringList();
+    std::sort(labels.begin(), labels.end(), CityNameLess);
+    lbAllCities->clear();
+    lbAllCities->addItems(labels);
+
+    rbMapTypeClick();
+}
+
+SettingsChoice TznSettings::Choice() {
+    SettingsChoice c;
+    c.trayMode = cbSysTray->isChecked();
+    c.updateType = CheckedUpdateType();
+    c.updateInterval = seInterval->value();
+    c.mapView = CheckedMapView();
+    if (fontChosen_) {
+        c.fontName = S(mapFont_.family());
+        c.fontSize = mapFont_.pointSize();
+        c.fontStyle = StyleOf(mapFont_);
+    } else {
+        // Left alone: written back as stored, even a face this machine lacks.
+        c.fontName = stored_.LabelFontName;
+        c.fontSize = stored_.LabelFontSize;
+        c.fontStyle = stored_.LabelFontStyle;
+    }
+    c.showShadow = cbShadow->isChecked();
+    c.timeServer = S(cbTimeServers->currentText());
+    c.displayLists = edits_.ListsToWrite(cityListSection_);
+    return c;
+}
+
+void TznSettings::Check(QRadioButton* button) {
+    button->setChecked(true);
+    if (button == rbNever)
+        rbNeverClick();
+    else if (button == rbManually || button == rbAuto || button == rbAutoDUN)
+        AutomaticallyClick(button);
+    else
+        rbMapTypeClick();
+}
+
+QRadioButton* TznSettings::UpdateTypeButton(int type) const {
+    return qobject_cast<QRadioButton*>(updateGroup_->button(type));
+}
+
+QRadioButton* TznSettings::MapViewButton(int view) const {
+    return qobject_cast<QRadioButton*>(mapGroup_->button(view));
+}
+
+std::optional<int> TznSettings::CheckedUpdateType() const {
+    const int id = updateGroup_->checkedId();
+    return id >= 0 ? std::optional<int>(id) : std::nullopt;
+}
+
+std::optional<int> TznSettings::CheckedMapView() const {
+    const int id = mapGroup_->checkedId();
+    return id >= 0 ? std::optional<int>(id) : std::nullopt;
+}
+
+void TznSettings::rbNeverClick() {
+    cbTimeServers->setEnabled(!rbNever->isChecked());
+}
+
+void TznSettings::AutomaticallyClick(QRadioButton* sender) {
+    cbTimeServers->setEnabled(sender->isChecked());
+}
+
+void TznSettings::rbMapTypeClick() {
+    if (const auto view = CheckedMapView()) cityListSection_ = zn::CityListSection(*view);
+    ShowDisplayList();
+    // The buttons follow the list shown, whichever view it belongs to.
+    EnableListButtons();
+}
+
+void TznSettings::ShowDisplayList() {
+    QStringList shown;
+    for (const std::string& e : edits_.Entries(cityListSection_)) shown << Q(e);
+    std::stable_sort(shown.begin(), shown.end(), CityNameLess);
+    lbDisplayCities->clear();
+    lbDisplayCities->addItems(shown);
+}
+
+void TznSettings::EnableListButtons() {
+    btnAdd->setEnabled(lbDisplayCities->count() < kMaxDisplayedCities);
+    btnDel->setEnabled(lbDisplayCities->count() >= 1);
+}
+
+void TznSettings::btnAddClick() {
+    const QListWidgetItem* item = lbAllCities->currentItem();
+    if (item && item->isSelected() && edits_.Add(cityListSection_, S(item->text()))) {
+        const QString added = item->text();
+        ShowDisplayList();
+        const auto found = lbDisplayCities->findItems(added, Qt::MatchExactly);
+        if (!found.isEmpty()) lbDisplayCities->setCurrentItem(found.front());
+    }
+    EnableListButtons();
+}
+
+void TznSettings::btnDelClick() {
+    const QListWidgetItem* item = lbDisplayCities->currentItem();
+    if (item && item->isSelected() && edits_.Remove(cityListSection_, S(item->text())))
+        ShowDisplayList();
+    EnableListButtons();
+}
+
+void TznSettings::btnMapFontClick() {
+    const std::optional<QFont> chosen = RunFontDialog(this, mapFont_);
+    if (!chosen) return;
+    mapFont_ = *chosen;
+    // The labels are small: sizes outside 5 to 10 points are brought in.
+    const int points = mapFont_.pointSize() > 0 ? mapFont_.pointSize() : stored_.LabelFontSize;
+    mapFont_.setPointSize(std::clamp(points, kMinFontSize, kMaxFontSize));
+    fontChosen_ = true;
+}
+
+void TznSettings::btnSkinClick() {
+    const QString file = RunSkinDialog(this, Q(context_.programFolder + "Skins"));
+    if (file.isEmpty()) return;
+    const std::optional<QImage> skin = LoadValidSkin(file);
+    if (!skin) {
+        ShowMessageBox(this, QStringLiteral("Zonaria"),
+                       file + QStringLiteral(" is not a valid skin file"), BoxIcon::Information);
+        return;
+    }
+    edSkinFile->setText(file);
+    if (context_.applySkin) context_.applySkin(S(file), *skin);
+}
+
+void TznSettings::btnUpdateClick() {
+    QCoreApplication::processEvents();
+    if (context_.updateRunning && context_.updateRunning()) {
+        lbStatus->setText(QString::fromLatin1(kUpdateRunning));
+        return;
+    }
+    if (context_.updateClock) context_.updateClock(S(cbTimeServers->currentText()));
+    QCoreApplication::processEvents();
+    lbStatus->setText(Q(ReadSetting(context_.settingsFile, kClockSection, "Log", "")));
+}
+
+void TznSettings::btnHelpClick() {
+    ShellOpen(QStringLiteral("open"), Q(context_.helpFile));
+}
+
+void TznSettings::lbURLClick() {
+    ShellOpen(QStringLiteral("open"), Q(context_.makerWebSite));
+}
+
+}  // namespace zn
