@@ -53,7 +53,7 @@ TEST(SetPcClock, SetsTheInstantTheServerNamed) {
          5 * 3600},
         {"New York, after the gap", kNewYork, 1741503600, nyForward + EncodeTime(3, 0, 0, 0),
          4 * 3600},
-        {"UTC, 2161", "UTC0", 1767225600 + (std::int64_t{1} << 32) - 1,
+        {"UTC, the era's last second", "UTC0", 1767225600 + (std::int64_t{1} << 32) - 1,
          EncodeDate(2162, 2, 7) + EncodeTime(6, 28, 15, 0), 0},
     };
     for (const Case& c : cases) {
