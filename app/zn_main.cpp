@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWindow>
 #include <climits>
@@ -326,7 +327,9 @@ void TznMain::MapPaint(QPainter& painter) {
 void TznMain::MapMouseMove(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (const auto change = mapHint_.Update(MapHintText(CitySlots, at.x(), at.y()))) {
-        Map->setToolTip(change->ShowHint ? change->Hint : QString());
+        // A city's name comes from a file: show it as plain text, never as markup.
+        Map->setToolTip(change->ShowHint ? Qt::convertFromPlainText(change->Hint, Qt::WhiteSpaceNoWrap)
+                                         : QString());
         if (!change->ShowHint) QToolTip::hideText();
     }
 }

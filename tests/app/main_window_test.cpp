@@ -2,6 +2,7 @@
 // the tick, the skin and shape, closing.
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 #include "app/skin.h"
@@ -13,6 +14,16 @@
 #include "tools/bmpfile.h"
 
 using namespace zn;
+
+// The text a tool tip shows: Qt renders it as markup when it looks like markup.
+static QString ShownText(const QString& toolTip) {
+    QTextDocument doc;
+    if (Qt::mightBeRichText(toolTip))
+        doc.setHtml(toolTip);
+    else
+        doc.setPlainText(toolTip);
+    return doc.toPlainText();
+}
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -401,9 +412,21 @@ private slots:
             w->MapMouseMove(&move);
         };
         moveTo({159 + 7, 33 - 7});
-        QCOMPARE(w->Map->toolTip(), "London: " + w->CitySlots[0].TimeText);
+        QCOMPARE(ShownText(w->Map->toolTip()), "London: " + w->CitySlots[0].TimeText);
         moveTo({159 + 8, 33});
         QVERIFY(w->Map->toolTip().isEmpty());
+    }
+
+    void aCityNameInTheHintIsPlainText() {
+        Set("World Cities", "City 1", "London, England");
+        auto w = Start();
+        w->CitySlots[0].Name = QStringLiteral("<img src=\"/tmp/x.bmp\" width=30000>");
+        w->TimerTick();
+        QMouseEvent move(QEvent::MouseMove, QPointF(159, 33), w->Map->mapToGlobal(QPointF(159, 33)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        w->MapMouseMove(&move);
+        QCOMPARE(ShownText(w->Map->toolTip()),
+                 w->CitySlots[0].Name + ": " + w->CitySlots[0].TimeText);
     }
 
     void processValuesEndWithTheFolder() {
