@@ -301,15 +301,18 @@ private slots:
         QVERIFY(d->seInterval->isEnabled());
     }
 
-    void intervalAndMapViewShownWithinTheirRanges() {
+    void oddStoredValuesShowAsTheyCan() {
         const std::pair<int, int> intervals[] = {{0, 3}, {6, 6}, {10000, 100}, {-5, 3}};
         for (const auto& [stored, shown] : intervals) {
             SettingsValues v;
             v.UpdateInterval = stored;
             v.MapView = 7;
+            v.TimeServer = std::string(259, 's');  // the longest value a read returns
             auto d = Open(v);
             QCOMPARE(d->seInterval->value(), shown);
-            QVERIFY(!d->Choice().mapView.has_value());
+            const SettingsChoice c = d->Choice();
+            QVERIFY(!c.mapView.has_value());
+            QCOMPARE(c.timeServer, v.TimeServer);
         }
     }
 
