@@ -123,7 +123,7 @@ cmd_fuzz() {
         if QT_QPA_PLATFORM=offscreen "$exe" -max_total_time="$seconds" -timeout=10 \
             -print_final_stats=1 -artifact_prefix="$work/crashes/" "$work/corpus" \
             >"$work/log" 2>&1; then
-            grep -E '^#[0-9]+ +DONE|^stat::number_of_executed_units' "$work/log" || true
+            grep -E '^#[0-9]+[[:space:]]+DONE|^stat::number_of_executed_units' "$work/log" || true
         else
             failed+=("$name")
             tail -n 40 "$work/log"
