@@ -5,6 +5,8 @@
 #   ./dev.sh run     build and start Zonaria (on a virtual display if there is none)
 #   ./dev.sh test    build and run every test
 #   ./dev.sh bench   build and run the benchmarks
+#   ./dev.sh fuzz [seconds]  build the libFuzzer targets with clang and run each
+#                    for the given seconds (60 by default) over its seed corpus
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -13,6 +15,7 @@ build="${ZONARIA_BUILD_DIR:-$here/build}"
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-liberation)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
                trayer faketime openbsd-inetd ncal tzdata procps iproute2 util-linux)
+fuzz_packages=(clang libclang-rt-14-dev)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
@@ -107,9 +110,47 @@ cmd_bench() {
     "$here/bench/process_compare.sh" "$build/zonaria" "$build/bench/yardstick"
 }
 
+# Each fuzz target runs, one after the other, over a copy of its seed corpus
+# (fuzz/corpus/<target>/); what it adds and any reproducer stay in the fuzz
+# build's findings/<target>/ folder, never in the tree. A crash fails the
+# command; its reproducer, once fixed, belongs in the seed corpus, which
+# `./dev.sh test` replays.
+cmd_fuzz() {
+    local seconds="${1:-60}"
+    install_missing "${build_packages[@]}" "${fuzz_packages[@]}"
+    local fuzz_build="${ZONARIA_FUZZ_BUILD_DIR:-$here/build-fuzz}"
+    cmake -S "$here" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++ -DZONARIA_FUZZ=ON -DZONARIA_TESTS=OFF -DZONARIA_BENCH=OFF \
+        >/dev/null
+    cmake --build "$fuzz_build" --target zn_fuzz_targets -j "$(nproc)"
+    local failed=() exe name work
+    for exe in "$fuzz_build"/fuzz/*_fuzz; do
+        name="$(basename "$exe" _fuzz)"
+        work="$fuzz_build/findings/$name"
+        rm -rf "$work"
+        mkdir -p "$work/corpus" "$work/crashes"
+        cp "$here/fuzz/corpus/$name/"* "$work/corpus/"
+        echo "== $name: ${seconds} s"
+        if QT_QPA_PLATFORM=offscreen "$exe" -max_total_time="$seconds" -timeout=10 \
+            -print_final_stats=1 -artifact_prefix="$work/crashes/" "$work/corpus" \
+            >"$work/log" 2>&1; then
+            grep -E '^#[0-9]+[[:space:]]+DONE|^stat::number_of_executed_units' "$work/log" || true
+        else
+            failed+=("$name")
+            tail -n 40 "$work/log"
+            echo "$name failed; reproducer: $(ls "$work/crashes/"* 2>/dev/null || echo none)" >&2
+        fi
+    done
+    if [ ${#failed[@]} -gt 0 ]; then
+        echo "fuzzing found faults in: ${failed[*]}" >&2
+        exit 1
+    fi
+}
+
 case "${1:-}" in
     run) cmd_run ;;
     test) cmd_test ;;
     bench) cmd_bench ;;
-    *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+    fuzz) cmd_fuzz "${2:-60}" ;;
+    *) echo "usage: $0 run|test|bench|fuzz [seconds per target]" >&2; exit 2 ;;
 esac

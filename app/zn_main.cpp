@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QImageReader>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,6 +24,7 @@
 #include "cities/localtime.h"
 #include "dialogs/uCalendar.h"
 #include "map/mapdraw.h"
+#include "map/mapfile.h"
 #include "platform/localefmt.h"
 #include "platform/messagebox.h"
 #include "platform/pixelfont.h"
@@ -38,8 +38,6 @@ namespace {
 
 constexpr int kClientWidth = 409;
 constexpr int kClientHeight = 225;
-// Room for a replacement world picture of 8192 x 4096 in 32-bit colour.
-constexpr int kMapFileAllocationLimitMB = 256;
 
 // The clock panel: black, with a lowered bevel two pixels wide.
 class ClockPanelFrame : public QFrame {
@@ -265,9 +263,8 @@ void TznMain::LoadReplacementFiles() {
     if (FileExists(mapFile)) {
         // A world picture of any size is welcome; one that cannot be read
         // leaves the built-in picture.
-        QImageReader reader(QString::fromStdString(mapFile));
-        reader.setAllocationLimit(kMapFileAllocationLimitMB);
-        if (const QImage loaded = reader.read(); !loaded.isNull()) MapBitmap = loaded;
+        if (QImage loaded = LoadWorldPicture(QString::fromStdString(mapFile)); !loaded.isNull())
+            MapBitmap = std::move(loaded);
         QCoreApplication::processEvents();
     }
     const std::string cityFile = values_.ProgramFolder + "cities.dat";

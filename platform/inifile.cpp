@@ -175,11 +175,15 @@ bool CacheVouchesFor(const ParseCache& c, const std::string& path, const struct 
 std::string CutValue(std::string_view value) {
     value = value.substr(0, value.find('\0'));
     if (value.size() > kMaxValueLength) {
-        std::size_t cut = kMaxValueLength;
-        // Never leave half of a UTF-8 sequence at the end.
-        if ((static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) {
-            while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
-        }
+        // Never leave half of a UTF-8 sequence at the end: a cut inside one
+        // moves back to its lead byte, at most three bytes. Bytes that form
+        // no sequence are cut where they are.
+        const auto continues = [&](std::size_t i) {
+            return (static_cast<unsigned char>(value[i]) & 0xC0) == 0x80;
+        };
+        std::size_t cut = kMaxValueLength, lead = cut;
+        while (lead + 3 > cut && continues(lead)) --lead;
+        if (lead < cut && static_cast<unsigned char>(value[lead]) >= 0xC0) cut = lead;
         value = value.substr(0, cut);
     }
     return std::string(value);
@@ -239,13 +243,16 @@ std::string WithValue(std::string_view content, std::string_view section, std::s
 
     std::string out;
     if (sectionAt) {
-        // A new key goes after the section's last non-blank line.
+        // A new key goes after the section's last non-blank line, ended as
+        // that line is: the file's first line end could merge with what
+        // follows (a CR before an LF) and swallow a line.
         const Line& after = lines[lastFilled];
         const std::size_t textEnd =
             static_cast<std::size_t>(after.text.data() - content.data()) + after.text.size();
+        const std::string_view afterEnd = content.substr(textEnd, after.end - textEnd);
         out.append(content.substr(0, after.end));
-        if (after.end == textEnd) out.append(newline);  // that line had no line end
-        out.append(newKeyLine).append(newline);
+        if (afterEnd.empty()) out.append(newline);  // that line had no line end
+        out.append(newKeyLine).append(afterEnd.empty() ? newline : afterEnd);
         out.append(content.substr(after.end));
         return out;
     }
