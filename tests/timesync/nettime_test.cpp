@@ -46,7 +46,9 @@ class ServerFetch : public NetTime, public ::testing::WithParamInterface<ServerC
 
 // A successful fetch lasts the close's second plus the stop's two 100 ms waits;
 // a byte that never comes adds the 4 s time-out.
-constexpr double kFetchMs = 1200, kTimeoutMs = 4000, kSlack = 800;
+// The upper bounds only catch a hang or a time-out that runs on: a loaded
+// machine (a parallel build, a sanitizer run) can add seconds to a fetch.
+constexpr double kFetchMs = 1200, kTimeoutMs = 4000, kSlack = 3000;
 
 // Europe/Berlin's rules (the switch back of 2026 is on 25 October at 01:00
 // UTC), written out to be independent of the installed time-zone data.
