@@ -25,6 +25,7 @@
 #include "dialogs/uCalendar.h"
 #include "map/mapdraw.h"
 #include "map/mapfile.h"
+#include "platform/inifile.h"
 #include "platform/localefmt.h"
 #include "platform/messagebox.h"
 #include "platform/pixelfont.h"
@@ -670,6 +671,9 @@ void TznMain::ApplySettingsDialog(const SettingsChoice& choice, int notedMapView
     // takes the values as they stand by then.
     SettingsValues values = SettingsState();
     const std::string& file = values_.SettingsFile;
+    // Every value is written as it is taken, and all of them reach the disk in
+    // one replacement of the file, before the city list is read back.
+    ini::WriteBatch batch(file);
     ApplyActions actions;
     actions.writeSetting = [&file](std::string_view section, std::string_view key,
                                    const std::string& value) {

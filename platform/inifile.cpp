@@ -308,10 +308,87 @@ bool ReplaceFile(const std::string& path, std::string_view content, const Owners
     return true;
 }
 
+// What a write needs of the file as it stands: its contents, and the owner
+// and permission bits the replacement keeps. Nothing when the file may not be
+// written.
+struct FileState {
+    std::string content;
+    Ownership own;
+};
+
+std::optional<FileState> LoadForWriting(const std::string& path) {
+    FileState state;
+    state.own.mode = 0666 & ~[] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return mask;
+    }();
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) return std::nullopt;
+        // A file without write bits is read-only even for a user who could
+        // replace it, as the folder would allow.
+        if ((st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) return std::nullopt;
+        std::optional<std::string> old = ReadWholeFile(path);
+        if (!old) return std::nullopt;
+        state.content = std::move(*old);
+        state.own.mode = st.st_mode & 07777;
+        state.own.owner.emplace(st.st_uid, st.st_gid);
+    }
+    return state;
+}
+
+std::string WithWrittenValue(std::string_view content, std::string_view section,
+                             std::string_view key, std::string_view value) {
+    return WithValue(content, OneLine(section), OneLine(Trim(key)), OneLine(value));
+}
+
 }  // namespace
+
+// The writes held by the live batch of this thread, if any.
+struct WriteBatch::Held {
+    std::string file;  // as the batch was given it
+    std::string path;  // the file a write replaces
+    std::optional<FileState> state;
+    bool loaded = false;
+    bool changed = false;
+};
+
+namespace {
+thread_local WriteBatch::Held* t_batch = nullptr;
+
+// Writes held for `file` reach the disk before it is read.
+void CommitHeldWritesFor(const std::string& file) {
+    if (t_batch && t_batch->changed && (t_batch->file == file || t_batch->path == file)) {
+        const bool ok = ReplaceFile(t_batch->path, t_batch->state->content, t_batch->state->own);
+        t_batch->changed = false;
+        if (!ok) t_batch->loaded = false;  // the next write looks at the file afresh
+    }
+}
+}  // namespace
+
+WriteBatch::WriteBatch(const std::string& file) : held_(std::make_unique<Held>()) {
+    held_->file = file;
+    held_->path = ResolvedPath(file);
+    if (!t_batch) t_batch = held_.get();
+}
+
+WriteBatch::~WriteBatch() {
+    Commit();
+    if (t_batch == held_.get()) t_batch = nullptr;
+}
+
+bool WriteBatch::Commit() {
+    if (!held_->changed) return true;
+    held_->changed = false;
+    const bool ok = ReplaceFile(held_->path, held_->state->content, held_->state->own);
+    if (!ok) held_->loaded = false;
+    return ok;
+}
 
 std::string ReadString(const std::string& file, std::string_view section, std::string_view key,
                        std::string_view def) {
+    CommitHeldWritesFor(file);
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::string(def);
 
@@ -339,27 +416,19 @@ std::string ReadString(const std::string& file, std::string_view section, std::s
 bool WriteString(const std::string& file, std::string_view section, std::string_view key,
                  std::string_view value) {
     const std::string path = ResolvedPath(file);
-    Ownership own;
-    own.mode = 0666 & ~[] {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        return mask;
-    }();
-    std::string content;
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode)) return false;
-        // A file without write bits is read-only even for a user who could
-        // replace it, as the folder would allow.
-        if ((st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) return false;
-        std::optional<std::string> old = ReadWholeFile(path);
-        if (!old) return false;
-        content = std::move(*old);
-        own.mode = st.st_mode & 07777;
-        own.owner.emplace(st.st_uid, st.st_gid);
+    if (t_batch && t_batch->path == path) {
+        if (!t_batch->loaded) {
+            t_batch->state = LoadForWriting(path);
+            t_batch->loaded = true;
+        }
+        if (!t_batch->state) return false;
+        t_batch->state->content = WithWrittenValue(t_batch->state->content, section, key, value);
+        t_batch->changed = true;
+        return true;
     }
-    return ReplaceFile(
-        path, WithValue(content, OneLine(section), OneLine(Trim(key)), OneLine(value)), own);
+    std::optional<FileState> state = LoadForWriting(path);
+    return state &&
+           ReplaceFile(path, WithWrittenValue(state->content, section, key, value), state->own);
 }
 
 }  // namespace zn::ini

@@ -10,6 +10,7 @@
 // keep the old contents.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,5 +31,28 @@ std::string ReadString(const std::string& file, std::string_view section, std::s
 // cannot be written and renamed into place.
 bool WriteString(const std::string& file, std::string_view section, std::string_view key,
                  std::string_view value);
+
+// While a batch for a file lives, the writes this thread makes to that file
+// are applied to its contents in memory and reach the disk together, in one
+// replacement, when the batch ends (or at Commit, or before the file is next
+// read): a dozen settings confirmed at once cost one synced write, not a
+// dozen. Such a write returns true once it is held; a failure to store the
+// held contents later goes unreported, as a failed write does. One batch per
+// thread is live; a second one made meanwhile holds nothing.
+class WriteBatch {
+public:
+    explicit WriteBatch(const std::string& file);
+    ~WriteBatch();
+    WriteBatch(const WriteBatch&) = delete;
+    WriteBatch& operator=(const WriteBatch&) = delete;
+
+    // Stores what is held; true when nothing was held or the file was replaced.
+    bool Commit();
+
+    struct Held;
+
+private:
+    std::unique_ptr<Held> held_;
+};
 
 }  // namespace zn::ini

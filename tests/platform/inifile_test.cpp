@@ -205,5 +205,50 @@ TEST_F(IniFile, HugeFileStillReadsAndWrites) {
     EXPECT_EQ(ReadString(path_, "Junk", "key199999", ""), "value");
 }
 
+TEST_F(IniFile, ABatchStoresItsWritesOnceAndAsSingleWritesWould) {
+    const std::string start = "; kept\r\n[Display]\r\nMap view=0\r\n";
+    Put(start);
+    std::string expected;
+    {
+        // The same writes one by one, for comparison.
+        const std::string single = (dir_ / "single.ini").string();
+        std::ofstream(single, std::ios::binary) << start;
+        ASSERT_TRUE(WriteString(single, "Display", "Map view", "4"));
+        ASSERT_TRUE(WriteString(single, "Clock", "Update type", "2"));
+        ASSERT_TRUE(WriteString(single, "USA Cities", "City 1", "Boston, Massachusetts"));
+        std::ifstream in(single, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        expected = ss.str();
+    }
+    {
+        WriteBatch batch(path_);
+        EXPECT_TRUE(WriteString(path_, "Display", "Map view", "4"));
+        EXPECT_TRUE(WriteString(path_, "Clock", "Update type", "2"));
+        EXPECT_EQ(Get(), start) << "held until the batch ends";
+        // A read of the file sees what is held: it is stored first.
+        EXPECT_EQ(ReadString(path_, "Display", "Map view", ""), "4");
+        EXPECT_NE(Get(), start) << "stored before the read";
+        EXPECT_TRUE(WriteString(path_, "USA Cities", "City 1", "Boston, Massachusetts"));
+    }
+    EXPECT_EQ(Get(), expected);
+}
+
+TEST_F(IniFile, ABatchOverAReadOnlyFileWritesNothing) {
+    Put("[Display]\nMap view=0\n");
+    fs::permissions(path_, fs::perms::owner_read);
+    {
+        WriteBatch batch(path_);
+        EXPECT_FALSE(WriteString(path_, "Display", "Map view", "4"));
+        EXPECT_TRUE(batch.Commit());
+    }
+    EXPECT_EQ(Get(), "[Display]\nMap view=0\n");
+    // Other files are written at once, as without a batch.
+    const std::string other = (dir_ / "other.ini").string();
+    WriteBatch batch(path_);
+    EXPECT_TRUE(WriteString(other, "A", "b", "c"));
+    EXPECT_EQ(ReadString(other, "A", "b", ""), "c");
+}
+
 }  // namespace
 }  // namespace zn::ini
