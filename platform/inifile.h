@@ -27,4 +27,7 @@ std::string ReadString(const std::string& file, std::string_view section, std::s
 bool WriteString(const std::string& file, std::string_view section, std::string_view key,
                  std::string_view value);
 
+// Whether the file holds a header of `section`, with or without keys.
+bool SectionExists(const std::string& file, std::string_view section);
+
 }  // namespace zn::ini

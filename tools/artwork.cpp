@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 
 #include "tools/bmpfile.h"
 
@@ -37,10 +38,22 @@ std::vector<ArtFile> RenderArtwork() {
     return files;
 }
 
+std::vector<ArtFile> RenderDesktopIcons() {
+    std::vector<ArtFile> files;
+    for (int size : kDesktopIconSizes)
+        files.push_back(
+            {QStringLiteral("icons/zonaria-%1.png").arg(size), EncodePng(DrawAppIcon(size))});
+    return files;
+}
+
 bool WriteArtwork(const QString& dir) {
     bool ok = true;
-    for (const ArtFile& f : RenderArtwork())
-        ok = WriteFileBytes(QDir(dir).filePath(f.name), f.bytes) && ok;
+    std::vector<ArtFile> files = RenderArtwork();
+    for (ArtFile& icon : RenderDesktopIcons()) files.push_back(std::move(icon));
+    for (const ArtFile& f : files) {
+        const QString path = QDir(dir).filePath(f.name);
+        ok = QDir().mkpath(QFileInfo(path).path()) && WriteFileBytes(path, f.bytes) && ok;
+    }
     return ok;
 }
 
