@@ -13,7 +13,7 @@ const std::vector<std::string>& StarterList(std::string_view section) {
         "New York, New York", "Rio de Janeiro, Brazil",
         "London, England",    "Cairo, Egypt",
         "Moscow, Russia",     "Johannesburg, South Africa",
-        "New Delhi, India",   "Beijing, China",
+        "New Delhi, India",   "Singapore, Singapore",
         "Tokyo, Japan",       "Sydney, Australia",
     };
     // Europe and central Asia: 20 W to 100 E, 10 N to 70 N.
@@ -24,10 +24,10 @@ const std::vector<std::string>& StarterList(std::string_view section) {
     };
     // North America: 170 W to 50 W, 20 N to 80 N.
     static const std::vector<std::string> northAmerica = {
-        "Anchorage, Alaska", "Vancouver, Canada",  "San Francisco, California",
-        "Phoenix, Arizona",  "Denver, Colorado",   "Winnipeg, Canada",
-        "Houston, Texas",    "Chicago, Illinois",  "Miami, Florida",
-        "Toronto, Canada",   "New York, New York", "Halifax, Nova Scotia",
+        "Anchorage, Alaska",  "Vancouver, Canada",     "San Francisco, California",
+        "Phoenix, Arizona",   "Denver, Colorado",      "Winnipeg, Canada",
+        "Houston, Texas",     "Saint Louis, Missouri", "Atlanta, Georgia",
+        "New York, New York", "Halifax, Nova Scotia",
     };
     if (section == "EU Cities") return europe;
     if (section == "USA Cities") return northAmerica;
