@@ -14,7 +14,8 @@ build="${ZONARIA_BUILD_DIR:-$here/build}"
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-liberation)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
-               trayer faketime openbsd-inetd ncal tzdata procps iproute2 util-linux)
+               trayer faketime openbsd-inetd ncal tzdata procps iproute2 util-linux
+               desktop-file-utils appstream dpkg-dev)
 fuzz_packages=(clang libclang-rt-14-dev)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -107,7 +108,12 @@ cmd_bench() {
     install_missing "${build_packages[@]}" "${test_packages[@]}"
     configure_and_build -DZONARIA_TESTS=ON -DZONARIA_BENCH=ON
     for b in "$build"/bench/*_bench; do "$b"; done
-    "$here/bench/process_compare.sh" "$build/zonaria" "$build/bench/yardstick"
+    # An installed copy, measured beside the build's.
+    local root="$build/bench-install"
+    rm -rf "$root"
+    cmake --install "$build" --prefix "$root/usr" --strip >/dev/null
+    "$here/bench/process_compare.sh" "$build/zonaria" "$build/bench/yardstick" \
+        "$build/bench/paint_probe" "$root"
 }
 
 # Each fuzz target runs, one after the other, over a copy of its seed corpus

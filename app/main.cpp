@@ -8,9 +8,24 @@
 #include "timesync/nettime.h"
 #include "timesync/ras.h"
 
+namespace {
+
+// The window's saved position and its shape need global window coordinates,
+// which Wayland does not give to clients: where an X server runs beside the
+// Wayland compositor (XWayland), the program goes through it, unless the
+// user chose a platform.
+void PreferXWayland() {
+    const auto set = [](const char* name) { return !qEnvironmentVariableIsEmpty(name); };
+    if (set("WAYLAND_DISPLAY") && set("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     const zn::ProcessValues values = zn::MakeProcessValues(zn::ProgramFolderOfExecutable());
 
+    PreferXWayland();
     QApplication app(argc, argv);
     // Numbers in the settings file and the city table always use ".".
     std::setlocale(LC_NUMERIC, "C");

@@ -16,7 +16,12 @@ namespace zn {
 std::string ReadSetting(const std::string& file, std::string_view section, std::string_view key,
                         std::string_view def);
 
-// Writes key in section; false when the write failed (nobody is told).
+// Whether the settings file holds `section`, even an empty one.
+bool SettingsSectionExists(const std::string& file, std::string_view section);
+
+// Writes key in section; false when the write failed (nobody is told). A
+// missing settings folder is made first (an installed copy's folder under the
+// user's configuration folder appears with the first setting written).
 bool WriteSetting(const std::string& file, std::string_view section, std::string_view key,
                   std::string_view value);
 

@@ -17,11 +17,13 @@
 #include <climits>
 #include <cmath>
 
+#include "app/help.h"
 #include "app/skin.h"
 #include "app/utils.h"
 #include "cities/citylist.h"
 #include "cities/displaylist.h"
 #include "cities/localtime.h"
+#include "cities/starterlists.h"
 #include "dialogs/uCalendar.h"
 #include "map/mapdraw.h"
 #include "map/mapfile.h"
@@ -70,17 +72,10 @@ bool FileExists(const std::string& path) {
 
 }  // namespace
 
-ProcessValues MakeProcessValues(std::string programFolder) {
-    if (programFolder.empty() || programFolder.back() != '/') programFolder += '/';
-    return {programFolder, programFolder + "zonaria.ini", programFolder + "zonaria.chm"};
-}
-
-std::string ProgramFolderOfExecutable() {
-    char buf[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return "./";
-    std::string path(buf, static_cast<std::size_t>(n));
-    return path.substr(0, path.rfind('/') + 1);
+ProcessValues MakeProcessValues(std::string programFolder, const PathEnvironment& env) {
+    ProgramPaths p = DecideProgramPaths(std::move(programFolder), env);
+    return {std::move(p.ProgramFolder), std::move(p.SettingsFile), std::move(p.HelpFile),
+            std::move(p.ManualFile),    std::move(p.SkinsFolder),  std::move(p.DataFolders)};
 }
 
 TznMain::TznMain(ProcessValues values, QWidget* parent)
@@ -259,21 +254,29 @@ void TznMain::miSyncClick() {
     UpdateClock(TimeServer, true);
 }
 
+// The first of the data folders that holds `name`, or "" when none does.
+std::string TznMain::ReplacementFile(const char* name) const {
+    for (const std::string& folder : values_.DataFolders)
+        if (FileExists(folder + name)) return folder + name;
+    return {};
+}
+
 void TznMain::LoadReplacementFiles() {
-    const std::string mapFile = values_.ProgramFolder + "map.bmp";
-    if (FileExists(mapFile)) {
+    if (const std::string mapFile = ReplacementFile("map.bmp"); !mapFile.empty()) {
         // A world picture of any size is welcome; one that cannot be read
         // leaves the built-in picture.
         if (QImage loaded = LoadWorldPicture(QString::fromStdString(mapFile)); !loaded.isNull())
             MapBitmap = std::move(loaded);
         QCoreApplication::processEvents();
     }
-    const std::string cityFile = values_.ProgramFolder + "cities.dat";
-    if (FileExists(cityFile)) LoadCityFile(CityData, QString::fromStdString(cityFile));
+    if (const std::string cityFile = ReplacementFile("cities.dat"); !cityFile.empty())
+        LoadCityFile(CityData, QString::fromStdString(cityFile));
 }
 
 void TznMain::ResolveCityList() {
-    zn::ResolveCityList(CityData, values_.SettingsFile, CityListSection, CitySlots);
+    // A view whose list was never saved shows its starter list.
+    zn::ResolveCityList(CityData, DisplayListReader(values_.SettingsFile, CityListSection),
+                        CitySlots);
 }
 
 // ---------------------------------------------------------------------------
@@ -412,6 +415,7 @@ const QString& TznMain::LongDateText(TDateTime t) {
 }
 
 void TznMain::TimerTick() {
+    ticked_ = true;
     CurrentTime = nowLocal_();
     const QString& timeText = LongTimeText(CurrentTime);
     if (timeText != LastTimeText) {
@@ -424,6 +428,14 @@ void TznMain::TimerTick() {
         clockUpdater_->CheckUpdateSchedule(TimeServer, UpdateType, UpdateInterval, IsDialupActive);
     }
     if (TrayMode) KeepTrayState();
+}
+
+// The first tick runs as the window is first shown, before its first paint,
+// so that the first picture already holds the time, the date and the map;
+// the timer keeps its one-second rhythm from the end of start-up.
+void TznMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!ticked_ && TickTimer) TimerTick();
 }
 
 void TznMain::ShowTimeAndDate(const QString& timeText) {
@@ -584,7 +596,7 @@ void TznMain::ibHalvexClick() {
 }
 
 void TznMain::ibHelpClick() {
-    ShellOpen(QStringLiteral("open"), QString::fromStdString(values_.HelpFile));
+    OpenHelp(values_.HelpFile, values_.ManualFile);
 }
 
 void TznMain::FormClose() {

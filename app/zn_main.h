@@ -12,8 +12,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/appsettings.h"
+#include "app/paths.h"
 #include "cities/citydata.h"
 #include "cities/citytable.h"
 #include "dialogs/settings.h"
@@ -34,17 +36,19 @@ namespace zn {
 
 class TznCalendar;
 
-// The process-wide values, set once before the main window is created.
+// The process-wide values, set once before the main window is created. The
+// files' places come from DecideProgramPaths (app/paths.h).
 struct ProcessValues {
-    std::string ProgramFolder;  // ends with '/'
-    std::string SettingsFile;   // ProgramFolder + "zonaria.ini"
-    std::string HelpFile;       // ProgramFolder + "zonaria.chm"
+    std::string ProgramFolder;             // ends with '/'
+    std::string SettingsFile;              // "zonaria.ini"
+    std::string HelpFile;                  // "zonaria.chm"
+    std::string ManualFile;                // the HTML manual, opened when there is no help file
+    std::string SkinsFolder;               // ends with '/'
+    std::vector<std::string> DataFolders;  // searched in order for "cities.dat" and "map.bmp"
 };
 
-ProcessValues MakeProcessValues(std::string programFolder);
-
-// The folder of the running executable, with a trailing '/'.
-std::string ProgramFolderOfExecutable();
+ProcessValues MakeProcessValues(std::string programFolder,
+                                const PathEnvironment& env = RealPathEnvironment());
 
 // The maker's web site, opened by the hot spot over the logo.
 inline constexpr const char* kMakerWebSite = "https://halvex.example/zonaria/";
@@ -176,6 +180,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -192,6 +197,7 @@ private:
     void ReadDisplaySettingsIntoState();
     void ReadClockSettingsIntoState();
     void LoadReplacementFiles();
+    std::string ReplacementFile(const char* name) const;
     void CreateMapBitmaps();
     bool MapRedrawDue() const;
     void CreateClockUpdater(TDateTime lastUpdate);
@@ -220,6 +226,7 @@ private:
     qint64 formattedDay_ = LLONG_MIN;
     QString formattedDate_;
 
+    bool ticked_ = false;  // set by the first tick
     bool dragging_ = false;
     QPoint dragOffset_;
     bool closed_ = false;

@@ -431,4 +431,14 @@ bool WriteString(const std::string& file, std::string_view section, std::string_
            ReplaceFile(path, WithWrittenValue(state->content, section, key, value), state->own);
 }
 
+bool SectionExists(const std::string& file, std::string_view section) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const std::optional<std::string> content = ReadWholeFile(file);
+    if (!content) return false;
+    for (const Line& line : SplitLines(*content))
+        if (auto name = SectionName(line.text); name && EqualNoCase(*name, section)) return true;
+    return false;
+}
+
 }  // namespace zn::ini

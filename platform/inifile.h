@@ -55,4 +55,7 @@ private:
     std::unique_ptr<Held> held_;
 };
 
+// Whether the file holds a header of `section`, with or without keys.
+bool SectionExists(const std::string& file, std::string_view section);
+
 }  // namespace zn::ini

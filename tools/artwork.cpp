@@ -44,9 +44,19 @@ std::vector<ArtFile> RenderArtwork() {
     return files;
 }
 
+std::vector<ArtFile> RenderDesktopIcons() {
+    std::vector<ArtFile> files;
+    for (int size : kDesktopIconSizes)
+        files.push_back(
+            {QStringLiteral("icons/zonaria-%1.png").arg(size), EncodePng(DrawAppIcon(size))});
+    return files;
+}
+
 bool WriteArtwork(const QString& dir) {
     bool ok = true;
-    for (const ArtFile& f : RenderArtwork()) {
+    std::vector<ArtFile> files = RenderArtwork();
+    for (ArtFile& icon : RenderDesktopIcons()) files.push_back(std::move(icon));
+    for (const ArtFile& f : files) {
         const QString path = QDir(dir).filePath(f.name);
         ok = QDir().mkpath(QFileInfo(path).path()) && WriteFileBytes(path, f.bytes) && ok;
     }

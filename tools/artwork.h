@@ -123,6 +123,8 @@ QImage DrawMakerPicture(int size);
 
 // The program's icon, size x size with an alpha channel.
 QImage DrawAppIcon(int size);
+// The sizes of the icon installed into the desktop's icon theme.
+constexpr std::array<int, 6> kDesktopIconSizes{16, 32, 48, 64, 128, 256};
 
 // The calendar's 32 x 32 arrow pictures: green on black (black, the top-left
 // colour, is left unpainted by the transparent picture button).
@@ -137,7 +139,12 @@ struct ArtFile {
 };
 std::vector<ArtFile> RenderArtwork();
 
-// Writes RenderArtwork() into dir; false if any file could not be written.
+// The program icon at each size of the desktop's icon theme, each drawn at its
+// own size, as "icons/zonaria-<size>.png". Installed, not compiled in.
+std::vector<ArtFile> RenderDesktopIcons();
+
+// Writes RenderArtwork() and RenderDesktopIcons() into dir; false if any file
+// could not be written.
 bool WriteArtwork(const QString& dir);
 
 }  // namespace zn::tools

@@ -220,6 +220,9 @@ private slots:
     }
 
     void helpAndHotSpotOpenThroughTheShell() {
+        QFile help(QString::fromStdString(values_.HelpFile));
+        QVERIFY(help.open(QIODevice::WriteOnly));
+        help.close();
         QList<QUrl> opened;
         SetShellOpenHandler([&](const QUrl& url) {
             opened << url;

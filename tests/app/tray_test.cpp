@@ -262,18 +262,16 @@ private slots:
     void hintIsTheTitleAndChangesOnlyWithIt() {
         Set("Display", "TrayIcon", "1");
         auto w = Start();
-        QCOMPARE(host_->toolTip, QString("Zonaria"));
-        const int before = host_->toolTipSets;
-        w->TimerTick();
+        // The first tick ran as the window was shown.
         QCOMPARE(host_->toolTip, w->windowTitle());
         QCOMPARE(host_->toolTip, FormatLongTime(now_) + "  " + FormatLongDate(now_));
-        QCOMPARE(host_->toolTipSets, before + 1);
+        const int before = host_->toolTipSets;
         now_ += 0.4 * kOneSecond;
         w->TimerTick();
-        QCOMPARE(host_->toolTipSets, before + 1);
+        QCOMPARE(host_->toolTipSets, before);
         now_ += kOneSecond;
         w->TimerTick();
-        QCOMPARE(host_->toolTipSets, before + 2);
+        QCOMPARE(host_->toolTipSets, before + 1);
         QCOMPARE(host_->toolTip, w->windowTitle());
     }
 

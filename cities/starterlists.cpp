@@ -1,0 +1,62 @@
+#include "cities/starterlists.h"
+
+#include "app/utils.h"
+#include "cities/citydata.h"
+
+namespace zn {
+
+const std::vector<std::string>& StarterList(std::string_view section) {
+    // Spread so that the two-line labels keep clear of each other on each
+    // view's 316 x 158 map.
+    static const std::vector<std::string> world = {
+        "Honolulu, Hawaii",   "Los Angeles, California",
+        "New York, New York", "Rio de Janeiro, Brazil",
+        "London, England",    "Cairo, Egypt",
+        "Moscow, Russia",     "Johannesburg, South Africa",
+        "New Delhi, India",   "Singapore, Singapore",
+        "Tokyo, Japan",       "Sydney, Australia",
+    };
+    // Europe and central Asia: 20 W to 100 E, 10 N to 70 N.
+    static const std::vector<std::string> europe = {
+        "Lisbon, Portugal", "London, England",   "Rome, Italy",        "Stockholm, Sweden",
+        "Athens, Greece",   "Cairo, Egypt",      "Moscow, Russia",     "Jeddah, Saudi Arabia",
+        "Tehran, Iran",     "Karachi, Pakistan", "Almaty, Kazakhstan", "Novosibirsk, Russia",
+    };
+    // North America: 170 W to 50 W, 20 N to 80 N.
+    static const std::vector<std::string> northAmerica = {
+        "Anchorage, Alaska",  "Vancouver, Canada",     "San Francisco, California",
+        "Phoenix, Arizona",   "Denver, Colorado",      "Winnipeg, Canada",
+        "Houston, Texas",     "Saint Louis, Missouri", "Atlanta, Georgia",
+        "New York, New York", "Halifax, Nova Scotia",
+    };
+    if (section == "EU Cities") return europe;
+    if (section == "USA Cities") return northAmerica;
+    return world;
+}
+
+CityListReader DisplayListReader(const std::string& settingsFile, std::string_view section) {
+    if (!SettingsSectionExists(settingsFile, section)) {
+        return [&list = StarterList(section)](int n) {
+            return n >= 1 && static_cast<std::size_t>(n) <= list.size()
+                       ? list[static_cast<std::size_t>(n - 1)]
+                       : std::string();
+        };
+    }
+    return [settingsFile, section = std::string(section)](int n) {
+        return ReadSetting(settingsFile, section, CityListKey(n), "");
+    };
+}
+
+std::vector<std::string> DisplayListOrStarter(const std::string& settingsFile,
+                                              std::string_view section) {
+    const CityListReader read = DisplayListReader(settingsFile, section);
+    std::vector<std::string> list;
+    for (int n = 1; n <= kMaxDisplayedCities; ++n) {
+        std::string entry = read(n);
+        if (entry.empty()) break;
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
+}  // namespace zn
