@@ -634,8 +634,9 @@ void TznMain::closeEvent(QCloseEvent* event) {
 SettingsContext TznMain::SettingsDialogContext() {
     SettingsContext c;
     c.settingsFile = values_.SettingsFile;
-    c.programFolder = values_.ProgramFolder;
+    c.skinsFolder = values_.SkinsFolder;
     c.helpFile = values_.HelpFile;
+    c.manualFile = values_.ManualFile;
     c.w32tmPath = W32tmPath;
     c.makerWebSite = kMakerWebSite;
     c.cityData = &CityData;

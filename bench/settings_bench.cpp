@@ -52,7 +52,7 @@ void BM_OpenSettings(benchmark::State& state) {
     if (state.range(0) > 0) w.main.CityData = TableOf(int(state.range(0)));
     SettingsContext context;
     context.settingsFile = w.main.Values().SettingsFile;
-    context.programFolder = w.main.Values().ProgramFolder;
+    context.skinsFolder = w.main.Values().SkinsFolder;
     context.cityData = &w.main.CityData;
     SettingsValues values;
     for (auto _ : state) {

@@ -2,6 +2,7 @@
 
 #include "app/utils.h"
 #include "cities/citydata.h"
+#include "cities/displaylist.h"
 
 namespace zn {
 
@@ -49,14 +50,8 @@ CityListReader DisplayListReader(const std::string& settingsFile, std::string_vi
 
 std::vector<std::string> DisplayListOrStarter(const std::string& settingsFile,
                                               std::string_view section) {
-    const CityListReader read = DisplayListReader(settingsFile, section);
-    std::vector<std::string> list;
-    for (int n = 1; n <= kMaxDisplayedCities; ++n) {
-        std::string entry = read(n);
-        if (entry.empty()) break;
-        list.push_back(std::move(entry));
-    }
-    return list;
+    if (!SettingsSectionExists(settingsFile, section)) return StarterList(section);
+    return ReadDisplayList(settingsFile, section);
 }
 
 }  // namespace zn

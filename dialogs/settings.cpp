@@ -23,11 +23,13 @@
 #include <QTabWidget>
 #include <algorithm>
 
+#include "app/help.h"
 #include "app/skin.h"
 #include "app/utils.h"
 #include "cities/citydata.h"
 #include "cities/citylist.h"
 #include "cities/displaylist.h"
+#include "cities/starterlists.h"
 #include "platform/messagebox.h"
 #include "platform/pixelfont.h"
 #include "timesync/timeservers.h"
@@ -192,7 +194,7 @@ QStringList OfferedCityLabels(const CityTable& table) {
 DisplayListEdits::List& DisplayListEdits::Load(const std::string& section) {
     auto it = lists_.find(section);
     if (it == lists_.end())
-        it = lists_.emplace(section, List{ReadDisplayList(settingsFile_, section), false}).first;
+        it = lists_.emplace(section, List{DisplayListOrStarter(settingsFile_, section), false}).first;
     return it->second;
 }
 
@@ -659,7 +661,7 @@ void TznSettings::btnMapFontClick() {
 }
 
 void TznSettings::btnSkinClick() {
-    const QString file = RunSkinDialog(this, Q(context_.programFolder + "Skins"));
+    const QString file = RunSkinDialog(this, Q(context_.skinsFolder));
     if (file.isEmpty()) return;
     const std::optional<QImage> skin = LoadValidSkin(file);
     if (!skin) {
@@ -683,7 +685,7 @@ void TznSettings::btnUpdateClick() {
 }
 
 void TznSettings::btnHelpClick() {
-    ShellOpen(QStringLiteral("open"), Q(context_.helpFile));
+    OpenHelp(context_.helpFile, context_.manualFile);
 }
 
 void TznSettings::lbURLClick() {

@@ -20,6 +20,7 @@
 #include "app/zn_main.h"
 #include "cities/citylist.h"
 #include "cities/displaylist.h"
+#include "cities/starterlists.h"
 #include "dialogs/settings.h"
 #include "platform/messagebox.h"
 #include "tools/bmpfile.h"
@@ -81,8 +82,10 @@ private:
     SettingsContext Context(std::string w32tm = "/usr/bin/chronyc") {
         SettingsContext c;
         c.settingsFile = file_;
-        c.programFolder = dir_->path().toStdString() + "/";
-        c.helpFile = c.programFolder + "zonaria.chm";
+        const std::string folder = dir_->path().toStdString() + "/";
+        c.skinsFolder = folder + "Skins/";
+        c.helpFile = folder + "zonaria.chm";
+        c.manualFile = folder + "manual/zonaria.html";
         c.w32tmPath = std::move(w32tm);
         c.makerWebSite = "https://halvex.example/zonaria/";
         c.cityData = &table_;
@@ -324,7 +327,22 @@ private slots:
         QCOMPARE(d->lbStatus->textFormat(), Qt::PlainText);
     }
 
+    void aViewWithoutASavedListShowsItsStarterCities() {
+        WriteSetting(file_, "EU Cities", "City 1", "");  // saved, and empty
+        auto d = Open();
+        d->rbUSAonly->click();
+        QStringList shown = Items(d->lbDisplayCities), starter;
+        for (const std::string& city : StarterList("USA Cities"))
+            starter << QString::fromStdString(city);
+        shown.sort();
+        starter.sort();
+        QCOMPARE(shown, starter);
+        d->rbEuropeOnly->click();
+        QCOMPARE(d->lbDisplayCities->count(), 0);
+    }
+
     void offeredCitiesAreTheResolverKeysWithoutBlanks() {
+        WriteSetting(file_, "World Cities", "City 1", "");
         auto d = Open();
         const QStringList all = Items(d->lbAllCities);
         QCOMPARE(all.size(), 45);
@@ -487,7 +505,7 @@ private slots:
         v.SkinFile = "/old/skin.bmp";
         auto d = Open(v);
         d->btnSkinClick();
-        QCOMPARE(startFolder, dir_->filePath("Skins"));
+        QCOMPARE(startFolder, dir_->filePath("Skins/"));
         if (accepted) {
             QCOMPARE(skinsApplied_, std::vector<std::string>{path.toStdString()});
             QCOMPARE(d->edSkinFile->text(), path);
@@ -530,15 +548,18 @@ private slots:
             return true;
         });
         auto d = Open();
+        d->btnHelp->click();  // no help file: the manual
+        PutBytes(dir_->filePath("zonaria.chm"), "ITSF");
         d->btnHelp->click();
         d->show();
         QVERIFY(QTest::qWaitForWindowExposed(d.get()));
         d->PageControl->setCurrentWidget(d->About_tab);
         QTest::mouseClick(d->lbURL, Qt::LeftButton, {}, QPoint(3, 3));
         SetShellOpenHandler({});
-        QCOMPARE(opened.size(), std::size_t(2));
-        QCOMPARE(opened[0], QUrl::fromLocalFile(dir_->filePath("zonaria.chm")));
-        QCOMPARE(opened[1], QUrl("https://halvex.example/zonaria/"));
+        QCOMPARE(opened.size(), std::size_t(3));
+        QCOMPARE(opened[0], QUrl::fromLocalFile(dir_->filePath("manual/zonaria.html")));
+        QCOMPARE(opened[1], QUrl::fromLocalFile(dir_->filePath("zonaria.chm")));
+        QCOMPARE(opened[2], QUrl("https://halvex.example/zonaria/"));
     }
 
     // ------------------------------------------------------------------
@@ -611,6 +632,7 @@ private slots:
     void okAppliesTheNewViewAndItsCities() {
         ProcessValues values = MakeProcessValues(dir_->path().toStdString());
         WriteSetting(values.SettingsFile, "Clock", "Update type", "0");
+        WriteSetting(values.SettingsFile, "USA Cities", "City 1", "");
         TznMain w(values);
         w.SetClock([] { return EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0); });
         w.FormCreate();

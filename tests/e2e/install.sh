@@ -27,7 +27,8 @@ root="$E2E_TMP/root"
 dpkg-deb -x "$deb" "$root"
 for f in usr/bin/zonaria usr/share/zonaria/manual/zonaria.html usr/share/zonaria/manual/zonaria.png \
     usr/share/zonaria/manual/zonaria-window.png \
-    usr/share/zonaria/Skins/Zonaria.bmp usr/share/applications/zonaria.desktop \
+    usr/share/zonaria/Skins/Zonaria.bmp usr/share/zonaria/Skins/copper.bmp usr/share/zonaria/Skins/forest.bmp \
+    usr/share/applications/zonaria.desktop \
     usr/share/metainfo/example.halvex.zonaria.metainfo.xml usr/share/man/man1/zonaria.1; do
     [ -f "$root/$f" ] || fail "the package lacks /$f"
 done

@@ -11,10 +11,11 @@ map_left=47
 map_top=39
 # Screen colour of map pixel (x, y).
 map_pixel() { pixel_at $((map_left + $1)) $((map_top + $2)); }
+map_pixel_is() { [ "$(map_pixel "$1" "$2")" = "$3" ]; }
+# A loaded machine may paint late: wait for the colour before failing.
 expect_map_pixel() {
-    local got
-    got="$(map_pixel "$1" "$2")"
-    [ "$got" = "$3" ] || fail "$4: map pixel ($1,$2) is $got, expected $3"
+    wait_for 10 map_pixel_is "$1" "$2" "$3" ||
+        fail "$4: map pixel ($1,$2) is $(map_pixel "$1" "$2"), expected $3"
 }
 run_at_noon() {
     # A sanitizer build would refuse a preloaded library ahead of its own.

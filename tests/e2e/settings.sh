@@ -10,7 +10,7 @@ install_program "$1"
 settings_dialog() { xdotool search --onlyvisible --name '^Zonaria Settings$' 2>/dev/null | head -n1; }
 dialog_gone() { [ -z "$(settings_dialog)" ]; }
 
-ini_put "[Display]" "Map view=0" "[World Cities]" "City 1=London, England"
+ini_put "[Display]" "Map view=0" "[World Cities]" "City 1=London, England" "[USA Cities]"
 start_program
 sleep 1  # the first tick draws the map
 
