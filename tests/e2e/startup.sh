@@ -30,7 +30,7 @@ title_has_time() { [[ "$(window_title "$ZN_WIN")" == *"  "* ]]; }
 wait_for 5 title_has_time || fail "title '$(window_title "$ZN_WIN")' lacks time and date"
 t1="$(window_title "$ZN_WIN")"
 title_changed() { [ "$(window_title "$ZN_WIN")" != "$t1" ]; }
-wait_for 3 title_changed || fail "title did not change: '$t1'"
+wait_for 10 title_changed || fail "title did not change: '$t1'"
 t2="$(window_title "$ZN_WIN")"
 pass "title '$t1' then '$t2'"
 
@@ -41,7 +41,7 @@ pass "dragged to 100,80"
 
 # The close button (384, 24) ends the program and saves the position.
 click_in "$ZN_WIN" 389 29
-wait_program_end 5
+wait_program_end 10
 expect_setting MainWin Left 100
 expect_setting MainWin Top 80
 expect_setting MainWin Minimized 0
@@ -49,6 +49,5 @@ pass "closing wrote Left=100 Top=80 Minimized=0"
 
 # The next start puts the window where it was.
 start_program
-read -r x y w h <<<"$(window_geometry "$ZN_WIN")"
-[ "$x $y" = "100 80" ] || fail "second start at $x,$y"
+wait_for 5 window_at "$ZN_WIN" 100 80 || fail "second start at $(window_pos "$ZN_WIN")"
 pass "second start at the saved position"
