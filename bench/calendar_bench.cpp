@@ -8,22 +8,12 @@
 #include <QTemporaryDir>
 
 #include "app/zn_main.h"
+#include "bench/idle_tray_host.h"
 #include "dialogs/uCalendar.h"
 
 using namespace zn;
 
 namespace {
-
-// A notification area that is always there and does nothing.
-class IdleTrayHost : public TrayHost {
-public:
-    bool Available() override { return true; }
-    void SetIcon(const QIcon&) override {}
-    void SetToolTip(const QString&) override {}
-    void SetVisible(bool) override {}
-    void SetMenu(QMenu*) override {}
-    void SetTaskbarButton(QWidget*, bool) override {}
-};
 
 void BM_DrawYear(benchmark::State& state) {
     QWidget owner;
@@ -42,7 +32,7 @@ BENCHMARK(BM_DrawYear)->Unit(benchmark::kMillisecond);
 void Tick(benchmark::State& state, bool trayMode, bool newSecond) {
     QTemporaryDir dir;
     TznMain w(MakeProcessValues(dir.path().toStdString()));
-    w.SysTrayIcon->SetHost(std::make_unique<IdleTrayHost>());
+    w.SysTrayIcon->SetHost(std::make_unique<bench::IdleTrayHost>());
     TDateTime now = EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 1, 0);
     w.SetClock([&] { return now; });
     w.FormCreate();

@@ -8,29 +8,19 @@
 #include <QTemporaryDir>
 
 #include "app/zn_main.h"
+#include "bench/idle_tray_host.h"
 #include "dialogs/settings.h"
 
 using namespace zn;
 
 namespace {
 
-// A notification area that is always there and does nothing.
-class IdleTrayHost : public TrayHost {
-public:
-    bool Available() override { return true; }
-    void SetIcon(const QIcon&) override {}
-    void SetToolTip(const QString&) override {}
-    void SetVisible(bool) override {}
-    void SetMenu(QMenu*) override {}
-    void SetTaskbarButton(QWidget*, bool) override {}
-};
-
 struct Window {
     QTemporaryDir dir;
     TznMain main{MakeProcessValues(dir.path().toStdString())};
     Window() {
         main.SetClock([] { return EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 250); });
-        main.SysTrayIcon->SetHost(std::make_unique<IdleTrayHost>());
+        main.SysTrayIcon->SetHost(std::make_unique<bench::IdleTrayHost>());
         main.FormCreate();
         main.TimerTick();
     }

@@ -8,19 +8,11 @@
 #include "app/utils.h"
 #include "app/zn_main.h"
 #include "cities/starterlists.h"
+#include "tests/support/file_tree.h"
 
 using namespace zn;
 
 namespace {
-
-QStringList Tree(const QString& root) {
-    QStringList all;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) all << it.next();
-    all.sort();
-    return all;
-}
 
 void PutFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
@@ -166,7 +158,7 @@ private slots:
             PutFile(iniPath, ini);
             QFile::setPermissions(iniPath, QFileDevice::ReadOwner);
         }
-        const QStringList before = Tree(root);
+        const QStringList before = test::FileTree(root);
 
         auto w = Start(values);
         w->show();
@@ -181,7 +173,7 @@ private slots:
         }
         w->move(100, 100);
         w->close();
-        QCOMPARE(Tree(root), before);
+        QCOMPARE(test::FileTree(root), before);
         if (!ini.isEmpty()) QCOMPARE(ReadSetting(values.SettingsFile, "MainWin", "Left", ""), "7");
     }
 };

@@ -9,18 +9,10 @@
 #include <QTemporaryDir>
 
 #include "app/utils.h"
+#include "tests/support/file_tree.h"
 
 namespace zn {
 namespace {
-
-QStringList Tree(const QString& root) {
-    QStringList all;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) all << it.next();
-    all.sort();
-    return all;
-}
 
 TEST(WriteSetting, MakesTheMissingSettingsFolderForTheUserAlone) {
     QTemporaryDir dir;
@@ -51,7 +43,7 @@ TEST(WriteSetting, FoldersThatCannotBeMadeAndReadOnlyFilesFailQuietly) {
     readOnly.write("[MainWin]\nLeft=5\n");
     readOnly.close();
     readOnly.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup);
-    const QStringList before = Tree(dir.path());
+    const QStringList before = test::FileTree(dir.path());
 
     for (const QString& file : {dir.filePath("plain/zonaria/zonaria.ini"),
                                 dir.filePath("plain/zonaria.ini"), dir.filePath("ro.ini")}) {
@@ -59,7 +51,7 @@ TEST(WriteSetting, FoldersThatCannotBeMadeAndReadOnlyFilesFailQuietly) {
         EXPECT_FALSE(WriteSetting(ini, "MainWin", "Left", "99")) << ini;
         EXPECT_NE(ReadSetting(ini, "MainWin", "Left", "0"), "99") << ini;
     }
-    EXPECT_EQ(Tree(dir.path()), before);
+    EXPECT_EQ(test::FileTree(dir.path()), before);
     EXPECT_EQ(ReadSetting(dir.filePath("ro.ini").toStdString(), "MainWin", "Left", "0"), "5");
 }
 
