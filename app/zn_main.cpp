@@ -329,8 +329,9 @@ void TznMain::MapMouseMove(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (const auto change = mapHint_.Update(MapHintText(CitySlots, at.x(), at.y()))) {
         // A city's name comes from a file: show it as plain text, never as markup.
-        Map->setToolTip(change->ShowHint ? Qt::convertFromPlainText(change->Hint, Qt::WhiteSpaceNoWrap)
-                                         : QString());
+        Map->setToolTip(change->ShowHint
+                            ? Qt::convertFromPlainText(change->Hint, Qt::WhiteSpaceNoWrap)
+                            : QString());
         if (!change->ShowHint) QToolTip::hideText();
     }
 }

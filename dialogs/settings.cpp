@@ -194,7 +194,8 @@ QStringList OfferedCityLabels(const CityTable& table) {
 DisplayListEdits::List& DisplayListEdits::Load(const std::string& section) {
     auto it = lists_.find(section);
     if (it == lists_.end())
-        it = lists_.emplace(section, List{DisplayListOrStarter(settingsFile_, section), false}).first;
+        it = lists_.emplace(section, List{DisplayListOrStarter(settingsFile_, section), false})
+                 .first;
     return it->second;
 }
 

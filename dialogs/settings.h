@@ -163,7 +163,7 @@ struct SettingsContext {
     std::string skinsFolder;  // where the skin chooser starts, ending with '/'
     std::string helpFile;     // opened by Help when it exists
     std::string manualFile;   // opened by Help otherwise
-    std::string w32tmPath;  // empty: no time-service tool
+    std::string w32tmPath;    // empty: no time-service tool
     std::string makerWebSite;
     const CityTable* cityData = nullptr;
     // One interactive clock update with the given server.
