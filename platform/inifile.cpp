@@ -432,6 +432,7 @@ bool WriteString(const std::string& file, std::string_view section, std::string_
 }
 
 bool SectionExists(const std::string& file, std::string_view section) {
+    CommitHeldWritesFor(file);
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     const std::optional<std::string> content = ReadWholeFile(file);

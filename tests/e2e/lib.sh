@@ -12,8 +12,14 @@ ZN_PID=""
 mkdir -p "$ZN_DIR"
 
 e2e_cleanup() {
-    local pid
-    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    local pid running
+    # Only the jobs still running: the id of one that ended (a program closed
+    # by the test) may already belong to another test's process, its X server
+    # say, on a machine that spawns processes quickly.
+    running=" $(jobs -rp | tr '\n' ' ') "
+    for pid in "${E2E_PIDS[@]}"; do
+        if [[ "$running" == *" $pid "* ]]; then kill "$pid" 2>/dev/null || true; fi
+    done
     for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
     rm -rf "$E2E_TMP"
 }

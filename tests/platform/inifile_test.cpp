@@ -230,6 +230,8 @@ TEST_F(IniFile, ABatchStoresItsWritesOnceAndAsSingleWritesWould) {
         EXPECT_EQ(ReadString(path_, "Display", "Map view", ""), "4");
         EXPECT_NE(Get(), start) << "stored before the read";
         EXPECT_TRUE(WriteString(path_, "USA Cities", "City 1", "Boston, Massachusetts"));
+        // So does the test for a section: a list just saved is no longer missing.
+        EXPECT_TRUE(SectionExists(path_, "USA Cities"));
     }
     EXPECT_EQ(Get(), expected);
 }
