@@ -355,16 +355,44 @@ struct WriteBatch::Held {
 };
 
 namespace {
+
 thread_local WriteBatch::Held* t_batch = nullptr;
+
+// Stores what a batch holds in one replacement of its file.
+bool StoreHeld(WriteBatch::Held& held) {
+    if (!held.changed) return true;
+    held.changed = false;
+    const bool ok = ReplaceFile(held.path, held.state->content, held.state->own);
+    if (!ok) held.loaded = false;  // the next write looks at the file afresh
+    return ok;
+}
 
 // Writes held for `file` reach the disk before it is read.
 void CommitHeldWritesFor(const std::string& file) {
-    if (t_batch && t_batch->changed && (t_batch->file == file || t_batch->path == file)) {
-        const bool ok = ReplaceFile(t_batch->path, t_batch->state->content, t_batch->state->own);
-        t_batch->changed = false;
-        if (!ok) t_batch->loaded = false;  // the next write looks at the file afresh
-    }
+    if (t_batch && (t_batch->file == file || t_batch->path == file)) StoreHeld(*t_batch);
 }
+
+// The parsed sections of `file`, read afresh only when the cache cannot vouch
+// for what it holds; nullptr when the file is missing or cannot be read. The
+// caller holds the cache's lock.
+const SectionMap* CachedSections(ParseCache& cache, const std::string& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    if (!CacheVouchesFor(cache, file, st)) {
+        timespec readAt{};
+        clock_gettime(CLOCK_REALTIME, &readAt);
+        std::optional<std::string> content = ReadWholeFile(file);
+        if (!content) return nullptr;
+        if (!cache.valid || cache.content != *content) cache.sections = Parse(*content);
+        cache.content = std::move(*content);
+        cache.valid = true;
+        cache.path = file;
+        cache.st = st;
+        cache.readAt = readAt;
+    }
+    return &cache.sections;
+}
+
 }  // namespace
 
 WriteBatch::WriteBatch(const std::string& file) : held_(std::make_unique<Held>()) {
@@ -379,35 +407,18 @@ WriteBatch::~WriteBatch() {
 }
 
 bool WriteBatch::Commit() {
-    if (!held_->changed) return true;
-    held_->changed = false;
-    const bool ok = ReplaceFile(held_->path, held_->state->content, held_->state->own);
-    if (!ok) held_->loaded = false;
-    return ok;
+    return StoreHeld(*held_);
 }
 
 std::string ReadString(const std::string& file, std::string_view section, std::string_view key,
                        std::string_view def) {
     CommitHeldWritesFor(file);
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::string(def);
-
     ParseCache& cache = Cache();
     std::lock_guard lock(cache.mutex);
-    if (!CacheVouchesFor(cache, file, st)) {
-        timespec readAt{};
-        clock_gettime(CLOCK_REALTIME, &readAt);
-        std::optional<std::string> content = ReadWholeFile(file);
-        if (!content) return std::string(def);
-        if (!cache.valid || cache.content != *content) cache.sections = Parse(*content);
-        cache.content = std::move(*content);
-        cache.valid = true;
-        cache.path = file;
-        cache.st = st;
-        cache.readAt = readAt;
-    }
-    const auto sec = cache.sections.find(Lower(section));
-    if (sec == cache.sections.end()) return std::string(def);
+    const SectionMap* sections = CachedSections(cache, file);
+    if (!sections) return std::string(def);
+    const auto sec = sections->find(Lower(section));
+    if (sec == sections->end()) return std::string(def);
     const auto kv = sec->second.find(Lower(key));
     if (kv == sec->second.end()) return std::string(def);
     return CutValue(kv->second);
@@ -433,13 +444,10 @@ bool WriteString(const std::string& file, std::string_view section, std::string_
 
 bool SectionExists(const std::string& file, std::string_view section) {
     CommitHeldWritesFor(file);
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    const std::optional<std::string> content = ReadWholeFile(file);
-    if (!content) return false;
-    for (const Line& line : SplitLines(*content))
-        if (auto name = SectionName(line.text); name && EqualNoCase(*name, section)) return true;
-    return false;
+    ParseCache& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    const SectionMap* sections = CachedSections(cache, file);
+    return sections && sections->contains(Lower(section));
 }
 
 }  // namespace zn::ini
