@@ -27,8 +27,7 @@ TDateTime DstAdjust(int rule, TDateTime standardTime) noexcept {
     if (!(std::abs(standardTime) < kMaxAdjustableDays)) return standardTime;  // also NaN
     // Compared in whole milliseconds since 1970-01-01, so that a UTC time plus
     // an offset that lands a rounding error short of a switch still counts.
-    const auto ms = static_cast<std::int64_t>(std::nearbyint(standardTime * kMSecsPerDay)) -
-                    kUnixEpochDays * kMSecsPerDay;
+    const std::int64_t ms = ToUnixMSecs(standardTime);
     const std::int64_t day = ms >= 0 ? ms / kMSecsPerDay : (ms + 1) / kMSecsPerDay - 1;  // floor
     const auto switches = DstSwitchDaysIn(rule, CivilFromDays(day).year);
     if (!switches) return standardTime;
@@ -40,9 +39,7 @@ TDateTime DstAdjust(int rule, TDateTime standardTime) noexcept {
 
 TDateTime CityLocalTime(const TCityData& city, TDateTime utcNow) noexcept {
     if (city.Zone.IsValid() && std::abs(utcNow) < kMaxAdjustableDays) {
-        const auto ms = static_cast<std::int64_t>(std::nearbyint(utcNow * kMSecsPerDay)) -
-                        kUnixEpochDays * kMSecsPerDay;
-        return utcNow + city.Zone.OffsetSecondsAt(ms) / kSecondsPerDay;
+        return utcNow + city.Zone.OffsetSecondsAt(ToUnixMSecs(utcNow)) / kSecondsPerDay;
     }
     return DstAdjust(city.DstRule, utcNow + city.UtcOffset);
 }

@@ -27,6 +27,10 @@ ClockTime DecodeTime(TDateTime t) noexcept {
     return {secs / 3600, secs / 60 % 60, secs % 60, msec};
 }
 
+std::int64_t ToUnixMSecs(TDateTime t) noexcept {
+    return RoundedMSecs(t) - kUnixEpochDays * kMSecsPerDay;
+}
+
 int DayOfWeek(TDateTime t) noexcept {
     return WeekdayFromDays(RoundedMSecs(t) / kMSecsPerDay - kUnixEpochDays);
 }
