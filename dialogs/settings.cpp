@@ -32,6 +32,7 @@
 #include "cities/starterlists.h"
 #include "platform/messagebox.h"
 #include "platform/pixelfont.h"
+#include "timesync/clockupdate.h"
 #include "timesync/timeservers.h"
 
 #ifndef ZONARIA_VERSION
@@ -44,8 +45,6 @@ namespace {
 
 constexpr int kClientWidth = 448;
 constexpr int kClientHeight = 280;
-constexpr int kMinInterval = 3;
-constexpr int kMaxInterval = 100;
 constexpr int kMinFontSize = 5;
 constexpr int kMaxFontSize = 10;
 
@@ -164,10 +163,6 @@ FontStyle StyleOf(const QFont& font) {
 
 // ---------------------------------------------------------------------------
 // Logic
-
-int ClampUpdateInterval(int hours) {
-    return std::clamp(hours, kMinInterval, kMaxInterval);
-}
 
 QStringList TimeServerList(bool hasTimeService) {
     QStringList list;
@@ -357,7 +352,7 @@ void TznSettings::CreateClockPage() {
                       "Set the clock automatically, at regular intervals (use if you have a "
                       "permanent Internet connection)");
     seInterval = Place(new QSpinBox(g), {160, 62, 48, 22});
-    seInterval->setRange(kMinInterval, kMaxInterval);
+    seInterval->setRange(kMinUpdateIntervalHours, kMaxUpdateIntervalHours);
     seInterval->setValue(6);
     AddLabel(g, 224, 66, QStringLiteral("hours"));
     rbAutoDUN = AddRadio(g, {32, 84, 273, 17}, "Automatically, when dial-up connection active",

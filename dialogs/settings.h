@@ -94,9 +94,6 @@ struct ApplyActions {
 void ApplySettings(const SettingsChoice& choice, SettingsValues& values, int notedMapView,
                    bool notedTrayMode, const ApplyActions& actions);
 
-// The update interval as the hour field shows it: within 3 to 100.
-int ClampUpdateInterval(int hours);
-
 // The server list: the public servers, then the time-service entry when the
 // system's time-service tool exists.
 QStringList TimeServerList(bool hasTimeService);

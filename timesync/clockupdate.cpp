@@ -105,7 +105,7 @@ bool CheckUpdateSchedule(TDateTime currentTime, TDateTime lastUpdate, int update
                          int updateInterval, const std::function<bool()>& isDialupActive) {
     if (updateType <= 1) return false;
     if (DecodeTime(currentTime).second != 30) return false;
-    const int hours = std::clamp(updateInterval, kMinUpdateIntervalHours, kMaxUpdateIntervalHours);
+    const int hours = ClampUpdateInterval(updateInterval);
     if (!(currentTime - lastUpdate > hours / kHoursPerDay)) return false;
     return updateType == 2 || (updateType == 3 && isDialupActive && isDialupActive());
 }

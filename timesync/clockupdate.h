@@ -4,6 +4,7 @@
 // schedule that starts automatic attempts from the one-second tick.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -71,9 +72,13 @@ private:
     bool running_ = false;
 };
 
-// The range of "Update interval" in hours that the settings dialog offers.
+// The range of "Update interval" in hours that the settings dialog offers,
+// and the schedule uses whatever the settings file holds.
 inline constexpr int kMinUpdateIntervalHours = 3;
 inline constexpr int kMaxUpdateIntervalHours = 100;
+constexpr int ClampUpdateInterval(int hours) noexcept {
+    return std::clamp(hours, kMinUpdateIntervalHours, kMaxUpdateIntervalHours);
+}
 
 // Whether an automatic update is due at the tick of currentTime: update type
 // 2, or 3 with an active dial-up link (asked only when everything else holds);
