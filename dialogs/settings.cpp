@@ -203,14 +203,8 @@ bool DisplayListEdits::Add(const std::string& section, const std::string& name) 
     if (name.empty() || int(list.entries.size()) >= kMaxDisplayedCities) return false;
     for (const std::string& e : list.entries)
         if (SameTextIgnoringCase(e, name)) return false;
-    const auto less = [](const std::string& a, const std::string& b) {
-        return CityNameLess(Q(a), Q(b));
-    };
-    // An edited list is in the list box's order.
-    std::stable_sort(list.entries.begin(), list.entries.end(), less);
-    list.entries.insert(std::upper_bound(list.entries.begin(), list.entries.end(), name, less),
-                        name);
-    list.edited = true;
+    list.entries.push_back(name);
+    MarkEdited(list);
     return true;
 }
 
@@ -219,11 +213,16 @@ bool DisplayListEdits::Remove(const std::string& section, const std::string& nam
     const auto it = std::find(list.entries.begin(), list.entries.end(), name);
     if (it == list.entries.end()) return false;
     list.entries.erase(it);
+    MarkEdited(list);
+    return true;
+}
+
+void DisplayListEdits::MarkEdited(List& list) {
+    // An edited list is in the list box's order.
     std::stable_sort(
         list.entries.begin(), list.entries.end(),
         [](const std::string& a, const std::string& b) { return CityNameLess(Q(a), Q(b)); });
     list.edited = true;
-    return true;
 }
 
 std::vector<std::pair<std::string, std::vector<std::string>>> DisplayListEdits::ListsToWrite(

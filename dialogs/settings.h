@@ -133,6 +133,7 @@ private:
         bool edited = false;
     };
     List& Load(const std::string& section);
+    static void MarkEdited(List& list);
 
     std::string settingsFile_;
     std::map<std::string, List> lists_;
