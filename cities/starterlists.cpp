@@ -36,15 +36,10 @@ const std::vector<std::string>& StarterList(std::string_view section) {
 }
 
 CityListReader DisplayListReader(const std::string& settingsFile, std::string_view section) {
-    if (!SettingsSectionExists(settingsFile, section)) {
-        return [&list = StarterList(section)](int n) {
-            return n >= 1 && static_cast<std::size_t>(n) <= list.size()
-                       ? list[static_cast<std::size_t>(n - 1)]
-                       : std::string();
-        };
-    }
-    return [settingsFile, section = std::string(section)](int n) {
-        return ReadSetting(settingsFile, section, CityListKey(n), "");
+    return [list = DisplayListOrStarter(settingsFile, section)](int n) {
+        return n >= 1 && static_cast<std::size_t>(n) <= list.size()
+                   ? list[static_cast<std::size_t>(n - 1)]
+                   : std::string();
     };
 }
 

@@ -16,8 +16,8 @@ namespace zn {
 // "USA Cities"); the world's list for any other name.
 const std::vector<std::string>& StarterList(std::string_view section);
 
-// Entry n of the saved list of `section`, or of its starter list when the
-// settings file has no such section: the reader ResolveCityList takes.
+// Entry n of the list DisplayListOrStarter gives, read when the reader is
+// made: the reader ResolveCityList takes.
 CityListReader DisplayListReader(const std::string& settingsFile, std::string_view section);
 
 // The whole display list of `section` in list order (at most 31 entries, up to
