@@ -101,6 +101,10 @@ std::string SystemDirectory() {
     return "/usr/bin";
 }
 
+bool IsRegularFile(const std::string& path) {
+    return RegularFileSize(path) >= 0;
+}
+
 std::int64_t ExactFileSize(const std::string& path) {
     return std::max<std::int64_t>(0, RegularFileSize(path));
 }

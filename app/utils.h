@@ -42,6 +42,9 @@ std::string SystemDirectory();
 // component may hold the wildcards * and ?. 0 when nothing matches.
 std::int64_t FileSizeOf(const std::string& path);
 
+// Whether `path` names a regular file (through any symbolic link).
+bool IsRegularFile(const std::string& path);
+
 // Size in bytes of the regular file at exactly `path`, whatever characters its
 // name holds (a Linux name may contain * and ?); 0 when there is none.
 std::int64_t ExactFileSize(const std::string& path);

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QMenu>
 #include <QMouseEvent>
@@ -64,11 +63,6 @@ protected:
         }
     }
 };
-
-bool FileExists(const std::string& path) {
-    const QFileInfo info(QString::fromStdString(path));
-    return info.exists() && info.isFile();
-}
 
 }  // namespace
 
@@ -192,7 +186,7 @@ void TznMain::PlaceWindow() {
 
 void TznMain::LoadSkinSetting() {
     SkinFile = ReadSetting(values_.SettingsFile, kMainWinSection, "Skin", "");
-    if (SkinFile.empty() || !FileExists(SkinFile)) return;
+    if (SkinFile.empty() || !IsRegularFile(SkinFile)) return;
     // A file that is no readable picture leaves the built-in skin in place.
     const QImage loaded = LoadSkinPicture(QString::fromStdString(SkinFile), Skin);
     if (loaded.isNull()) return;
@@ -257,7 +251,7 @@ void TznMain::miSyncClick() {
 // The first of the data folders that holds `name`, or "" when none does.
 std::string TznMain::ReplacementFile(const char* name) const {
     for (const std::string& folder : values_.DataFolders)
-        if (FileExists(folder + name)) return folder + name;
+        if (IsRegularFile(folder + name)) return folder + name;
     return {};
 }
 
