@@ -344,8 +344,9 @@ TEST(RedrawMap, HugeNamesAndFontsDrawBoundedLabels) {
         EXPECT_LE(ink.Height, 2 * 96);
         // Ink lies within the label's cell and its margin of a line height.
         EXPECT_LE(ink.Pixels.size(), std::size_t(kMaxLabelWidth + 2 * ink.Height) * 3 * ink.Height);
-        if (c.name.front() == QLatin1Char('W'))
+        if (c.name.front() == QLatin1Char('W')) {
             EXPECT_GT(ink.Width, kMaxLabelWidth - 2 * ink.Height);  // cut, not dropped
+        }
     }
 }
 

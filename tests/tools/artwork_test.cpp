@@ -79,8 +79,9 @@ TEST(ArtworkFiles, CommittedFilesAreWhatTheGeneratorDraws) {
         }
         // The program reaches the same file through the resource system; the
         // skins of the "Skins" folder are shipped beside it instead.
-        if (!f.name.contains(u'/'))
+        if (!f.name.contains(u'/')) {
             EXPECT_EQ(ReadFile(QStringLiteral(":/zonaria/") + f.name), committed);
+        }
     }
 }
 
@@ -112,7 +113,9 @@ TEST(ArtworkSkin, EachIsABitmapOfASkinSize) {
 
         const QImage img(Committed(sf.name));
         EXPECT_EQ(img.size(), QSize(409, 245));
-        if (sf.bitsPerPixel == 8) EXPECT_EQ(img.format(), QImage::Format_Indexed8);
+        if (sf.bitsPerPixel == 8) {
+            EXPECT_EQ(img.format(), QImage::Format_Indexed8);
+        }
     }
 }
 
