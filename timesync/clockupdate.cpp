@@ -58,7 +58,7 @@ void ClockUpdater::UpdateClock(const std::string& server, bool interactive) {
 }
 
 ClockUpdater::Outcome ClockUpdater::UseTimeService(const std::string& server) {
-    const TDateTime now = seams_.pcLocalTime();
+    const TDateTime now = seams_.pcClock().local;
     // With no tool there is nothing to start, whatever the command line.
     const bool started = !seams_.w32tmPath.empty() &&
                          seams_.runHiddenAndWait(TimeServiceCommandLine(seams_.w32tmPath)).started;
@@ -72,23 +72,28 @@ ClockUpdater::Outcome ClockUpdater::UseTimeService(const std::string& server) {
 // not set the clock must not stand as "Last update", or a bogus future answer
 // would hold the schedule off until that date.
 ClockUpdater::Outcome ClockUpdater::UseTimeServer(const std::string& server) {
-    const ServerTime t = seams_.getServerTime(server);
-    const TDateTime now = seams_.pcLocalTime();
-    if (t.local == 0.0) return {"Unable to access server " + server, now, MessageIcon::Exclamation};
-    if (!seams_.systemClock || !SetPcClock(t, *seams_.systemClock))
-        return {"Unable to update system clock", now, MessageIcon::Exclamation};
+    const ServerTime t = seams_.getServerTime(server, UnixSecondsOf(seams_.pcClock()));
+    const ZonedTime now = seams_.pcClock();
+    if (t.local == 0.0)
+        return {"Unable to access server " + server, now.local, MessageIcon::Exclamation};
+    const std::error_code error = seams_.systemClock
+                                      ? SetPcClock(t, *seams_.systemClock)
+                                      : std::make_error_code(std::errc::operation_not_supported);
+    if (error)
+        return {"Unable to update system clock", now.local, MessageIcon::Exclamation,
+                ClockSetFailureReason(error)};
     // A clock set back before this tick's time stamp would otherwise leave
     // LastUpdate ahead of the clock, and no automatic attempt would come until
     // the clock had caught up with it.
     lastUpdate_ = std::min(lastUpdate_, t.local);
-    return {"Clock updated using " + server + "  (Correction: " +
-                FormatCorrection((t.local - now) * kSecondsPerDay) + " seconds)",
+    return {"Clock updated using " + server +
+                "  (Correction: " + FormatCorrection(SecondsBetween(now, t)) + " seconds)",
             t.local, MessageIcon::Information};
 }
 
 void ClockUpdater::Report(const Outcome& outcome) {
     WriteSetting(seams_.settingsFile, kClockSection, "Log",
-                 FormatStatusLine(outcome.reportTime, outcome.message));
+                 FormatStatusLine(outcome.reportTime, outcome.message, outcome.reason));
     WriteSetting(seams_.settingsFile, kClockSection, "Last update",
                  FormatLastUpdate(outcome.reportTime));
 }
@@ -117,12 +122,13 @@ std::string FormatCorrection(double seconds) {
     return ec == std::errc() ? std::string(buf, end) : std::string();
 }
 
-std::string FormatStatusLine(TDateTime reportTime, const std::string& message) {
+std::string FormatStatusLine(TDateTime reportTime, const std::string& message,
+                             const std::string& reason) {
     // The date-time format "c": the time is left out at exactly midnight.
     const QString when = DecodeTime(reportTime) == ClockTime{0, 0, 0, 0}
                              ? FormatShortDate(reportTime)
                              : FormatDateTimeShort(reportTime);
-    return when.toStdString() + "  " + message;
+    return when.toStdString() + "  " + message + (reason.empty() ? "" : "  (" + reason + ")");
 }
 
 }  // namespace zn

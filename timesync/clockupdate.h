@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -24,10 +25,12 @@ enum class MessageIcon : unsigned { Information = 0x40, Exclamation = 0x30 };
 // tests replace each piece.
 struct ClockUpdateSeams {
     std::string settingsFile;
-    std::string w32tmPath;                   // empty: no time-service tool
-    std::function<TDateTime()> currentTime;  // the tick's CurrentTime
-    std::function<TDateTime()> pcLocalTime = NowLocal;
-    std::function<ServerTime(const std::string&)> getServerTime = GetServerTime;
+    std::string w32tmPath;                            // empty: no time-service tool
+    std::function<TDateTime()> currentTime;           // the tick's CurrentTime
+    std::function<ZonedTime()> pcClock = PcClockNow;  // the PC's clock now
+    // The server's time, its count read in the era nearest the given reading
+    // of the PC's clock (seconds since 1970 UTC).
+    std::function<ServerTime(const std::string&, std::int64_t)> getServerTime = GetServerTime;
     SystemClock* systemClock = nullptr;  // nullptr: the clock cannot be set
     std::function<ProcessResult(const std::string&)> runHiddenAndWait = RunHiddenAndWait;
     std::function<void(const std::string&, MessageIcon)> showMessage;  // title "Zonaria", OK
@@ -62,6 +65,7 @@ private:
         std::string message;
         TDateTime reportTime;
         MessageIcon icon;
+        std::string reason = {};  // why it failed, for the status line only
     };
     Outcome UseTimeService(const std::string& server);
     Outcome UseTimeServer(const std::string& server);
@@ -93,7 +97,10 @@ bool CheckUpdateSchedule(TDateTime currentTime, TDateTime lastUpdate, int update
 std::string FormatCorrection(double seconds);
 
 // The "Log" line: reportTime in the user's short date and long time (the time
-// left out at exactly midnight), two blanks, the message.
-std::string FormatStatusLine(TDateTime reportTime, const std::string& message);
+// left out at exactly midnight), two blanks, the message; then, when there is
+// one, two blanks and the reason in parentheses, as the correction follows a
+// successful update's message.
+std::string FormatStatusLine(TDateTime reportTime, const std::string& message,
+                             const std::string& reason = {});
 
 }  // namespace zn

@@ -150,6 +150,17 @@ bool ReleaseStart() {
     return true;
 }
 
+// The instant unixSeconds + msOfSecond as local time, under the offset in
+// force at that instant.
+ZonedTime LocalTimeAt(std::int64_t unixSeconds, int msOfSecond) {
+    const auto instant = static_cast<std::time_t>(unixSeconds);
+    std::tm local{};
+    const std::int32_t offset =
+        localtime_r(&instant, &local) ? static_cast<std::int32_t>(-local.tm_gmtoff) : 0;
+    return {FromUnixSeconds(static_cast<double>(unixSeconds - offset) + msOfSecond / 1000.0),
+            offset};
+}
+
 }  // namespace
 
 void SetTickSource(std::function<std::uint32_t()> source) {
@@ -255,7 +266,7 @@ void CloseConnection(int socket) {
     ::close(socket);
 }
 
-ServerTime GetServerTime(const std::string& host) {
+ServerTime GetServerTime(const std::string& host, std::int64_t pcUnixSeconds) {
     if (!StartWinsock()) return {};
     const int socket = OpenTcpConnection(host, kTimePort);
     if (socket == kNoSocket) {
@@ -270,7 +281,7 @@ ServerTime GetServerTime(const std::string& host) {
         if (read.TimedOut || read.ReadFailed) break;
         reply[got++] = read.value;
     }
-    const std::optional<std::int64_t> seconds = DecodeTimeReply(reply, got);
+    const std::optional<std::int64_t> seconds = DecodeTimeReply(reply, got, pcUnixSeconds);
     const ServerTime result = seconds ? ServerTimeAt(*seconds) : ServerTime{};
 
     CloseConnection(socket);
@@ -278,17 +289,30 @@ ServerTime GetServerTime(const std::string& host) {
     return result;
 }
 
+ZonedTime PcClockNow() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return LocalTimeAtMs(std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1000000);
+}
+
+std::int64_t PcClockUnixSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec;
+}
+
 ServerTime ServerTimeAt(std::int64_t unixSeconds) {
     // The offset in force at the server's instant, not at the PC's current
     // reading: the PC's clock is the one that may be wrong.
-    const auto instant = static_cast<std::time_t>(unixSeconds);
-    std::tm local{};
-    const std::int32_t offset =
-        localtime_r(&instant, &local) ? static_cast<std::int32_t>(-local.tm_gmtoff) : 0;
-    return {FromUnixSeconds(static_cast<double>(unixSeconds - offset)), offset};
+    return LocalTimeAt(unixSeconds, 0);
 }
 
-std::optional<timespec> InstantOf(const ServerTime& t) {
+ZonedTime LocalTimeAtMs(std::int64_t unixMs) {
+    const std::int64_t msOfSecond = (unixMs % 1000 + 1000) % 1000;  // [0, 999]
+    return LocalTimeAt((unixMs - msOfSecond) / 1000, static_cast<int>(msOfSecond));
+}
+
+std::optional<timespec> InstantOf(const ZonedTime& t) {
     constexpr double kMaxDays = 365.25e6;  // a million years
     const double days = t.local - kUnixEpochDays;
     if (!(std::abs(days) < kMaxDays)) return std::nullopt;  // also NaN
@@ -299,9 +323,20 @@ std::optional<timespec> InstantOf(const ServerTime& t) {
                     static_cast<long>(msOfSecond * 1000000)};
 }
 
-bool SetPcClock(const ServerTime& t, SystemClock& clock) {
+std::int64_t UnixSecondsOf(const ZonedTime& t) {
     const std::optional<timespec> instant = InstantOf(t);
-    return instant && clock.SetTime(*instant);
+    return instant ? std::int64_t{instant->tv_sec} : 0;
+}
+
+double SecondsBetween(const ZonedTime& from, const ZonedTime& to) {
+    return (to.local - from.local) * kSecondsPerDay +
+           static_cast<double>(to.utcOffsetSeconds - from.utcOffsetSeconds);
+}
+
+std::error_code SetPcClock(const ServerTime& t, SystemClock& clock) {
+    const std::optional<timespec> instant = InstantOf(t);
+    if (!instant) return std::make_error_code(std::errc::invalid_argument);
+    return clock.SetTime(*instant);
 }
 
 }  // namespace zn

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "platform/datetime.h"
 
@@ -33,32 +34,53 @@ struct ByteRead {
     bool ReadFailed = false;
 };
 
-// The server's time as a fetch hands it on: PC local time, with the offset it
-// was made with. In the hour that repeats when daylight saving ends a local
-// time names two instants; the offset says which one the server sent.
-struct ServerTime {
-    TDateTime local = 0.0;  // PC local time; 0.0: no usable time came
+// A local time with the offset it was made with: the server's time as a fetch
+// hands it on, or a reading of the PC's clock. In the hour that repeats when
+// daylight saving ends a local time names two instants; the offset says which.
+struct ZonedTime {
+    TDateTime local = 0.0;  // local time; 0.0: no usable time came
     // Seconds to add to `local` to get UTC: positive west of Greenwich, as
     // PcUtcOffset, e.g. -7200 for 02:30 CEST and -3600 for 02:30 CET.
     std::int32_t utcOffsetSeconds = 0;
 };
+using ServerTime = ZonedTime;
 
-// The server's time on any failure (no connection, a short or timed-out
-// answer, an answer that names no time) has `local` 0.0.
-ServerTime GetServerTime(const std::string& host);
+// The PC's clock now: its local time and the offset in force.
+ZonedTime PcClockNow();
+// Seconds since 1970-01-01 UTC on the PC's clock now.
+std::int64_t PcClockUnixSeconds();
+
+// The server's time; on any failure (no connection, a short or timed-out
+// answer, an answer that names no time or one before the build date) `local`
+// is 0.0. The answer's count is read in the era nearest the PC's clock
+// (pcUnixSeconds, seconds since 1970 UTC), see DecodeTimeReply.
+ServerTime GetServerTime(const std::string& host,
+                         std::int64_t pcUnixSeconds = PcClockUnixSeconds());
 
 // The instant unixSeconds (seconds since 1970-01-01 UTC) as PC local time,
-// under the offset the PC's time zone has at that instant.
+// under the offset the PC's time zone has at that instant; LocalTimeAtMs the
+// same to the millisecond.
 ServerTime ServerTimeAt(std::int64_t unixSeconds);
+ZonedTime LocalTimeAtMs(std::int64_t unixMs);
 
-// The instant a server time names, to the millisecond; nothing when its local
+// The instant a zoned time names, to the millisecond; nothing when its local
 // time is not a finite date-time within a million years of 1970.
-std::optional<timespec> InstantOf(const ServerTime& t);
+std::optional<timespec> InstantOf(const ZonedTime& t);
 
-// Sets the PC's clock through `clock` to exactly the instant t names; true
-// when it was set. The caller passes a value from GetServerTime whose local
-// time is not 0.0.
-bool SetPcClock(const ServerTime& t, SystemClock& clock);
+// The whole seconds since 1970-01-01 UTC of the instant t names; 0 when it
+// names none.
+std::int64_t UnixSecondsOf(const ZonedTime& t);
+
+// Seconds from the instant `from` names to the one `to` names. Local times
+// alone would be an hour off whenever the two lie on different sides of a
+// change of offset.
+double SecondsBetween(const ZonedTime& from, const ZonedTime& to);
+
+// Sets the PC's clock through `clock` to exactly the instant t names. Empty
+// when it was set, else why not: the system's error (EPERM: no right to set
+// the clock), or EINVAL for a t that names no instant. The caller passes a
+// value from GetServerTime whose local time is not 0.0.
+std::error_code SetPcClock(const ServerTime& t, SystemClock& clock);
 
 // Bookkeeping of the socket layer's start. There is nothing to start on
 // Linux, but the steps and their waits are kept: a stop lasts about 200 ms.

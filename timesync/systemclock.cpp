@@ -1,13 +1,16 @@
 #include "timesync/systemclock.h"
 
+#include <cerrno>
+
 namespace zn {
 
 namespace {
 
 class RealClock final : public SystemClock {
 public:
-    bool SetTime(const timespec& utc) override {
-        return ::clock_settime(CLOCK_REALTIME, &utc) == 0;
+    std::error_code SetTime(const timespec& utc) override {
+        if (::clock_settime(CLOCK_REALTIME, &utc) == 0) return {};
+        return {errno, std::generic_category()};
     }
 };
 
@@ -16,6 +19,16 @@ public:
 SystemClock& RealSystemClock() {
     static RealClock clock;
     return clock;
+}
+
+std::string ClockSetFailureReason(std::error_code error) {
+    if (error == std::errc::operation_not_permitted || error == std::errc::permission_denied)
+        return "no right to set the clock";
+    // Linux refuses a time outside the range it keeps.
+    if (error == std::errc::invalid_argument) return "the system does not accept this time";
+    if (error == std::errc::operation_not_supported || error == std::errc::function_not_supported)
+        return "this system offers no way to set the clock";
+    return "the system refused: " + error.message();
 }
 
 }  // namespace zn

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The set-clock button against real and misbehaving RFC 868 servers. The
 # program runs without the right to set the clock, so a successful fetch
-# ends in "Unable to update system clock".
+# ends in "Unable to update system clock", and the status line says why.
 source "$(dirname "$0")/lib.sh"
 fake_server="$2"
 start_display
@@ -32,7 +32,7 @@ if (exec 3<>/dev/tcp/127.0.0.1/37) 2>/dev/null; then
     answer_box
     sleep 0.5
     log="$(ini_get Clock Log)"
-    [[ "$log" == *"  Unable to update system clock" ]] || fail "Log is '$log'"
+    [[ "$log" == *"  Unable to update system clock  (no right to set the clock)" ]] || fail "Log is '$log'"
     [ -n "$(ini_get Clock 'Last update')" ] || fail "no Last update"
     pass "real server: $log"
     kill "$ZN_PID"; wait "$ZN_PID" 2>/dev/null || true

@@ -129,7 +129,7 @@ click_in "$ZN_WIN" $((376 + 10)) $((48 + 10))
 wait_for 15 message_box >/dev/null ||
     fail "the set-clock button showed no message box titled Zonaria"
 box="$(message_box)"
-log_says_unable() { [[ "$(ini_get Clock Log)" == *"  Unable to update system clock" ]]; }
+log_says_unable() { [[ "$(ini_get Clock Log)" == *"  Unable to update system clock  (no right to set the clock)" ]]; }
 wait_for 5 log_says_unable || fail "Log is '$(ini_get Clock Log)'"
 log="$(ini_get Clock Log)"
 [ -n "$(ini_get Clock 'Last update')" ] || fail "no Last update"

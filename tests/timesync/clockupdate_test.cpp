@@ -104,11 +104,11 @@ TEST(CheckUpdateSchedule, IntervalIsTakenWithinTheDialogsRange) {
 
 class RecordingClock : public SystemClock {
 public:
-    bool SetTime(const timespec& utc) override {
+    std::error_code SetTime(const timespec& utc) override {
         set.push_back(utc);
         return answer;
     }
-    bool answer = true;
+    std::error_code answer;  // empty: the clock was set
     std::vector<timespec> set;
 };
 
@@ -140,9 +140,10 @@ protected:
         s.settingsFile = settings_;
         s.w32tmPath = w32tmPath_;
         s.currentTime = [this] { return current_; };
-        s.pcLocalTime = [this] { return pcLocal_; };
-        s.getServerTime = [this](const std::string& server) {
+        s.pcClock = [this] { return ZonedTime{pcLocal_, 0}; };
+        s.getServerTime = [this](const std::string& server, std::int64_t pcUnixSeconds) {
             fetched_.push_back(server);
+            pcClockAtFetch_.push_back(pcUnixSeconds);
             if (duringFetch_) duringFetch_();
             pcLocal_ += 2 * kSecond;  // the fetch takes its time
             return ServerTime{serverTime_ ? serverTime_(pcLocal_) : 0.0, 0};
@@ -183,6 +184,7 @@ protected:
     ProcessResult runResult_{true, 0};
     RecordingClock clock_;
     std::vector<std::string> fetched_, commandLines_;
+    std::vector<std::int64_t> pcClockAtFetch_;
     std::vector<Message> messages_;
     std::vector<bool> cursor_;
 };
@@ -192,38 +194,47 @@ TEST_F(ClockUpdate, ReportsEachOutcome) {
     struct Case {
         const char* name;
         std::string server, w32tmPath;
-        double offsetSeconds;  // server minus PC after the fetch; NAN: unreachable
-        bool clockSets;
+        double offsetSeconds;    // server minus PC after the fetch; NAN: unreachable
+        std::errc clockRefusal;  // std::errc{}: the clock is set
         bool toolStarts;
         std::string message;
         MessageIcon icon;
         Report report;
         std::size_t clockSetCalls, runs;
+        std::string log = {};  // the message as the "Log" line has it; empty: the same
     };
     const std::string tws = "Windows Time Service";
+    const std::errc set{};
     const Case cases[] = {
-        {"clock set", "time.example", "", 3.25, true, true,
+        {"clock set", "time.example", "", 3.25, set, true,
          "Clock updated using time.example  (Correction: 3.25 seconds)", MessageIcon::Information,
          Report::Server, 1, 0},
-        {"clock set back", "time.example", "", -0.5, true, true,
+        {"clock set back", "time.example", "", -0.5, set, true,
          "Clock updated using time.example  (Correction: -0.50 seconds)", MessageIcon::Information,
          Report::Server, 1, 0},
-        {"clock not set", "time.example", "", 3.25, false, true, "Unable to update system clock",
-         MessageIcon::Exclamation, Report::After, 1, 0},
+        // The box keeps its text; the status line says why.
+        {"clock not set, no right", "time.example", "", 3.25, std::errc::operation_not_permitted,
+         true, "Unable to update system clock", MessageIcon::Exclamation, Report::After, 1, 0,
+         "Unable to update system clock  (no right to set the clock)"},
+        {"clock not set, time refused", "time.example", "", 3.25, std::errc::invalid_argument, true,
+         "Unable to update system clock", MessageIcon::Exclamation, Report::After, 1, 0,
+         "Unable to update system clock  (the system does not accept this time)"},
         // A time that did not set the clock never stands as "Last update".
-        {"clock not set, server 30 years ahead", "time.example", "", 30 * 365 * 86400.0, false,
-         true, "Unable to update system clock", MessageIcon::Exclamation, Report::After, 1, 0},
-        {"server unreachable", "time.example", "", NAN, true, true,
+        {"clock not set, server 30 years ahead", "time.example", "", 30 * 365 * 86400.0,
+         std::errc::operation_not_permitted, true, "Unable to update system clock",
+         MessageIcon::Exclamation, Report::After, 1, 0,
+         "Unable to update system clock  (no right to set the clock)"},
+        {"server unreachable", "time.example", "", NAN, set, true,
          "Unable to access server time.example", MessageIcon::Exclamation, Report::After, 0, 0},
-        {"time service ran", tws, "/usr/bin/chronyc", 0, true, true,
+        {"time service ran", tws, "/usr/bin/chronyc", 0, set, true,
          "Clock updated using Windows Time Service Check Control Panel, Date and Time for status "
          "report",
          MessageIcon::Information, Report::Before, 0, 1},
-        {"time service not started", tws, "/usr/bin/chronyc", 0, true, false,
+        {"time service not started", tws, "/usr/bin/chronyc", 0, set, false,
          "Windows Time Service failed", MessageIcon::Exclamation, Report::Before, 0, 1},
-        {"no time-service tool", tws, "", 0, true, true, "Windows Time Service failed",
+        {"no time-service tool", tws, "", 0, set, true, "Windows Time Service failed",
          MessageIcon::Exclamation, Report::Before, 0, 0},
-        {"service name compared exactly", "windows time service", "/usr/bin/chronyc", NAN, true,
+        {"service name compared exactly", "windows time service", "/usr/bin/chronyc", NAN, set,
          true, "Unable to access server windows time service", MessageIcon::Exclamation,
          Report::After, 0, 0},
     };
@@ -232,7 +243,7 @@ TEST_F(ClockUpdate, ReportsEachOutcome) {
         fs::remove(settings_);
         w32tmPath_ = c.w32tmPath;
         clock_ = RecordingClock{};
-        clock_.answer = c.clockSets;
+        clock_.answer = std::make_error_code(c.clockRefusal);
         runResult_ = {c.toolStarts, 0};
         serverTime_ = [&c](TDateTime pc) {
             return std::isnan(c.offsetSeconds) ? 0.0 : pc + c.offsetSeconds * kSecond;
@@ -250,7 +261,8 @@ TEST_F(ClockUpdate, ReportsEachOutcome) {
                                  : c.report == Report::After ? after
                                                              : after + c.offsetSeconds * kSecond;
         EXPECT_EQ(messages_, (std::vector<Message>{{c.message, c.icon}}));
-        EXPECT_EQ(Setting("Log"), FormatStatusLine(report, c.message));
+        const std::string log = FormatStatusLine(report, c.log.empty() ? c.message : c.log);
+        EXPECT_EQ(Setting("Log"), log);
         EXPECT_EQ(Setting("Last update"), FormatLastUpdate(report));
         EXPECT_LT(FileText().find("Log="), FileText().find("Last update="));
         EXPECT_EQ(updater.LastUpdate(), current_);
@@ -286,8 +298,11 @@ TEST_F(ClockUpdate, SecondAttemptInTheSameTickIsRefused) {
 }
 
 TEST_F(ClockUpdate, AutomaticAttemptReportsOnlyToTheFile) {
+    const std::int64_t pcBeforeFetch = std::llround(ToUnixSeconds(pcLocal_) - 0.2);
     ClockUpdater updater(Seams(), 0);
     updater.UpdateClock("time.example", false);
+    // The fetch reads the answer in the era of the PC's clock.
+    EXPECT_EQ(pcClockAtFetch_, std::vector<std::int64_t>{pcBeforeFetch});
     EXPECT_TRUE(messages_.empty());
     EXPECT_EQ(Setting("Log"), FormatStatusLine(pcLocal_, "Unable to access server time.example"));
 }
@@ -345,20 +360,39 @@ TEST_F(ClockUpdate, NestedClicksDuringRealWaitAreRefused) {
     EXPECT_EQ(cursor_, (std::vector<bool>{true, false}));
 }
 
-// The answers that broken servers send (from the real client): no time came,
-// so the server counts as unreachable; the clock is left alone and the PC's
-// own time is the attempt's report time.
+// The four bytes of the Time Protocol count that names unixSeconds.
+test::Bytes CountOf(std::int64_t unixSeconds) {
+    const auto count = static_cast<std::uint32_t>(unixSeconds + 2208988800);
+    return {static_cast<unsigned char>(count >> 24), static_cast<unsigned char>(count >> 16),
+            static_cast<unsigned char>(count >> 8), static_cast<unsigned char>(count)};
+}
+
+// The answers that broken servers send (from the real client): those that
+// name no time, and those from a server whose own clock is wrong (dead at
+// 1970, or a year slow), whatever the PC's clock says. No time came, so the
+// server counts as unreachable; the clock is left alone and the PC's own time
+// is the attempt's report time.
 TEST_F(ClockUpdate, RefusedAnswerIsAnUnreachableServer) {
+    const std::int64_t y2025 = DaysFromCivil(2025, 6, 1) * 86400;
     struct Case {
         const char* address;
         test::Bytes answer;
+        TDateTime pcClock;
     };
-    const Case cases[] = {{"127.0.0.25", {0, 0, 0, 0}}, {"127.0.0.26", {0xFF, 0xFF, 0xFF, 0xFF}}};
+    const TDateTime y1970 = EncodeDate(1970, 1, 1) + EncodeTime(0, 0, 5, 0);
+    const Case cases[] = {
+        {"127.0.0.25", {0, 0, 0, 0}, pcLocal_},
+        {"127.0.0.26", {0xFF, 0xFF, 0xFF, 0xFF}, pcLocal_},
+        {"127.0.0.27", CountOf(0), EncodeDate(2030, 1, 1)},
+        {"127.0.0.28", CountOf(y2025), y1970},
+        {"127.0.0.29", CountOf(y2025), EncodeDate(2036, 6, 1)},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
         test::FakeServer server(c.address, 37, test::SendThenClose(c.answer));
         ClockUpdateSeams seams = Seams();
         seams.getServerTime = GetServerTime;
+        pcLocal_ = c.pcClock;
         messages_.clear();
         ClockUpdater updater(std::move(seams), 0);
 
@@ -369,6 +403,92 @@ TEST_F(ClockUpdate, RefusedAnswerIsAnUnreachableServer) {
         EXPECT_TRUE(clock_.set.empty());
         EXPECT_EQ(Setting("Last update"), FormatLastUpdate(pcLocal_));
         EXPECT_EQ(updater.LastUpdate(), current_);
+    }
+}
+
+// A PC whose clock was reset to 1970 takes an answer from after the count's
+// wrap (2036-02-07) in the next era, and is set to it.
+TEST_F(ClockUpdate, AnswerAfterTheWrapSetsAClockResetTo1970) {
+    const std::int64_t y2037 = DaysFromCivil(2037, 3, 1) * 86400;
+    test::FakeServer server("127.0.0.30", 37, test::SendThenClose(CountOf(y2037)));
+    ClockUpdateSeams seams = Seams();
+    seams.getServerTime = GetServerTime;
+    pcLocal_ = EncodeDate(1970, 1, 1) + EncodeTime(0, 0, 5, 0);
+    ClockUpdater updater(std::move(seams), 0);
+
+    updater.UpdateClock("127.0.0.30", true);
+
+    ASSERT_EQ(clock_.set.size(), 1u);
+    EXPECT_EQ(clock_.set[0].tv_sec, y2037);
+    EXPECT_EQ(
+        messages_,
+        (std::vector<Message>{{"Clock updated using 127.0.0.30  (Correction: " +
+                                   FormatCorrection(static_cast<double>(y2037 - 5)) + " seconds)",
+                               MessageIcon::Information}}));
+}
+
+// The correction is the distance between the PC's instant and the server's,
+// however the local times on either side of it read: across the repeated and
+// the skipped hour, a half-hour change, and dates far apart.
+TEST_F(ClockUpdate, CorrectionIsTheDifferenceOfTheInstants) {
+    constexpr const char* kBerlin = "CET-1CEST,M3.5.0,M10.5.0/3";
+    constexpr const char* kNewYork = "EST5EDT,M3.2.0,M11.1.0";
+    constexpr const char* kLordHowe = "<+1030>-10:30<+11>-11,M10.1.0,M4.1.0";
+    const auto utc = [](int y, int mo, int d, int h, int mi, int s) {
+        return DaysFromCivil(y, mo, d) * 86400 + (h * 60 + mi) * 60 + s;
+    };
+    struct Case {
+        const char* name;
+        const char* tz;
+        std::int64_t pcMs, server;  // the instants, in ms and s since 1970 UTC
+        const char* correction;
+    };
+    const Case cases[] = {
+        // Berlin leaves summer time at 01:00 UTC on 25 October 2026: 02:59:50
+        // CEST is followed by 02:00:00 CET.
+        {"Berlin, clock across the repeated hour", kBerlin,
+         utc(2026, 10, 25, 0, 59, 50) * 1000 + 250, utc(2026, 10, 25, 1, 0, 10), "19.75"},
+        {"Berlin, clock back across the repeated hour", kBerlin, utc(2026, 10, 25, 1, 0, 10) * 1000,
+         utc(2026, 10, 25, 0, 59, 50), "-20.00"},
+        {"Berlin, the two 02:30", kBerlin, utc(2026, 10, 25, 0, 30, 0) * 1000,
+         utc(2026, 10, 25, 1, 30, 0), "3600.00"},
+        // ... and enters it at 01:00 UTC on 29 March 2026: 01:59:59 CET is
+        // followed by 03:00:00 CEST.
+        {"Berlin, clock across the skipped hour", kBerlin, utc(2026, 3, 29, 0, 59, 58) * 1000,
+         utc(2026, 3, 29, 1, 0, 3), "5.00"},
+        {"Berlin, clock back across the skipped hour", kBerlin, utc(2026, 3, 29, 1, 0, 3) * 1000,
+         utc(2026, 3, 29, 0, 59, 58), "-5.00"},
+        {"New York, across the repeated hour", kNewYork, utc(2026, 11, 1, 5, 59, 59) * 1000,
+         utc(2026, 11, 1, 6, 0, 2), "3.00"},
+        {"Lord Howe, across the half hour", kLordHowe, utc(2026, 4, 4, 14, 59, 59) * 1000,
+         utc(2026, 4, 4, 15, 0, 1), "2.00"},
+        {"Berlin, a clock reset to 1970, summer", kBerlin, 5000, utc(2026, 7, 1, 12, 0, 0),
+         "1782907195.00"},
+        {"Berlin, summer 2030 back to winter 2027", kBerlin, utc(2030, 7, 1, 12, 0, 0) * 1000,
+         utc(2027, 1, 1, 12, 0, 0), "-110332800.00"},
+        {"New York, winter 2026 to summer 2037", kNewYork, utc(2026, 12, 16, 12, 0, 0) * 1000,
+         utc(2037, 7, 1, 12, 0, 0), "332640000.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ScopedTz tz(c.tz);
+        ClockUpdateSeams seams = Seams();
+        seams.pcClock = [&c] { return LocalTimeAtMs(c.pcMs); };
+        seams.getServerTime = [&c](const std::string&, std::int64_t) {
+            return ServerTimeAt(c.server);
+        };
+        clock_ = RecordingClock{};
+        messages_.clear();
+        ClockUpdater updater(std::move(seams), 0);
+
+        updater.UpdateClock("time.example", true);
+
+        ASSERT_EQ(clock_.set.size(), 1u);
+        EXPECT_EQ(clock_.set[0].tv_sec, c.server);
+        EXPECT_EQ(messages_, (std::vector<Message>{{std::string("Clock updated using time.example  "
+                                                                "(Correction: ") +
+                                                        c.correction + " seconds)",
+                                                    MessageIcon::Information}}));
     }
 }
 

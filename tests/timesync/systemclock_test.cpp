@@ -15,9 +15,9 @@ namespace {
 
 class RecordingClock : public SystemClock {
 public:
-    bool SetTime(const timespec& utc) override {
+    std::error_code SetTime(const timespec& utc) override {
         set.push_back(utc);
-        return true;
+        return {};
     }
     std::vector<timespec> set;
 };
@@ -64,7 +64,7 @@ TEST(SetPcClock, SetsTheInstantTheServerNamed) {
         EXPECT_EQ(t.utcOffsetSeconds, c.offset);
 
         RecordingClock clock;
-        ASSERT_TRUE(SetPcClock(t, clock));
+        ASSERT_FALSE(SetPcClock(t, clock));
         ASSERT_EQ(clock.set.size(), 1u);
         EXPECT_EQ(clock.set[0].tv_sec, c.utc);
         EXPECT_EQ(clock.set[0].tv_nsec, 0);
@@ -72,7 +72,7 @@ TEST(SetPcClock, SetsTheInstantTheServerNamed) {
 }
 
 // Milliseconds carry over, before 1970 too; a local time that is no date-time
-// sets nothing.
+// sets nothing and says so.
 TEST(SetPcClock, KeepsMillisecondsAndRefusesNonsense) {
     struct Case {
         ServerTime t;
@@ -93,12 +93,36 @@ TEST(SetPcClock, KeepsMillisecondsAndRefusesNonsense) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.t.local);
         RecordingClock clock;
-        EXPECT_EQ(SetPcClock(c.t, clock), c.sets);
+        const std::error_code error = SetPcClock(c.t, clock);
+        EXPECT_EQ(!error, c.sets);
+        if (!c.sets) {
+            EXPECT_EQ(error, std::errc::invalid_argument);
+        }
         ASSERT_EQ(clock.set.size(), c.sets ? 1u : 0u);
         if (c.sets) {
             EXPECT_EQ(clock.set[0].tv_sec, c.sec);
             EXPECT_EQ(clock.set[0].tv_nsec, c.nsec);
         }
+    }
+}
+
+// The status line's words for each way the system refuses.
+TEST(ClockSetFailureReason, PlainWordsForEachRefusal) {
+    struct Case {
+        std::errc error;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {std::errc::operation_not_permitted, "no right to set the clock"},
+        {std::errc::permission_denied, "no right to set the clock"},
+        {std::errc::invalid_argument, "the system does not accept this time"},
+        {std::errc::operation_not_supported, "this system offers no way to set the clock"},
+        {std::errc::bad_address,
+         "the system refused: " + std::make_error_code(std::errc::bad_address).message()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.error));
+        EXPECT_EQ(ClockSetFailureReason(std::make_error_code(c.error)), c.reason);
     }
 }
 
