@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextDocument>
 #include <QToolTip>
 #include <QWindow>
 #include <climits>
@@ -322,10 +321,7 @@ void TznMain::MapPaint(QPainter& painter) {
 void TznMain::MapMouseMove(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (const auto change = mapHint_.Update(MapHintText(CitySlots, at.x(), at.y()))) {
-        // A city's name comes from a file: show it as plain text, never as markup.
-        Map->setToolTip(change->ShowHint
-                            ? Qt::convertFromPlainText(change->Hint, Qt::WhiteSpaceNoWrap)
-                            : QString());
+        Map->setToolTip(change->ShowHint ? MapHintToolTip(change->Hint) : QString());
         if (!change->ShowHint) QToolTip::hideText();
     }
 }

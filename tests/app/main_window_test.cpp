@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
 
 #include "app/skin.h"
@@ -430,6 +431,37 @@ private slots:
         w->MapMouseMove(&move);
         QCOMPARE(ShownText(w->Map->toolTip()),
                  w->CitySlots[0].Name + ": " + w->CitySlots[0].TimeText);
+    }
+
+    // The hint as the window system shows it: Qt's tool tip label, which wraps
+    // markup at a width of its own choosing unless the text says otherwise.
+    void theMapHintShowsOnOneLine() {
+        Set("World Cities", "City 1", "London, England");
+        const QString names[] = {"London", "<b>Bold</b> & Co",
+                                 QString("Llanfairpwllgwyngyll ").repeated(4)};
+        for (const QString& name : names) {
+            auto w = Start();
+            w->CitySlots[0].Name = name;
+            w->TimerTick();
+            const QPoint at(159, 33);
+            QMouseEvent move(QEvent::MouseMove, at, w->Map->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            w->MapMouseMove(&move);
+            QHelpEvent help(QEvent::ToolTip, at, w->Map->mapToGlobal(at));
+            QApplication::sendEvent(w->Map, &help);
+
+            QLabel* tip = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == "qtooltip_label" && top->isVisible())
+                    tip = qobject_cast<QLabel*>(top);
+            QVERIFY2(tip, qPrintable(name));
+            const QString expected = name + ": " + w->CitySlots[0].TimeText;
+            QCOMPARE(ShownText(tip->text()), expected);
+            QVERIFY2(tip->height() < 2 * tip->fontMetrics().lineSpacing(),
+                     qPrintable(QString("%1: %2 pixels high").arg(name).arg(tip->height())));
+            QVERIFY(tip->width() >= tip->fontMetrics().horizontalAdvance(expected));
+            QToolTip::hideText();
+        }
     }
 
     void processValuesEndWithTheFolder() {
