@@ -25,6 +25,7 @@
 #include "dialogs/uCalendar.h"
 #include "map/mapdraw.h"
 #include "map/mapfile.h"
+#include "platform/fittext.h"
 #include "platform/inifile.h"
 #include "platform/localefmt.h"
 #include "platform/messagebox.h"
@@ -430,11 +431,13 @@ void TznMain::showEvent(QShowEvent* event) {
 }
 
 void TznMain::ShowTimeAndDate(const QString& timeText) {
-    lbTime->setText(timeText);
+    // Long texts of some languages outgrow the panel's fixed labels: they are
+    // drawn narrower rather than cut.
+    SetFittedText(lbTime, timeText, ClockPanel->font());
     LastTimeText = timeText;
     const QString& dateText = LongDateText(CurrentTime);
     if (dateText != LastDateText) {
-        lbDate->setText(QLatin1Char(' ') + dateText);
+        SetFittedText(lbDate, QLatin1Char(' ') + dateText, ClockPanel->font());
         LastDateText = dateText;
     }
     const QString title = timeText + QStringLiteral("  ") + LastDateText;

@@ -464,6 +464,42 @@ private slots:
         }
     }
 
+    // The clock panel's labels have fixed sizes; a long date is drawn narrower
+    // rather than cut, and a date that fits keeps the panel's designed font.
+    void theClockPanelShowsLongDatesWhole_data() {
+        // Arial and its metric twin Liberation Sans give the same widths.
+        QTest::addColumn<double>("now");
+        QTest::addColumn<bool>("fitsAsDesigned");
+        QTest::newRow("longest date of 2026")
+            << EncodeDate(2026, 9, 30) + EncodeTime(12, 0, 0, 0) << false;
+        QTest::newRow("a date that fits")
+            << EncodeDate(2026, 5, 1) + EncodeTime(1, 0, 0, 0) << true;
+    }
+    void theClockPanelShowsLongDatesWhole() {
+        QFETCH(double, now);
+        QFETCH(bool, fitsAsDesigned);
+        now_ = now;
+        auto w = Start();
+        w->TimerTick();
+        const QString date = " " + FormatLongDate(now_);
+        QCOMPARE(w->lbDate->text(), date);
+        const QFont designed = w->ClockPanel->font();
+        QCOMPARE(QFontMetrics(designed).horizontalAdvance(date) <= w->lbDate->width(),
+                 fitsAsDesigned);
+        QVERIFY(QFontMetrics(w->lbDate->font()).horizontalAdvance(date) <= w->lbDate->width());
+        QCOMPARE(w->lbDate->font() == designed, fitsAsDesigned);
+        QCOMPARE(w->lbDate->geometry(), QRect(65, 4, 164, 13));
+        QCOMPARE(w->lbTime->font(), designed);
+        if (fitsAsDesigned) QCOMPARE(w->lbDate->contentsMargins(), QMargins());
+
+        // The next day's date, whatever its length, gets its own font.
+        now_ += 1 + kOneSecond;
+        w->TimerTick();
+        const QString next = " " + FormatLongDate(now_);
+        QCOMPARE(w->lbDate->text(), next);
+        QVERIFY(QFontMetrics(w->lbDate->font()).horizontalAdvance(next) <= w->lbDate->width());
+    }
+
     void processValuesEndWithTheFolder() {
         const ProcessValues v = MakeProcessValues("/opt/zonaria");
         QCOMPARE(v.ProgramFolder, std::string("/opt/zonaria/"));
