@@ -23,6 +23,7 @@ int PixelSizeOf(const QFont& font) {
 }  // namespace
 
 QFont FontToFit(const QFont& designed, const QString& text, int width) {
+    width = std::max(width, 0);
     if (AdvanceOf(designed, text) <= width) return designed;
     QFont font = designed;
     for (int size = PixelSizeOf(designed); size >= 1; --size) {
@@ -32,7 +33,7 @@ QFont FontToFit(const QFont& designed, const QString& text, int width) {
         if (natural <= width) return font;
         // Widths scale about linearly with the stretch; hinting rounds them,
         // so the walk starts a step above the estimate.
-        const int estimate = 100 * std::max(width, 0) / natural;
+        const int estimate = 100 * width / natural;  // natural > width >= 0
         for (int stretch = std::min(99, estimate + 1); stretch >= kNarrowestStretch; --stretch) {
             font.setStretch(stretch);
             if (AdvanceOf(font, text) <= width) return font;
