@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextDocument>
 #include <QToolTip>
 #include <QWindow>
 #include <climits>
@@ -26,6 +25,7 @@
 #include "dialogs/uCalendar.h"
 #include "map/mapdraw.h"
 #include "map/mapfile.h"
+#include "platform/fittext.h"
 #include "platform/inifile.h"
 #include "platform/localefmt.h"
 #include "platform/messagebox.h"
@@ -322,10 +322,7 @@ void TznMain::MapPaint(QPainter& painter) {
 void TznMain::MapMouseMove(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (const auto change = mapHint_.Update(MapHintText(CitySlots, at.x(), at.y()))) {
-        // A city's name comes from a file: show it as plain text, never as markup.
-        Map->setToolTip(change->ShowHint
-                            ? Qt::convertFromPlainText(change->Hint, Qt::WhiteSpaceNoWrap)
-                            : QString());
+        Map->setToolTip(change->ShowHint ? MapHintToolTip(change->Hint) : QString());
         if (!change->ShowHint) QToolTip::hideText();
     }
 }
@@ -434,11 +431,13 @@ void TznMain::showEvent(QShowEvent* event) {
 }
 
 void TznMain::ShowTimeAndDate(const QString& timeText) {
-    lbTime->setText(timeText);
+    // Long texts of some languages outgrow the panel's fixed labels: they are
+    // drawn narrower rather than cut.
+    SetFittedText(lbTime, timeText, ClockPanel->font());
     LastTimeText = timeText;
     const QString& dateText = LongDateText(CurrentTime);
     if (dateText != LastDateText) {
-        lbDate->setText(QLatin1Char(' ') + dateText);
+        SetFittedText(lbDate, QLatin1Char(' ') + dateText, ClockPanel->font());
         LastDateText = dateText;
     }
     const QString title = timeText + QStringLiteral("  ") + LastDateText;

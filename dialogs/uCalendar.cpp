@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QPainter>
 #include <QScreen>
+#include <QSet>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 #include "platform/pixelfont.h"
@@ -32,15 +34,44 @@ QFont WithBold(QFont font, bool bold) {
     return font;
 }
 
+// The first count characters as a reader sees them: a letter with its marks,
+// or a pair of surrogates, counts as one and is never split.
+QString FirstCharacters(const QString& text, qsizetype count) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    for (qsizetype i = 0; i < count && end >= 0 && end < text.size(); ++i)
+        end = finder.toNextBoundary();
+    return end < 0 ? text : text.left(end);
+}
+
+bool AllDifferent(const QStringList& texts) {
+    return QSet<QString>(texts.begin(), texts.end()).size() == texts.size();
+}
+
 }  // namespace
 
 QStringList WeekdayHeaders() {
-    const QLocale locale = QLocale::system();
-    QStringList headers;
-    // Qt numbers the days from Monday = 1 to Sunday = 7.
-    for (int day : {7, 1, 2, 3, 4, 5, 6})
-        headers << locale.standaloneDayName(day, QLocale::ShortFormat).left(2);
-    return headers;
+    return WeekdayHeaders(QLocale::system());
+}
+
+QStringList WeekdayHeaders(const QLocale& locale) {
+    const auto names = [&locale](QLocale::FormatType format, qsizetype characters) {
+        QStringList list;
+        // Qt numbers the days from Monday = 1 to Sunday = 7.
+        for (int day : {7, 1, 2, 3, 4, 5, 6}) {
+            const QString name = locale.standaloneDayName(day, format);
+            list << (characters > 0 ? FirstCharacters(name, characters) : name);
+        }
+        return list;
+    };
+    // Two characters tell the days apart in most languages; where they do not
+    // (every Arabic name begins with its article, most Hebrew ones with "day"),
+    // the locale's narrow names, and failing those its short names.
+    QStringList headers = names(QLocale::ShortFormat, 2);
+    if (AllDifferent(headers)) return headers;
+    headers = names(QLocale::NarrowFormat, 0);
+    if (AllDifferent(headers)) return headers;
+    return names(QLocale::ShortFormat, 0);
 }
 
 QStringList MonthNames() {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QStaticText>
 #include <QStringList>
 #include <array>
@@ -75,8 +76,10 @@ private:
 };
 
 // The user's locale's weekday headers, Sunday first: the first two characters
-// of each abbreviated weekday name.
+// of each abbreviated weekday name, or where those are not all different, the
+// narrow names, or where those are not all different either, the short names.
 QStringList WeekdayHeaders();
+QStringList WeekdayHeaders(const QLocale& locale);
 
 // The user's locale's full month names, January first.
 QStringList MonthNames();

@@ -18,6 +18,12 @@ QString MapHintText(const TCitySlots& citySlots, int x, int y) {
     return {};
 }
 
+QString MapHintToolTip(const QString& hint) {
+    if (hint.isEmpty()) return {};
+    return QStringLiteral("<p style='white-space:pre'>") + hint.toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
 std::optional<MapHintState::Change> MapHintState::Update(const QString& hint) {
     if (hint == last_) return std::nullopt;
     last_ = hint;

@@ -15,6 +15,12 @@ namespace zn {
 // or a city north of a regional view), and after the last slot.
 QString MapHintText(const TCitySlots& citySlots, int x, int y);
 
+// The map's tool tip for a hint: the hint shown as plain text on one line.
+// A city's name comes from a file, so it is escaped, never read as markup;
+// and a tool tip in markup wraps at a width of its own choosing unless told
+// not to. Empty for an empty hint.
+QString MapHintToolTip(const QString& hint);
+
 // The hint last given to the map (LastMapHint). The map's tool tip is set
 // only when the text changes, and shown only while it is not empty.
 class MapHintState {

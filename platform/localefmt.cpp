@@ -22,9 +22,9 @@ bool IsSeparator(QChar c) {
 
 struct Formats {
     QLocale locale = QLocale::system();
-    QString longTime = WithoutZone(locale.timeFormat(QLocale::LongFormat));
+    QString longTime = LongTimeFormat(locale);
     QString shortTime = ShortTimeFormat(locale);
-    QString longDate = locale.dateFormat(QLocale::LongFormat);
+    QString longDate = LongDateFormat(locale);
     QString shortDate = locale.dateFormat(QLocale::ShortFormat);
 };
 
@@ -80,6 +80,14 @@ QString WithoutSeconds(const QString& format) {
 
 QString ShortTimeFormat(const QLocale& locale) {
     return WithoutSeconds(WithoutZone(locale.timeFormat(QLocale::ShortFormat)));
+}
+
+QString LongTimeFormat(const QLocale& locale) {
+    return WithoutZone(locale.timeFormat(QLocale::LongFormat));
+}
+
+QString LongDateFormat(const QLocale& locale) {
+    return locale.dateFormat(QLocale::LongFormat);
 }
 
 QDateTime ToQDateTime(TDateTime t) {

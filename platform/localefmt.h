@@ -19,6 +19,10 @@ QDateTime ToQDateTime(TDateTime t);
 QString ShortTimeFormat(const QLocale& locale);
 // format without its seconds field and the separator that leads up to it.
 QString WithoutSeconds(const QString& format);
+// The long time format of locale ("tt"), without the time zone that Qt's
+// format may carry, and its long date format ("dddddd").
+QString LongTimeFormat(const QLocale& locale);
+QString LongDateFormat(const QLocale& locale);
 
 QString FormatLongTime(TDateTime t);
 QString FormatLongDate(TDateTime t);

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
 
 #include "app/skin.h"
@@ -430,6 +431,73 @@ private slots:
         w->MapMouseMove(&move);
         QCOMPARE(ShownText(w->Map->toolTip()),
                  w->CitySlots[0].Name + ": " + w->CitySlots[0].TimeText);
+    }
+
+    // The hint as the window system shows it: Qt's tool tip label, which wraps
+    // markup at a width of its own choosing unless the text says otherwise.
+    void theMapHintShowsOnOneLine() {
+        Set("World Cities", "City 1", "London, England");
+        const QString names[] = {"London", "<b>Bold</b> & Co",
+                                 QString("Llanfairpwllgwyngyll ").repeated(4)};
+        for (const QString& name : names) {
+            auto w = Start();
+            w->CitySlots[0].Name = name;
+            w->TimerTick();
+            const QPoint at(159, 33);
+            QMouseEvent move(QEvent::MouseMove, at, w->Map->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            w->MapMouseMove(&move);
+            QHelpEvent help(QEvent::ToolTip, at, w->Map->mapToGlobal(at));
+            QApplication::sendEvent(w->Map, &help);
+
+            QLabel* tip = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == "qtooltip_label" && top->isVisible())
+                    tip = qobject_cast<QLabel*>(top);
+            QVERIFY2(tip, qPrintable(name));
+            const QString expected = name + ": " + w->CitySlots[0].TimeText;
+            QCOMPARE(ShownText(tip->text()), expected);
+            QVERIFY2(tip->height() < 2 * tip->fontMetrics().lineSpacing(),
+                     qPrintable(QString("%1: %2 pixels high").arg(name).arg(tip->height())));
+            QVERIFY(tip->width() >= tip->fontMetrics().horizontalAdvance(expected));
+            QToolTip::hideText();
+        }
+    }
+
+    // The clock panel's labels have fixed sizes; a long date is drawn narrower
+    // rather than cut, and a date that fits keeps the panel's designed font.
+    void theClockPanelShowsLongDatesWhole_data() {
+        // Arial and its metric twin Liberation Sans give the same widths.
+        QTest::addColumn<double>("now");
+        QTest::addColumn<bool>("fitsAsDesigned");
+        QTest::newRow("longest date of 2026")
+            << EncodeDate(2026, 9, 30) + EncodeTime(12, 0, 0, 0) << false;
+        QTest::newRow("a date that fits")
+            << EncodeDate(2026, 5, 1) + EncodeTime(1, 0, 0, 0) << true;
+    }
+    void theClockPanelShowsLongDatesWhole() {
+        QFETCH(double, now);
+        QFETCH(bool, fitsAsDesigned);
+        now_ = now;
+        auto w = Start();
+        w->TimerTick();
+        const QString date = " " + FormatLongDate(now_);
+        QCOMPARE(w->lbDate->text(), date);
+        const QFont designed = w->ClockPanel->font();
+        QCOMPARE(QFontMetrics(designed).horizontalAdvance(date) <= w->lbDate->width(),
+                 fitsAsDesigned);
+        QVERIFY(QFontMetrics(w->lbDate->font()).horizontalAdvance(date) <= w->lbDate->width());
+        QCOMPARE(w->lbDate->font() == designed, fitsAsDesigned);
+        QCOMPARE(w->lbDate->geometry(), QRect(65, 4, 164, 13));
+        QCOMPARE(w->lbTime->font(), designed);
+        if (fitsAsDesigned) QCOMPARE(w->lbDate->contentsMargins(), QMargins());
+
+        // The next day's date, whatever its length, gets its own font.
+        now_ += 1 + kOneSecond;
+        w->TimerTick();
+        const QString next = " " + FormatLongDate(now_);
+        QCOMPARE(w->lbDate->text(), next);
+        QVERIFY(QFontMetrics(w->lbDate->font()).horizontalAdvance(next) <= w->lbDate->width());
     }
 
     void processValuesEndWithTheFolder() {

@@ -114,6 +114,48 @@ private slots:
         QCOMPARE(WeekdayHeaders(), QStringList({"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"}));
     }
 
+    // Headers tell the seven days apart: two characters of the short names
+    // where that is enough, else the narrow names, else the short names.
+    void weekdayHeadersAreAllDifferent_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("headers");
+        QTest::newRow("en_US") << "en_US" << QStringList{"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
+        QTest::newRow("de_DE") << "de_DE" << QStringList{"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+        QTest::newRow("ja_JP") << "ja_JP" << QStringList{"日", "月", "火", "水", "木", "金", "土"};
+        QTest::newRow("zh_CN") << "zh_CN" << QStringList{"周日", "周一", "周二", "周三",
+                                                         "周四", "周五", "周六"};
+        // Every Arabic short name begins with the article "ال".
+        QTest::newRow("ar_EG") << "ar_EG" << QStringList{"ح", "ن", "ث", "ر", "خ", "ج", "س"};
+        // Six Hebrew short names begin with "יום" (day).
+        QTest::newRow("he_IL") << "he_IL" << QStringList{"א׳", "ב׳", "ג׳", "ד׳", "ה׳", "ו׳", "ש׳"};
+        // Neither two characters (do, se, te, qu, qu, se, sá) nor the narrow
+        // names (D, S, T, Q, Q, S, S) are all different.
+        QTest::newRow("pt_BR") << "pt_BR" << QStringList{"dom.", "seg.", "ter.", "qua.",
+                                                         "qui.", "sex.", "sáb."};
+    }
+    void weekdayHeadersAreAllDifferent() {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, headers);
+        const QStringList shown = WeekdayHeaders(QLocale(locale));
+        QCOMPARE(shown, headers);
+        QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), 7);
+    }
+
+    // Two characters as a reader counts them: a vowel sign stays with its
+    // letter (Hindi "रवि", Sunday, is two letters but three code units).
+    void weekdayHeadersKeepLettersWhole() {
+        const QLocale hindi("hi_IN");
+        const QStringList headers = WeekdayHeaders(hindi);
+        QCOMPARE(headers.first(), QString("रवि"));
+        for (int i = 0; i < 7; ++i) {
+            const QString name = hindi.standaloneDayName(i == 0 ? 7 : i, QLocale::ShortFormat);
+            QVERIFY2(name.startsWith(headers[i]), qPrintable(name));
+            // Never cut just before a mark that belongs to the last letter.
+            const QChar next = headers[i].size() < name.size() ? name[headers[i].size()] : QChar();
+            QVERIFY2(!next.isMark(), qPrintable(headers[i] + " of " + name));
+        }
+    }
+
     void arrowsStepTheYearAndComeBack() {
         auto c = Open();
         QTest::mouseClick(c->LeftBtn, Qt::LeftButton);

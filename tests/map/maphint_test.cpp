@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
 namespace zn {
 namespace {
 
@@ -77,6 +81,30 @@ TEST(MapHintState, SetsTheHintOnlyWhenItsTextChanges) {
     EXPECT_FALSE(change->ShowHint);
     EXPECT_EQ(state.LastMapHint(), QString());
     EXPECT_FALSE(state.Update(QString()).has_value());
+}
+
+// The tool tip is markup (so Qt keeps it on one line), but shows the hint as
+// it is: a name that looks like markup stays text, and no width wraps it.
+TEST(MapHintToolTip, ShowsTheHintAsPlainTextOnOneLine) {
+    const QString longName = QStringLiteral("Llanfairpwllgwyngyll ").repeated(4);
+    const QString hints[] = {
+        QStringLiteral("London: 13:00 Sunday, 21 June 2026"),
+        QStringLiteral("<b>Bold</b> & \"Co\" <img src='x.png'>: 13:00 Sunday, 21 June 2026"),
+        longName + QStringLiteral(": 1:00 PM Wednesday, September 30, 2026"),
+    };
+    for (const QString& hint : hints) {
+        SCOPED_TRACE(hint.toStdString());
+        const QString tip = MapHintToolTip(hint);
+        ASSERT_TRUE(Qt::mightBeRichText(tip));
+        QTextDocument doc;
+        doc.setHtml(tip);
+        doc.setTextWidth(40);  // far narrower than the text
+        EXPECT_EQ(doc.toPlainText(), hint);
+        EXPECT_EQ(doc.blockCount(), 1);
+        doc.size();  // lays the text out
+        EXPECT_EQ(doc.firstBlock().layout()->lineCount(), 1);
+    }
+    EXPECT_EQ(MapHintToolTip(QString()), QString());
 }
 
 }  // namespace

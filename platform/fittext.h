@@ -1,0 +1,22 @@
+// Texts in labels of a fixed size, such as the clock panel's: a text too wide
+// for its label is drawn condensed, then smaller, so that none of it is cut
+// off, while a text that fits keeps the label's designed font.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QLabel;
+
+namespace zn {
+
+// designed itself when text fits in width pixels; otherwise the largest pixel
+// size of it, condensed no further than needed (down to 80 %), that fits.
+QFont FontToFit(const QFont& designed, const QString& text, int width);
+
+// Shows text in label with FontToFit of designed for the label's width. A
+// smaller size is set down so that its baseline stays where the designed
+// font's would be, in line with the neighbouring labels.
+void SetFittedText(QLabel* label, const QString& text, const QFont& designed);
+
+}  // namespace zn
