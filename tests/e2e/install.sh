@@ -32,13 +32,20 @@ pass "Depends: $depends"
 root="$E2E_TMP/root"
 dpkg-deb -x "$deb" "$root"
 for f in usr/bin/zonaria usr/share/zonaria/manual/zonaria.html usr/share/zonaria/manual/zonaria.png \
-    usr/share/zonaria/manual/zonaria-window.png \
     usr/share/zonaria/Skins/Zonaria.bmp usr/share/zonaria/Skins/copper.bmp usr/share/zonaria/Skins/forest.bmp \
     usr/share/applications/zonaria.desktop \
     usr/share/metainfo/example.halvex.zonaria.metainfo.xml usr/share/man/man1/zonaria.1.gz \
     usr/share/doc/zonaria/copyright usr/share/doc/zonaria/changelog.Debian.gz; do
     [ -f "$root/$f" ] || fail "the package lacks /$f"
 done
+manual="$root/usr/share/zonaria/manual"
+pics=0
+for pic in $(grep -o '<img src="[^"]*"' "$manual/zonaria.html" | cut -d'"' -f2); do
+    [ -f "$manual/$pic" ] || fail "the package lacks the manual's picture $pic"
+    pics=$((pics + 1))
+done
+# The icon, the main window, the calendar and six pages of the settings dialog.
+[ "$pics" -ge 9 ] || fail "the manual shows $pics pictures"
 for s in 16 32 48 64 128 256; do
     icon="$root/usr/share/icons/hicolor/${s}x${s}/apps/zonaria.png"
     [ "$(identify -format %wx%h "$icon" 2>/dev/null)" = "${s}x${s}" ] || fail "icon ${s}x${s} missing or wrong"
@@ -46,7 +53,7 @@ done
 # The menu starts what the desktop entry's Exec names, found on the PATH.
 exec_cmd="$(sed -n 's/^Exec=//p' "$root/usr/share/applications/zonaria.desktop")"
 [ -x "$root/usr/bin/$exec_cmd" ] || fail "Exec=$exec_cmd is not the installed program"
-pass "program, manual, skin, desktop entry, metainfo, man page, copyright, changelog and six icon sizes"
+pass "program, manual with its pictures, skin, desktop entry, metainfo, man page, copyright, changelog and six icon sizes"
 
 export HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
 mkdir -p "$HOME"
