@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <clocale>
 
+#include "app/singleinstance.h"
 #include "app/zn_main.h"
 #include "timesync/nettime.h"
 #include "timesync/ras.h"
@@ -34,6 +35,10 @@ int main(int argc, char* argv[]) {
     // The window may hide in the tray; only closing it ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // A second start of the same copy brings the running one forward and ends.
+    zn::SingleInstance instance(zn::InstanceSocketPath(values.SettingsFile));
+    if (instance.ClaimSocket() == zn::SingleInstance::Claim::AlreadyRunning) return 0;
+
     zn::LoadRasLibrary();
     int exitCode = 0;
     {
@@ -43,6 +48,8 @@ int main(int argc, char* argv[]) {
         const bool showMainForm = znMain.SysTrayIcon->Startup();
         znMain.FormCreate();
         if (showMainForm) znMain.show();
+        QObject::connect(&instance, &zn::SingleInstance::activationRequested, &znMain,
+                         &zn::TznMain::BringForward);
         exitCode = app.exec();
     }
     if (zn::WinsockStarted()) zn::StopWinsock();

@@ -535,6 +535,17 @@ void TznMain::SysTrayIconClick() {
     miRestoreClick();
 }
 
+void TznMain::BringForward() {
+    if (WindowState == TWindowState::wsMinimized)
+        miRestoreClick();
+    else
+        SysTrayIcon->ShowMainForm();
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+        dialog->raise();
+        dialog->activateWindow();
+    }
+}
+
 void TznMain::KeepTrayState() {
     SysTrayIcon->HideTaskBarIcon();
     // A tray that went away took the icon with it: bring the window back.

@@ -82,6 +82,9 @@ public:
     void btnMinimizeClick();
     void miRestoreClick();
     void SysTrayIconClick();
+    // A second start of this copy asked for the window: out of the tray or the
+    // taskbar, shown and brought to the front, with an open dialog above it.
+    void BringForward();
     // Tray mode on shows the icon and sends the minimised window to the tray;
     // off removes the icon. Start-up and the settings dialog switch it.
     void SetTrayMode(bool on);

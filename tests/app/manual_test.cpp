@@ -1,13 +1,28 @@
-// The manual shipped with the program: every link and picture in it leads
-// somewhere, both in the source tree and beside the build's executable.
-#include <gtest/gtest.h>
-
-#include <QDir>
-#include <QFile>
+// The manual shipped with the program, as the build lays it beside the
+// executable: every link and picture in it leads somewhere, every picture the
+// build draws is shown, and it names the hints, the tray menu's items, the
+// windows and the settings dialog's pages by the texts the program itself
+// shows, read from the program.
+#include <QAction>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/appsettings.h"
+#include "app/zn_main.h"
+#include "cities/citylist.h"
+#include "dialogs/settings.h"
+#include "dialogs/uCalendar.h"
+
+using namespace zn;
 
 namespace {
+
+const QString kManualFolder = QStringLiteral(ZN_MANUAL_BUILT);
+const QString kManualPage = kManualFolder + QStringLiteral("/zonaria.html");
 
 QString ReadText(const QString& path) {
     QFile f(path);
@@ -44,43 +59,171 @@ QStringList BrokenLinks(const QString& page) {
     return broken;
 }
 
-TEST(Manual, EveryLinkAndPictureResolves) {
-    for (const QString& page : {QStringLiteral(ZN_MANUAL_SOURCE "/zonaria.html"),
-                                QStringLiteral(ZN_MANUAL_BUILT "/zonaria.html")}) {
-        const QStringList broken = BrokenLinks(page);
-        EXPECT_TRUE(broken.isEmpty()) << page.toStdString() << ":\n"
-                                      << broken.join('\n').toStdString();
-    }
+QStringList Pictures(const QString& html) {
+    QStringList pictures;
+    static const QRegularExpression img(R"(<img\s[^>]*src="([^"]+)\")");
+    for (const auto& m : img.globalMatch(html)) pictures << m.captured(1);
+    return pictures;
 }
 
-// The manual speaks of every button of the main window by its hint, of the
-// settings file's sections and of the clock-setting right.
-TEST(Manual, CoversButtonsSettingsAndTheClockRight) {
-    const QString html = ReadText(QStringLiteral(ZN_MANUAL_SOURCE "/zonaria.html"));
-    for (const char* text : {"Minimize",
-                             "Close",
-                             "Set system cloclk",
-                             "Show calendar",
-                             "Change program settings",
-                             "Open help file",
-                             "Visit Halvex Limited on the web",
-                             "Sync Clock",
-                             "Unload",
-                             "MainWin",
-                             "Display",
-                             "Clock",
-                             "World Cities",
-                             "EU Cities",
-                             "USA Cities",
-                             "CAP_SYS_TIME",
-                             "Unable to update system clock",
-                             "Unable to access server",
-                             "is not a valid skin file",
-                             "cities.dat",
-                             "map.bmp",
-                             "zonaria.ini",
-                             "Skins"})
-        EXPECT_TRUE(html.contains(QLatin1String(text))) << text;
+// The manual's text without its tags, its white space made single.
+QString PlainText(const QString& html) {
+    QString text = html;
+    text.remove(QRegularExpression("<[^>]*>"));
+    return text.simplified();
 }
 
 }  // namespace
+
+class ManualTest : public QObject {
+    Q_OBJECT
+
+private:
+    QString html_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TznMain> main_;
+
+    // Runs `check` on the dialog of type D once the main window opens it,
+    // then closes it.
+    template <typename D>
+    void WhenOpen(std::function<void(D*)> check) {
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [this, poll, check] {
+            D* dialog = main_->findChild<D*>();
+            if (!dialog || !dialog->isVisible()) return;
+            poll->deleteLater();
+            poll->stop();
+            check(dialog);
+            dialog->reject();
+        });
+        poll->start(10);
+    }
+
+private slots:
+    void initTestCase() {
+        html_ = ReadText(kManualPage);
+        QVERIFY2(!html_.isEmpty(), qPrintable(kManualPage));
+    }
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        main_ = std::make_unique<TznMain>(MakeProcessValues(dir_->path().toStdString()));
+        main_->FormCreate();
+        main_->show();
+    }
+    void cleanup() {
+        main_.reset();
+        dir_.reset();
+    }
+
+    void isTheSourcesManual() {
+        QCOMPARE(html_, ReadText(QStringLiteral(ZN_MANUAL_SOURCE "/zonaria.html")));
+    }
+
+    void everyLinkAndPictureResolves() {
+        const QStringList broken = BrokenLinks(kManualPage);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join('\n')));
+    }
+
+    // The pictures the build drew from the program are all shown, each a
+    // different one; the main window's has the window's size.
+    void everyDrawnPictureIsShown() {
+        QStringList drawn = QDir(kManualFolder).entryList({"zonaria-*.png"}, QDir::Files);
+        QStringList shown = Pictures(html_).filter(QRegularExpression("^zonaria-.*\\.png$"));
+        drawn.sort();
+        shown.sort();
+        QCOMPARE(shown, drawn);
+        QVERIFY(drawn.contains("zonaria-window.png"));
+        QVERIFY(drawn.contains("zonaria-calendar.png"));
+
+        QSet<QByteArray> contents;
+        for (const QString& name : drawn) {
+            const QImage picture(kManualFolder + '/' + name);
+            QVERIFY2(!picture.isNull(), qPrintable(name));
+            QImage rgb = picture.convertToFormat(QImage::Format_ARGB32);
+            contents.insert(
+                QByteArray(reinterpret_cast<const char*>(rgb.constBits()), rgb.sizeInBytes()));
+        }
+        QCOMPARE(contents.size(), drawn.size());
+        QCOMPARE(QImage(kManualFolder + "/zonaria-window.png").size(), main_->size());
+    }
+
+    // The buttons' hints, each in its own cell of the buttons' table, and the
+    // tray menu's items, in both states of the first one.
+    void namesEveryHintAndMenuItemAsTheProgramShowsThem() {
+        QStringList hints;
+        for (const QWidget* child : main_->findChildren<QWidget*>())
+            if (!child->toolTip().isEmpty()) hints << child->toolTip();
+        QVERIFY(hints.size() >= 7);
+        for (const QString& hint : hints) {
+            const QString cell = "<td>" + hint.toHtmlEscaped() + "</td>";
+            QVERIFY2(html_.contains(cell), qPrintable(cell));
+        }
+
+        QStringList items;
+        for (const QAction* a : main_->PopupMenu->actions())
+            if (!a->isSeparator()) items << a->text();
+        main_->btnMinimizeClick();
+        items << main_->miRestore->text();
+        QVERIFY(items.contains("Restore"));
+        const QString text = PlainText(html_);
+        for (const QString& item : items) QVERIFY2(text.contains(item), qPrintable(item));
+    }
+
+    // The calendar and the settings dialog by their titles; each page of the
+    // dialog has its heading, and a picture of its own under it.
+    void showsEveryWindowAndDialogPage() {
+        const QString text = PlainText(html_);
+        QString calendarTitle;
+        WhenOpen<TznCalendar>([&](TznCalendar* c) { calendarTitle = c->windowTitle(); });
+        main_->ibShowCal->click();
+        QVERIFY(!calendarTitle.isEmpty());
+        QVERIFY2(text.contains('"' + calendarTitle + '"'), qPrintable(calendarTitle));
+
+        QString settingsTitle;
+        QStringList pages;
+        WhenOpen<TznSettings>([&](TznSettings* d) {
+            settingsTitle = d->windowTitle();
+            for (int i = 0; i < d->PageControl->count(); ++i)
+                pages << d->PageControl->tabText(i).remove('&');
+        });
+        main_->ibSettings->click();
+        QVERIFY(!pages.isEmpty());
+        QVERIFY2(text.contains('"' + settingsTitle + '"'), qPrintable(settingsTitle));
+
+        QSet<QString> pagePictures;
+        for (const QString& page : pages) {
+            const QRegularExpression section("<h3[^>]*>" + QRegularExpression::escape(page) +
+                                             "</h3>\\s*<p><img src=\"([^\"]+)\"");
+            const auto m = section.match(html_);
+            QVERIFY2(m.hasMatch(), qPrintable("no heading with a picture for " + page));
+            pagePictures.insert(m.captured(1));
+        }
+        QCOMPARE(pagePictures.size(), pages.size());
+    }
+
+    // The time server list's entry for the system's time service, the settings
+    // file's sections and keys, the messages, and the right to set the clock.
+    void coversTheSettingsFileMessagesAndTheClockRight() {
+        const QString text = PlainText(html_);
+        QStringList texts = {TimeServerList(true).last()};
+        for (std::string_view section : {kMainWinSection, kDisplaySection, kClockSection})
+            texts << QString::fromLatin1(section.data(), section.size());
+        for (int view : {0, 3, 4}) texts << QString::fromStdString(CityListSection(view));
+        texts << QStringList{"Unable to update system clock",
+                             "Unable to access server",
+                             "is not a valid skin file",
+                             "Log",
+                             "CAP_SYS_TIME",
+                             "sudo setcap cap_sys_time+ep /usr/bin/zonaria",
+                             "chronyc makestep",
+                             "systemd-timesyncd",
+                             "cities.dat",
+                             "map.bmp",
+                             "zonaria.ini",
+                             "Skins"};
+        for (const QString& t : texts) QVERIFY2(text.contains(t), qPrintable(t));
+    }
+};
+
+QTEST_MAIN(ManualTest)
+#include "manual_test.moc"

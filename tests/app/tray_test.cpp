@@ -213,6 +213,34 @@ private slots:
         QCOMPARE(Get("MainWin", "Left"), std::string("40"));
     }
 
+    // A second start of the program brings the window forward: out of the
+    // tray, back from the taskbar, and when already shown.
+    void secondStartBringsTheWindowForward() {
+        Set("Display", "TrayIcon", "1");
+        auto w = Start();
+        w->TimerTick();
+        w->btnMinimize->click();
+        QVERIFY(!w->isVisible());
+
+        w->BringForward();
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->WindowState, TWindowState::wsNormal);
+        QCOMPARE(Caption(*w), QString("Minimize"));
+        QVERIFY(!host_->taskbarButton);
+        QTRY_VERIFY(w->isActiveWindow());
+        w->BringForward();
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->WindowState, TWindowState::wsNormal);
+
+        w->SetTrayMode(false);
+        w->btnMinimize->click();
+        QVERIFY(w->isMinimized());
+        w->BringForward();
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->isMinimized());
+        QVERIFY(host_->taskbarButton);
+    }
+
     void withoutTrayHostTrayModeKeepsAWayBack() {
         Set("Display", "TrayIcon", "1");
         hostAvailable_ = false;

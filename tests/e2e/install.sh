@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The Debian package: made with cpack, unpacked into a temporary root and run
-# from there as an installed copy. Its first start shows the starter cities
-# and writes nothing; a moved window is saved under $XDG_CONFIG_HOME/zonaria
-# and found again after a restart; the installed files stay untouched.
+# The Debian package: made with cpack, free of lintian's errors, unpacked into
+# a temporary root and run from there as an installed copy. Its first start
+# shows the starter cities and writes nothing; a moved window is saved under
+# $XDG_CONFIG_HOME/zonaria and found again after a restart; the installed files
+# stay untouched.
 # Arguments: the program (unused: the package holds its own), CPackConfig.cmake.
 source "$(dirname "$0")/lib.sh"
-require_tools cpack dpkg-deb dpkg-shlibdeps identify
+require_tools cpack dpkg-deb dpkg-shlibdeps identify lintian
 start_display
 
 pkg="$E2E_TMP/pkg"
@@ -17,6 +18,11 @@ size="$(stat -c %s "$deb")"
 [ "$size" -lt $((3 * 1024 * 1024)) ] || fail "the package is $size bytes, 3 MB or more"
 pass "$(basename "$deb"): $size bytes"
 
+lintian --fail-on error "$deb" >"$E2E_TMP/lintian.log" 2>&1 ||
+    { sed 's/^/  lintian: /' "$E2E_TMP/lintian.log" >&2; fail "lintian finds errors in the package"; }
+grep '^W:' "$E2E_TMP/lintian.log" | sed 's/^/  lintian: /' || true
+pass "lintian finds no errors"
+
 depends="$(dpkg-deb -f "$deb" Depends)"
 for d in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation; do
     [[ "$depends" == *"$d"* ]] || fail "Depends lacks $d: $depends"
@@ -26,12 +32,20 @@ pass "Depends: $depends"
 root="$E2E_TMP/root"
 dpkg-deb -x "$deb" "$root"
 for f in usr/bin/zonaria usr/share/zonaria/manual/zonaria.html usr/share/zonaria/manual/zonaria.png \
-    usr/share/zonaria/manual/zonaria-window.png \
     usr/share/zonaria/Skins/Zonaria.bmp usr/share/zonaria/Skins/copper.bmp usr/share/zonaria/Skins/forest.bmp \
     usr/share/applications/zonaria.desktop \
-    usr/share/metainfo/example.halvex.zonaria.metainfo.xml usr/share/man/man1/zonaria.1; do
+    usr/share/metainfo/example.halvex.zonaria.metainfo.xml usr/share/man/man1/zonaria.1.gz \
+    usr/share/doc/zonaria/copyright usr/share/doc/zonaria/changelog.Debian.gz; do
     [ -f "$root/$f" ] || fail "the package lacks /$f"
 done
+manual="$root/usr/share/zonaria/manual"
+pics=0
+for pic in $(grep -o '<img src="[^"]*"' "$manual/zonaria.html" | cut -d'"' -f2); do
+    [ -f "$manual/$pic" ] || fail "the package lacks the manual's picture $pic"
+    pics=$((pics + 1))
+done
+# The icon, the main window, the calendar and six pages of the settings dialog.
+[ "$pics" -ge 9 ] || fail "the manual shows $pics pictures"
 for s in 16 32 48 64 128 256; do
     icon="$root/usr/share/icons/hicolor/${s}x${s}/apps/zonaria.png"
     [ "$(identify -format %wx%h "$icon" 2>/dev/null)" = "${s}x${s}" ] || fail "icon ${s}x${s} missing or wrong"
@@ -39,7 +53,7 @@ done
 # The menu starts what the desktop entry's Exec names, found on the PATH.
 exec_cmd="$(sed -n 's/^Exec=//p' "$root/usr/share/applications/zonaria.desktop")"
 [ -x "$root/usr/bin/$exec_cmd" ] || fail "Exec=$exec_cmd is not the installed program"
-pass "program, manual, skin, desktop entry, metainfo, man page and six icon sizes"
+pass "program, manual with its pictures, skin, desktop entry, metainfo, man page, copyright, changelog and six icon sizes"
 
 export HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
 mkdir -p "$HOME"
