@@ -612,9 +612,12 @@ void TznMain::FormClose() {
 }
 
 void TznMain::closeEvent(QCloseEvent* event) {
-    // Closed from the tray menu while the calendar is open: its loop ends
-    // with it, and the calendar is freed where it was opened.
+    // Closed from the tray menu while the calendar or the settings dialog is
+    // open: its loop ends with it, and it is freed where it was opened. A
+    // settings dialog already confirmed (gone from the screen, its loop
+    // waiting on a box opened over it) keeps its OK.
     if (znCalendar) znCalendar->reject();
+    if (znSettings && znSettings->isVisible()) znSettings->reject();
     if (!closed_) {
         closed_ = true;
         FormClose();
@@ -663,10 +666,20 @@ void TznMain::TakeSettings(const SettingsValues& v) {
 }
 
 void TznMain::ibSettingsClick() {
+    // One settings dialog at a time, whatever asks for another.
+    if (znSettings) {
+        znSettings->raise();
+        znSettings->activateWindow();
+        return;
+    }
     const int notedMapView = MapView;
     const bool notedTrayMode = TrayMode;
     auto dialog = std::make_unique<TznSettings>(this, SettingsDialogContext());
+    znSettings = dialog.get();
     dialog->CopySettingsIn(SettingsState());
+    // Modal to the main window only, as the calendar: the tray icon and its
+    // menu answer while the dialog is open.
+    dialog->setWindowModality(Qt::WindowModal);
     if (dialog->exec() == QDialog::Accepted)
         ApplySettingsDialog(dialog->Choice(), notedMapView, notedTrayMode);
     dialog.reset();

@@ -109,6 +109,7 @@ std::optional<QFont> RunFontDialog(QWidget* parent, const QFont& current) {
     if (const auto& handler = FontDialogHandler()) return handler(current);
     QFontDialog dialog(current, parent);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
+    dialog.setWindowModality(Qt::WindowModal);  // the tray menu still answers
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.selectedFont();
 }
@@ -149,6 +150,7 @@ QString RunSkinDialog(QWidget* parent, const QString& startFolder) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setWindowModality(Qt::WindowModal);  // the tray menu still answers
     AddPreview(dialog);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.selectedFiles().value(0);
