@@ -238,14 +238,11 @@ std::vector<std::pair<std::string, std::vector<std::string>>> DisplayListEdits::
 
 std::optional<QImage> LoadValidSkin(const QString& path) {
     // The exact file chosen: its name may hold characters a pattern would
-    // take for wildcards.
+    // take for wildcards. Only a regular file gets as far as being opened.
     if (!IsSkinFileSize(ExactFileSize(S(path)))) return std::nullopt;
-    QImageReader reader(path);
-    if (reader.format() != "bmp" || reader.size() != QSize(kSkinWidth, kSkinHeight))
-        return std::nullopt;
-    QImage picture = reader.read();
-    if (picture.isNull() || picture.size() != QSize(kSkinWidth, kSkinHeight)) return std::nullopt;
-    return picture.convertToFormat(QImage::Format_RGB32);
+    QImage picture = ReadWholeSkin(path);
+    if (picture.isNull()) return std::nullopt;
+    return picture;
 }
 
 void ApplySettings(const SettingsChoice& choice, SettingsValues& values, int notedMapView,

@@ -484,6 +484,9 @@ private slots:
             << "wide.bmp" << tools::EncodeBmp8(Indexed(412, 245)) << false;
         QTest::newRow("size of a 16-bit skin")
             << "deep.bmp" << tools::EncodeBmp24(Plain(409, 245, 0)).left(200954) << false;
+        // Right size and headers, but a third of the rows of a 24-bit skin.
+        QTest::newRow("24-bit skin cut to the 8-bit size")
+            << "cut.bmp" << skin24.left(102018) << false;
         // A name with wildcard characters is the file itself: its own size counts,
         // not that of "0.bmp", which a pattern would match first.
         QTest::newRow("wildcard name") << "?.bmp" << skin24 + QByteArray(10, '\0') << false;
