@@ -30,6 +30,7 @@
 #include "cities/citylist.h"
 #include "cities/displaylist.h"
 #include "cities/starterlists.h"
+#include "platform/inifile.h"
 #include "platform/messagebox.h"
 #include "platform/pixelfont.h"
 #include "timesync/clockupdate.h"
@@ -237,6 +238,10 @@ std::vector<std::pair<std::string, std::vector<std::string>>> DisplayListEdits::
 }
 
 std::optional<QImage> LoadValidSkin(const QString& path) {
+    // "Skin" must name this file again at the next start: a name the settings
+    // file would alter (a line break, a blank at the end, more than a read
+    // returns) would name another one, or none.
+    if (!ini::HoldsValue(S(path))) return std::nullopt;
     // The exact file chosen: its name may hold characters a pattern would
     // take for wildcards. Only a regular file gets as far as being opened.
     if (!IsSkinFileSize(ExactFileSize(S(path)))) return std::nullopt;

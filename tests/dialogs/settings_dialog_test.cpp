@@ -523,6 +523,51 @@ private slots:
         }
     }
 
+    // "Skin" must name the chosen file again at the next start: a name the
+    // settings file would alter is refused before anything changes. A name
+    // given a length is padded to make the whole path that many bytes.
+    void skinChooserRefusesNamesTheSettingsFileCannotHold_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("pathBytes");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("line break") << "forest\nnight.bmp" << 0 << false;
+        QTest::newRow("carriage return") << "forest\r.bmp" << 0 << false;
+        QTest::newRow("blank at the end") << "forest.bmp " << 0 << false;
+        QTest::newRow("tab at the end") << "forest.bmp\t" << 0 << false;
+        QTest::newRow("path of 260 bytes") << "long" << 260 << false;
+        QTest::newRow("path of 259 bytes") << "long" << 259 << true;
+        QTest::newRow("blanks inside, letters beyond ASCII")
+            << QString::fromUtf8(" Zürich by night.bmp") << 0 << true;
+    }
+    void skinChooserRefusesNamesTheSettingsFileCannotHold() {
+        QFETCH(QString, name);
+        QFETCH(int, pathBytes);
+        QFETCH(bool, accepted);
+        QDir(dir_->path()).mkdir("Skins");
+        QString path = dir_->filePath("Skins/" + name);
+        if (pathBytes > 0) {
+            const int pad = pathBytes - int(path.toUtf8().size()) - 4;
+            QVERIFY(pad > 0);
+            path += QString(pad, u'x') + ".bmp";
+            QCOMPARE(int(path.toUtf8().size()), pathBytes);
+        }
+        PutBytes(path, tools::EncodeBmp24(Plain(409, 245, qRgb(0, 90, 0))));
+        SetSkinDialogHandler([&](const QString&) { return path; });
+        SettingsValues v;
+        v.SkinFile = "/old/skin.bmp";
+        auto d = Open(v);
+        d->btnSkinClick();
+        if (accepted) {
+            QCOMPARE(skinsApplied_, std::vector<std::string>{path.toStdString()});
+            QVERIFY(boxes_.empty());
+        } else {
+            QVERIFY(skinsApplied_.empty());
+            QCOMPARE(d->edSkinFile->text(), QString("/old/skin.bmp"));
+            QCOMPARE(boxes_.size(), std::size_t(1));
+            QCOMPARE(boxes_[0].text, path + " is not a valid skin file");
+        }
+    }
+
     void skinChooserCancelledOrWithoutItsFolder() {
         SetSkinDialogHandler([](const QString&) { return QString(); });
         auto d = Open();
