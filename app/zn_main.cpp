@@ -220,7 +220,7 @@ void TznMain::CreateClockUpdater(TDateTime lastUpdate) {
     seams.systemClock = &RealSystemClock();
     seams.showMessage = [this](const std::string& text, MessageIcon icon) {
         ShowMessageBox(
-            this, QStringLiteral("Zonaria"), QString::fromStdString(text),
+            BoxOwner(), QStringLiteral("Zonaria"), QString::fromStdString(text),
             icon == MessageIcon::Information ? BoxIcon::Information : BoxIcon::Exclamation);
     };
     seams.setBusyCursor = [this](bool busy) {
@@ -230,6 +230,11 @@ void TznMain::CreateClockUpdater(TDateTime lastUpdate) {
             unsetCursor();
     };
     clockUpdater_ = std::make_unique<ClockUpdater>(std::move(seams), lastUpdate);
+}
+
+QWidget* TznMain::BoxOwner() {
+    if (znSettings && znSettings->isVisible()) return znSettings;
+    return this;
 }
 
 void TznMain::UpdateClock(const std::string& server, bool interactive) {

@@ -117,6 +117,9 @@ public:
     void UpdateClock(const std::string& server, bool interactive);
     // When the last clock update attempt began.
     TDateTime LastUpdate() const;
+    // The window a clock update's box is modal to: the settings dialog while
+    // it is shown ("Update Now" is pressed there), the main window otherwise.
+    QWidget* BoxOwner();
 
     const ProcessValues& Values() const { return values_; }
 

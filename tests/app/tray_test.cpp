@@ -526,9 +526,13 @@ private slots:
         Set("Display", "TrayIcon", "1");
         auto w = Start();
         bool checked = false;
+        QCOMPARE(w->BoxOwner(), w.get());
         WhenOpens<TznSettings>([&](TznSettings* d) {
             w->ibSettingsClick();
             QCOMPARE(w->findChildren<TznSettings*>().size(), 1);
+            // A clock update's box, from "Update Now" or the menu's "Sync
+            // Clock", waits over the dialog.
+            QCOMPARE(w->BoxOwner(), d);
             w->miRestore->trigger();
             QVERIFY(!w->isVisible());
             QVERIFY(d->isVisible());
@@ -543,6 +547,7 @@ private slots:
         QVERIFY(checked);
         QVERIFY(!w->znSettings);
         QCOMPARE(w->findChildren<TznSettings*>().size(), 0);
+        QCOMPARE(w->BoxOwner(), w.get());
         QCOMPARE(w->MapView, 0);
         QCOMPARE(Get("Display", "Map view"), std::string("<missing>"));
         QVERIFY(!w->TickTimer->Active());
