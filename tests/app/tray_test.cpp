@@ -555,8 +555,15 @@ private slots:
     }
 
     // The calendar from the tray menu opens beside the settings dialog; an OK
-    // given meanwhile is applied once the calendar, opened over it, closes.
+    // given meanwhile is applied once the calendar, opened over it, closes,
+    // whether by its own button or with the program by "Unload".
+    void calendarFromTheTrayBesideTheSettingsDialog_data() {
+        QTest::addColumn<bool>("unload");
+        QTest::newRow("calendar closed") << false;
+        QTest::newRow("Unload") << true;
+    }
     void calendarFromTheTrayBesideTheSettingsDialog() {
+        QFETCH(bool, unload);
         auto w = Start();
         bool both = false;
         WhenOpens<TznSettings>([&](TznSettings* d) {
@@ -564,7 +571,10 @@ private slots:
                 both = d->isVisible() && calendar->isVisible();
                 d->rbUSAonly->click();
                 d->btnOK->click();
-                calendar->reject();
+                if (unload)
+                    w->miClose->trigger();
+                else
+                    calendar->reject();
             });
             w->miCal->trigger();
         });
@@ -574,6 +584,7 @@ private slots:
         QVERIFY(!w->znSettings);
         QCOMPARE(w->MapView, 4);
         QCOMPARE(Get("Display", "Map view"), std::string("4"));
+        QCOMPARE(w->TickTimer->Active(), !unload);
     }
 
     // The calendar is modal and owned by the main window, the tick goes on
