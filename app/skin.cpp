@@ -1,7 +1,10 @@
 #include "app/skin.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <cstdlib>
 #include <vector>
 
 namespace zn {
@@ -46,11 +49,94 @@ QRegion RegionFromBitmap(const QImage& bitmap, std::int64_t key, int ox, int oy)
     return region;
 }
 
+namespace {
+
+constexpr qsizetype kFileHeaderSize = 14;
+constexpr qsizetype kLayoutBytes = kFileHeaderSize + 40;  // the fields read below
+constexpr std::int64_t kPlainRows = 0;                    // BI_RGB
+constexpr std::int64_t kBitFields = 3;                    // BI_BITFIELDS: plain rows too
+
+std::uint32_t U32(QByteArrayView b, qsizetype at) {
+    const auto byte = [&](qsizetype i) { return std::uint32_t(std::uint8_t(b[at + i])); };
+    return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+}
+
+std::int32_t S32(QByteArrayView b, qsizetype at) {
+    return std::int32_t(U32(b, at));
+}
+
+int U16(QByteArrayView b, qsizetype at) {
+    return int(std::uint8_t(b[at])) | int(std::uint8_t(b[at + 1])) << 8;
+}
+
+}  // namespace
+
+std::optional<BitmapLayout> ReadBitmapLayout(QByteArrayView head) {
+    if (head.size() < kLayoutBytes || head[0] != 'B' || head[1] != 'M') return std::nullopt;
+    BitmapLayout l;
+    l.pixelOffset = U32(head, 10);
+    l.headerSize = U32(head, 14);
+    if (l.headerSize < 40) return std::nullopt;  // the old 12-byte header: no skin has one
+    l.width = S32(head, 18);
+    l.height = S32(head, 22);
+    l.planes = U16(head, 26);
+    l.bitsPerPixel = U16(head, 28);
+    l.compression = U32(head, 30);
+    return l;
+}
+
+bool RowsWithinFile(const BitmapLayout& l, std::int64_t fileSize) {
+    if (l.compression != kPlainRows && l.compression != kBitFields) return true;
+    // Every row is padded to a multiple of four bytes. Compared by division:
+    // a header's width and height may be anything.
+    const std::int64_t rowBytes = (std::abs(l.width) * l.bitsPerPixel + 31) / 32 * 4;
+    const std::int64_t room = fileSize - l.pixelOffset;
+    if (room < 0) return false;
+    return rowBytes == 0 || std::abs(l.height) <= room / rowBytes;
+}
+
+bool IsWholeSkinFile(QByteArrayView bytes) {
+    const std::int64_t size = bytes.size();
+    const std::optional<BitmapLayout> l = ReadBitmapLayout(bytes);
+    if (!IsSkinFileSize(size) || !l) return false;
+    const int depth = size == kSkinFileSize8Bit ? 8 : 24;
+    return l->width == kSkinWidth && std::abs(l->height) == kSkinHeight && l->planes == 1 &&
+           l->bitsPerPixel == depth && l->compression == kPlainRows &&
+           l->pixelOffset >= kFileHeaderSize + l->headerSize && RowsWithinFile(*l, size);
+}
+
+QImage ReadWholeSkin(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    // No more than the larger form: a longer file is refused unread.
+    QByteArray bytes = file.read(kSkinFileSize24Bit + 1);
+    if (!IsWholeSkinFile(bytes)) return {};
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "bmp");
+    const QImage picture = reader.read();
+    if (picture.size() != QSize(kSkinWidth, kSkinHeight)) return {};
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
 QImage BuiltInSkin() {
     return QImage(QStringLiteral(":/zonaria/skin.bmp")).convertToFormat(QImage::Format_RGB32);
 }
 
+namespace {
+
+// Whether a file that is a bitmap has all of its rows: a cut one would show
+// its missing rows in the reader's fill. Other pictures pass.
+bool BitmapRowsComplete(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return true;  // the reader finds out
+    const std::optional<BitmapLayout> layout = ReadBitmapLayout(file.read(kLayoutBytes));
+    return !layout || RowsWithinFile(*layout, file.size());
+}
+
+}  // namespace
+
 QImage LoadSkinPicture(const QString& path, const QImage& builtIn) {
+    if (!BitmapRowsComplete(path)) return {};
     QImageReader reader(path);
     const QImage loaded = reader.read();
     if (loaded.isNull()) return {};

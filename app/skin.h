@@ -3,10 +3,12 @@
 // window picture's top-left colour lie outside the window's shape.
 #pragma once
 
+#include <QByteArrayView>
 #include <QImage>
 #include <QRegion>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace zn {
 
@@ -27,6 +29,34 @@ constexpr bool IsSkinFileSize(std::int64_t size) {
     return size == kSkinFileSize8Bit || size == kSkinFileSize24Bit;
 }
 
+// What the headers of a Windows bitmap file say of its pixels.
+struct BitmapLayout {
+    std::int64_t pixelOffset = 0;        // where the rows start in the file
+    std::int64_t headerSize = 0;         // of the information header
+    std::int64_t width = 0, height = 0;  // a negative height: rows stored top-down
+    int planes = 0;
+    int bitsPerPixel = 0;
+    std::int64_t compression = 0;  // 0 for plain rows
+};
+
+// The layout of a bitmap from the first bytes of its file, or nothing when
+// they are no Windows bitmap with an information header of 40 bytes or more.
+std::optional<BitmapLayout> ReadBitmapLayout(QByteArrayView head);
+
+// Whether every row the layout promises lies within a file of fileSize bytes.
+// The picture reader fills rows past the end with whatever the picture held
+// and reports no error. Compressed rows have no set length: they pass.
+bool RowsWithinFile(const BitmapLayout& layout, std::int64_t fileSize);
+
+// Whether `bytes`, a whole file, is one of the two skin forms complete: a
+// 409 x 245 bitmap of plain rows whose bit depth is the one its size stands
+// for (8 bits for 102018 bytes, 24 bits for 300914), all rows in the file.
+bool IsWholeSkinFile(QByteArrayView bytes);
+
+// The picture of a skin file read whole: the file read once, checked with
+// IsWholeSkinFile and decoded from those same bytes; a null image otherwise.
+QImage ReadWholeSkin(const QString& path);
+
 // The key colour that stands for the colour of the bitmap's own top-left pixel.
 inline constexpr std::int64_t kTopLeftKey = -1;
 
@@ -39,7 +69,8 @@ QImage BuiltInSkin();
 
 // The picture of a skin file laid over the built-in skin from the top-left
 // corner, so that a picture of other dimensions still leaves a whole skin.
-// A null image when the file cannot be read as a picture.
+// A null image when the file cannot be read as a picture, or is a bitmap
+// whose rows run past the end of the file.
 QImage LoadSkinPicture(const QString& path, const QImage& builtIn);
 
 // The three pictures of a button whose idle cell is `firstCell`.

@@ -220,7 +220,7 @@ void TznMain::CreateClockUpdater(TDateTime lastUpdate) {
     seams.systemClock = &RealSystemClock();
     seams.showMessage = [this](const std::string& text, MessageIcon icon) {
         ShowMessageBox(
-            this, QStringLiteral("Zonaria"), QString::fromStdString(text),
+            BoxOwner(), QStringLiteral("Zonaria"), QString::fromStdString(text),
             icon == MessageIcon::Information ? BoxIcon::Information : BoxIcon::Exclamation);
     };
     seams.setBusyCursor = [this](bool busy) {
@@ -230,6 +230,11 @@ void TznMain::CreateClockUpdater(TDateTime lastUpdate) {
             unsetCursor();
     };
     clockUpdater_ = std::make_unique<ClockUpdater>(std::move(seams), lastUpdate);
+}
+
+QWidget* TznMain::BoxOwner() {
+    if (znSettings && znSettings->isVisible()) return znSettings;
+    return this;
 }
 
 void TznMain::UpdateClock(const std::string& server, bool interactive) {
@@ -622,9 +627,12 @@ void TznMain::FormClose() {
 }
 
 void TznMain::closeEvent(QCloseEvent* event) {
-    // Closed from the tray menu while the calendar is open: its loop ends
-    // with it, and the calendar is freed where it was opened.
+    // Closed from the tray menu while the calendar or the settings dialog is
+    // open: its loop ends with it, and it is freed where it was opened. A
+    // settings dialog already confirmed (gone from the screen, its loop
+    // waiting on a box opened over it) keeps its OK.
     if (znCalendar) znCalendar->reject();
+    if (znSettings && znSettings->isVisible()) znSettings->reject();
     if (!closed_) {
         closed_ = true;
         FormClose();
@@ -673,10 +681,20 @@ void TznMain::TakeSettings(const SettingsValues& v) {
 }
 
 void TznMain::ibSettingsClick() {
+    // One settings dialog at a time, whatever asks for another.
+    if (znSettings) {
+        znSettings->raise();
+        znSettings->activateWindow();
+        return;
+    }
     const int notedMapView = MapView;
     const bool notedTrayMode = TrayMode;
     auto dialog = std::make_unique<TznSettings>(this, SettingsDialogContext());
+    znSettings = dialog.get();
     dialog->CopySettingsIn(SettingsState());
+    // Modal to the main window only, as the calendar: the tray icon and its
+    // menu answer while the dialog is open.
+    dialog->setWindowModality(Qt::WindowModal);
     if (dialog->exec() == QDialog::Accepted)
         ApplySettingsDialog(dialog->Choice(), notedMapView, notedTrayMode);
     dialog.reset();

@@ -92,7 +92,8 @@ public:
     // The year calendar, modal; the tick goes on meanwhile.
     void ibShowCalClick();
 
-    // The settings dialog, modal: filled from the settings, applied on OK.
+    // The settings dialog, modal to the main window: filled from the
+    // settings, applied on OK. One at a time.
     void ibSettingsClick();
     // The apply step of a confirmed settings dialog; notedMapView and
     // notedTrayMode are the values from before the dialog opened.
@@ -119,6 +120,9 @@ public:
     void UpdateClock(const std::string& server, bool interactive);
     // When the last clock update attempt began.
     TDateTime LastUpdate() const;
+    // The window a clock update's box is modal to: the settings dialog while
+    // it is shown ("Update Now" is pressed there), the main window otherwise.
+    QWidget* BoxOwner();
 
     const ProcessValues& Values() const { return values_; }
 
@@ -146,8 +150,9 @@ public:
     QAction* N2 = nullptr;
     QAction* miClose = nullptr;
 
-    // The calendar while it is open.
+    // The calendar and the settings dialog while they are open.
     QPointer<TznCalendar> znCalendar;
+    QPointer<TznSettings> znSettings;
 
     // Hidden pictures and the city table.
     QImage Skin;

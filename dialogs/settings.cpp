@@ -30,6 +30,7 @@
 #include "cities/citylist.h"
 #include "cities/displaylist.h"
 #include "cities/starterlists.h"
+#include "platform/inifile.h"
 #include "platform/messagebox.h"
 #include "platform/pixelfont.h"
 #include "timesync/clockupdate.h"
@@ -109,6 +110,7 @@ std::optional<QFont> RunFontDialog(QWidget* parent, const QFont& current) {
     if (const auto& handler = FontDialogHandler()) return handler(current);
     QFontDialog dialog(current, parent);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
+    dialog.setWindowModality(Qt::WindowModal);  // the tray menu still answers
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.selectedFont();
 }
@@ -149,6 +151,7 @@ QString RunSkinDialog(QWidget* parent, const QString& startFolder) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setWindowModality(Qt::WindowModal);  // the tray menu still answers
     AddPreview(dialog);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.selectedFiles().value(0);
@@ -235,15 +238,16 @@ std::vector<std::pair<std::string, std::vector<std::string>>> DisplayListEdits::
 }
 
 std::optional<QImage> LoadValidSkin(const QString& path) {
+    // "Skin" must name this file again at the next start: a name the settings
+    // file would alter (a line break, a blank at the end, more than a read
+    // returns) would name another one, or none.
+    if (!ini::HoldsValue(S(path))) return std::nullopt;
     // The exact file chosen: its name may hold characters a pattern would
-    // take for wildcards.
+    // take for wildcards. Only a regular file gets as far as being opened.
     if (!IsSkinFileSize(ExactFileSize(S(path)))) return std::nullopt;
-    QImageReader reader(path);
-    if (reader.format() != "bmp" || reader.size() != QSize(kSkinWidth, kSkinHeight))
-        return std::nullopt;
-    QImage picture = reader.read();
-    if (picture.isNull() || picture.size() != QSize(kSkinWidth, kSkinHeight)) return std::nullopt;
-    return picture.convertToFormat(QImage::Format_RGB32);
+    QImage picture = ReadWholeSkin(path);
+    if (picture.isNull()) return std::nullopt;
+    return picture;
 }
 
 void ApplySettings(const SettingsChoice& choice, SettingsValues& values, int notedMapView,

@@ -139,8 +139,9 @@ private:
     std::map<std::string, List> lists_;
 };
 
-// The skin in a chosen file: a 409 x 245 picture in a file of one of the two
-// skin sizes, or nothing. The file's exact path is measured and decoded.
+// The skin in a chosen file: one of the two skin forms whole (app/skin.h),
+// in a file whose name the settings file holds as it is; or nothing. The
+// file's exact path is measured and decoded.
 std::optional<QImage> LoadValidSkin(const QString& path);
 
 // ---------------------------------------------------------------------------

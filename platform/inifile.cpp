@@ -442,6 +442,11 @@ bool WriteString(const std::string& file, std::string_view section, std::string_
            ReplaceFile(path, WithWrittenValue(state->content, section, key, value), state->own);
 }
 
+bool HoldsValue(std::string_view value) {
+    // What a write stores and a read returns, in the very steps they take.
+    return OneLine(value) == value && CutValue(Trim(value)) == value;
+}
+
 bool SectionExists(const std::string& file, std::string_view section) {
     CommitHeldWritesFor(file);
     ParseCache& cache = Cache();

@@ -32,6 +32,11 @@ std::string ReadString(const std::string& file, std::string_view section, std::s
 bool WriteString(const std::string& file, std::string_view section, std::string_view key,
                  std::string_view value);
 
+// Whether a read gives back `value` exactly as it was written: one line (no
+// CR, LF or NUL), no blank or tab at either end, and no longer than a read
+// returns. Anything else comes back altered.
+bool HoldsValue(std::string_view value);
+
 // While a batch for a file lives, the writes this thread makes to that file
 // are applied to its contents in memory and reach the disk together, in one
 // replacement, when the batch ends (or at Commit, or before the file is next

@@ -23,6 +23,8 @@ void ShowMessageBox(QWidget* parent, const QString& title, const QString& text, 
     // Texts carry outside words (server names, file names): shown as rich
     // text they could load pictures or blow the box up past the screen.
     box.setTextFormat(Qt::PlainText);
+    // Modal to its window only: the tray icon and its menu still answer.
+    if (parent) box.setWindowModality(Qt::WindowModal);
     box.exec();
 }
 

@@ -93,7 +93,11 @@ TEST(SkinFile, UnreadableFilesKeepTheBuiltInSkinAndOtherSizesAreLaidOver) {
     QByteArray corrupt = bmp;
     corrupt[0] = 'X';
     ASSERT_TRUE(tools::WriteFileBytes(dir.filePath("corrupt.bmp"), corrupt));
-    for (const char* name : {"missing.bmp", "truncated.bmp", "garbage.bmp", "corrupt.bmp"})
+    // Cut after a third of its rows: the reader would fill the rest.
+    ASSERT_TRUE(tools::WriteFileBytes(dir.filePath("cut.bmp"),
+                                      tools::EncodeBmp24(PatternedSkin()).left(102018)));
+    for (const char* name :
+         {"missing.bmp", "truncated.bmp", "garbage.bmp", "corrupt.bmp", "cut.bmp"})
         EXPECT_TRUE(LoadSkinPicture(dir.filePath(name), base).isNull()) << name;
     EXPECT_TRUE(LoadSkinPicture(dir.path(), base).isNull());  // a folder
 
@@ -105,6 +109,80 @@ TEST(SkinFile, UnreadableFilesKeepTheBuiltInSkinAndOtherSizesAreLaidOver) {
     EXPECT_EQ(small.pixel(99, 49), qRgb(1, 2, 3));
     EXPECT_EQ(small.pixel(100, 49), qRgb(40, 50, 60));
     EXPECT_EQ(small.pixel(408, 244), qRgb(40, 50, 60));
+}
+
+// A bitmap file with one header field set to `value`, `bytes` wide (2 or 4).
+QByteArray WithField(QByteArray bmp, int at, std::int64_t value, int bytes = 4) {
+    for (int i = 0; i < bytes; ++i) bmp[at + i] = char((value >> (8 * i)) & 0xFF);
+    return bmp;
+}
+
+// The header fields patched below: where the rows start, width, height, bit
+// depth and compression.
+constexpr int kOffsetField = 10, kWidthField = 18, kHeightField = 22, kDepthField = 28,
+              kCompressionField = 30;
+
+// A skin file is one of the two forms whole: the bit depth its size stands
+// for, plain rows, and every row inside the file. The picture reader would
+// take most of these and fill what is missing.
+TEST(SkinFile, OnlyWholeSkinsOfTheTwoFormsPass) {
+    const QImage indexed = PatternedSkin();
+    const QByteArray bmp8 = tools::EncodeBmp8(indexed);
+    const QByteArray bmp24 = tools::EncodeBmp24(indexed);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"8 bits", bmp8, true},
+        {"24 bits", bmp24, true},
+        {"24 bits stored top-down", WithField(bmp24, kHeightField, -245), true},
+        {"24 bits cut to the size of 8", bmp24.left(kSkinFileSize8Bit), false},
+        {"8 bits padded to the size of 24", bmp8 + QByteArray(300914 - 102018, '\0'), false},
+        {"24 bits of the right size, header saying 8", WithField(bmp24, kDepthField, 8, 2), false},
+        {"8 bits, run-length compressed", WithField(bmp8, kCompressionField, 1), false},
+        {"8 bits, rows starting late", WithField(bmp8, kOffsetField, 2000), false},
+        {"8 bits, rows starting in the header", WithField(bmp8, kOffsetField, 20), false},
+        {"8 bits, 412 wide (the same size)", WithField(bmp8, kWidthField, 412), false},
+        {"8 bits, 246 high", WithField(bmp8, kHeightField, 246), false},
+        {"right size, not a bitmap", QByteArray(kSkinFileSize8Bit, 'x'), false},
+        {"headers only", bmp24.left(54), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsWholeSkinFile(c.bytes), c.whole) << c.name;
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(tools::WriteFileBytes(dir.filePath("cut.bmp"), bmp24.left(kSkinFileSize8Bit)));
+    ASSERT_TRUE(tools::WriteFileBytes(dir.filePath("whole.bmp"), bmp24));
+    EXPECT_TRUE(ReadWholeSkin(dir.filePath("cut.bmp")).isNull());
+    EXPECT_TRUE(ReadWholeSkin(dir.filePath("missing.bmp")).isNull());
+    const QImage whole = ReadWholeSkin(dir.filePath("whole.bmp"));
+    EXPECT_EQ(whole, indexed.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST(SkinFile, RowsWithinFileHoldsForAnyHeader) {
+    BitmapLayout l;
+    l.pixelOffset = 54;
+    l.headerSize = 40;
+    l.width = 409;
+    l.height = 245;
+    l.bitsPerPixel = 24;
+    EXPECT_TRUE(RowsWithinFile(l, 300914));
+    EXPECT_FALSE(RowsWithinFile(l, 300913));
+    l.height = -245;
+    EXPECT_TRUE(RowsWithinFile(l, 300914));
+    // Sizes that overflow a product are still measured.
+    l.width = -2147483647 - 1;
+    l.height = -2147483647 - 1;
+    l.bitsPerPixel = 65535;
+    EXPECT_FALSE(RowsWithinFile(l, 300914));
+    l.pixelOffset = 400000;
+    l.width = 1;
+    l.height = 1;
+    EXPECT_FALSE(RowsWithinFile(l, 300914));
+    // Compressed rows have no set length.
+    l.compression = 1;
+    EXPECT_TRUE(RowsWithinFile(l, 300914));
 }
 
 TEST(SkinFile, ButtonPicturesComeFromTheirCells) {

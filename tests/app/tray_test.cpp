@@ -1,9 +1,15 @@
 // The tray icon and the window states on the offscreen platform, with a fake
 // notification area in place of the desktop's: start-up in the tray, the
 // minimise button, the icon's click and menu, the hint, tray mode switching,
-// and the calendar opened from the main window.
+// and the tray menu beside the calendar, the settings dialog and the windows
+// they open.
 #include <QAction>
+#include <QFileDialog>
+#include <QFontDialog>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -12,6 +18,7 @@
 #include "app/zn_main.h"
 #include "dialogs/uCalendar.h"
 #include "platform/localefmt.h"
+#include "platform/messagebox.h"
 
 using namespace zn;
 
@@ -40,6 +47,32 @@ public:
     void Click() { Activate(Activation::Click); }
     void DoubleClick() { Activate(Activation::DoubleClick); }
 };
+
+// Counts the button presses the window system lets through to a window and
+// keeps them from it.
+class PressCounter : public QObject {
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) ++presses;
+        return event->type() == QEvent::MouseButtonPress ||
+               event->type() == QEvent::MouseButtonRelease;
+    }
+};
+
+// Whether a click, sent as the window system sends one, reaches the top-level
+// window `top`: a modal window blocks the windows it is modal to.
+bool ClickReaches(QWidget* top) {
+    QWindow* window = top->windowHandle();
+    if (!window) return false;
+    PressCounter counter;
+    window->installEventFilter(&counter);
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(5, 5));
+    window->removeEventFilter(&counter);
+    return counter.presses > 0;
+}
 
 }  // namespace
 
@@ -79,6 +112,21 @@ private:
             poll->stop();
             check(calendar);
             calendar->reject();
+        });
+        poll->start(10);
+    }
+
+    // Runs act once on the first modal window of type T to open, from inside
+    // that window's own loop.
+    template <typename T>
+    void WhenOpens(std::function<void(T*)> act) {
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [poll, act] {
+            auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!window) return;
+            poll->stop();
+            poll->deleteLater();
+            act(window);
         });
         poll->start(10);
     }
@@ -425,6 +473,146 @@ private slots:
         QCOMPARE(w->findChildren<TznCalendar*>().size(), 0);
         QVERIFY(!w->TickTimer->Active());
         QCOMPARE(Get("MainWin", "Minimized"), std::string("0"));
+    }
+
+    // Every window the settings dialog or a clock update opens is modal to its
+    // owner only: the main window waits for it, while a window of the
+    // program's own, as the tray icon is, still takes clicks.
+    void modalWindowsLeaveTheTrayIconFree_data() {
+        QTest::addColumn<QString>("window");
+        for (const char* row : {"settings dialog", "skin chooser", "font dialog",
+                                "skin refusal box", "set-clock result box"})
+            QTest::newRow(row) << row;
+    }
+    void modalWindowsLeaveTheTrayIconFree() {
+        QFETCH(QString, window);
+        auto w = Start();
+        QWidget icon;  // a top-level window of its own, as the tray icon's is
+        icon.resize(24, 24);
+        icon.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&icon));
+        QVERIFY(ClickReaches(&icon));
+        QVERIFY(ClickReaches(w.get()));
+
+        QString seen;
+        Qt::WindowModality modality = Qt::NonModal;
+        bool iconFree = false, ownerBlocked = false;
+        const auto check = [&](QDialog* modal) {
+            seen = QString::fromLatin1(modal->metaObject()->className());
+            modality = modal->windowModality();
+            iconFree = ClickReaches(&icon);
+            ownerBlocked = !ClickReaches(w.get());
+            modal->reject();
+        };
+        // Opens the settings dialog, presses `button` on it once it is open,
+        // and checks the window of type T that the button opens.
+        const auto fromSettings = [&]<typename T>(QPushButton* TznSettings::*button, T*) {
+            WhenOpens<TznSettings>([&, button](TznSettings* d) {
+                WhenOpens<T>([&](T* modal) { check(modal); });
+                QTimer::singleShot(0, d, [d, button] {
+                    (d->*button)->click();
+                    d->reject();
+                });
+            });
+            w->ibSettingsClick();
+        };
+        if (window == "settings dialog") {
+            WhenOpens<TznSettings>([&](TznSettings* d) { check(d); });
+            w->ibSettingsClick();
+        } else if (window == "skin chooser") {
+            fromSettings(&TznSettings::btnSkin, static_cast<QFileDialog*>(nullptr));
+        } else if (window == "font dialog") {
+            fromSettings(&TznSettings::btnMapFont, static_cast<QFontDialog*>(nullptr));
+        } else if (window == "skin refusal box") {
+            const QString junk = dir_->filePath("junk.bmp");
+            QFile file(junk);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(100, 'x'));
+            file.close();
+            SetSkinDialogHandler([junk](const QString&) { return junk; });
+            fromSettings(&TznSettings::btnSkin, static_cast<QMessageBox*>(nullptr));
+            SetSkinDialogHandler({});
+        } else {
+            // The box that ends a clock update started by hand, over its window.
+            WhenOpens<QMessageBox>([&](QMessageBox* box) { check(box); });
+            ShowMessageBox(w.get(), QStringLiteral("Zonaria"),
+                           QStringLiteral("Unable to access server 127.0.0.99"),
+                           BoxIcon::Exclamation);
+        }
+        QVERIFY2(!seen.isEmpty(), "the window did not open");
+        QVERIFY2(iconFree, qPrintable(seen + " blocks the tray icon"));
+        QVERIFY2(ownerBlocked, qPrintable(seen + " leaves the main window free"));
+        QCOMPARE(modality, Qt::WindowModal);
+        QVERIFY(ClickReaches(w.get()));
+        QCOMPARE(w->findChildren<TznSettings*>().size(), 0);
+    }
+
+    // With the settings dialog open the tray menu answers: "Restore" hides and
+    // shows the window, a second call for the settings brings no second
+    // dialog, and "Unload" ends the program, leaving the dialog unconfirmed.
+    void trayMenuAnswersWhileTheSettingsDialogIsOpen() {
+        Set("Display", "TrayIcon", "1");
+        auto w = Start();
+        bool checked = false;
+        QCOMPARE(w->BoxOwner(), w.get());
+        WhenOpens<TznSettings>([&](TznSettings* d) {
+            w->ibSettingsClick();
+            QCOMPARE(w->findChildren<TznSettings*>().size(), 1);
+            // A clock update's box, from "Update Now" or the menu's "Sync
+            // Clock", waits over the dialog.
+            QCOMPARE(w->BoxOwner(), d);
+            w->miRestore->trigger();
+            QVERIFY(!w->isVisible());
+            QVERIFY(d->isVisible());
+            w->miRestore->trigger();
+            QVERIFY(w->isVisible());
+            d->rbUSAonly->click();
+            w->miClose->trigger();
+            QVERIFY(!d->isVisible());
+            checked = true;
+        });
+        w->ibSettingsClick();  // returns once the dialog has closed
+        QVERIFY(checked);
+        QVERIFY(!w->znSettings);
+        QCOMPARE(w->findChildren<TznSettings*>().size(), 0);
+        QCOMPARE(w->BoxOwner(), w.get());
+        QCOMPARE(w->MapView, 0);
+        QCOMPARE(Get("Display", "Map view"), std::string("<missing>"));
+        QVERIFY(!w->TickTimer->Active());
+        QCOMPARE(Get("MainWin", "Minimized"), std::string("0"));
+    }
+
+    // The calendar from the tray menu opens beside the settings dialog; an OK
+    // given meanwhile is applied once the calendar, opened over it, closes,
+    // whether by its own button or with the program by "Unload".
+    void calendarFromTheTrayBesideTheSettingsDialog_data() {
+        QTest::addColumn<bool>("unload");
+        QTest::newRow("calendar closed") << false;
+        QTest::newRow("Unload") << true;
+    }
+    void calendarFromTheTrayBesideTheSettingsDialog() {
+        QFETCH(bool, unload);
+        auto w = Start();
+        bool both = false;
+        WhenOpens<TznSettings>([&](TznSettings* d) {
+            WhenOpens<TznCalendar>([&, d](TznCalendar* calendar) {
+                both = d->isVisible() && calendar->isVisible();
+                d->rbUSAonly->click();
+                d->btnOK->click();
+                if (unload)
+                    w->miClose->trigger();
+                else
+                    calendar->reject();
+            });
+            w->miCal->trigger();
+        });
+        w->ibSettingsClick();
+        QVERIFY(both);
+        QVERIFY(!w->znCalendar);
+        QVERIFY(!w->znSettings);
+        QCOMPARE(w->MapView, 4);
+        QCOMPARE(Get("Display", "Map view"), std::string("4"));
+        QCOMPARE(w->TickTimer->Active(), !unload);
     }
 
     // The calendar is modal and owned by the main window, the tick goes on

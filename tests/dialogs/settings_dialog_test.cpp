@@ -484,6 +484,9 @@ private slots:
             << "wide.bmp" << tools::EncodeBmp8(Indexed(412, 245)) << false;
         QTest::newRow("size of a 16-bit skin")
             << "deep.bmp" << tools::EncodeBmp24(Plain(409, 245, 0)).left(200954) << false;
+        // Right size and headers, but a third of the rows of a 24-bit skin.
+        QTest::newRow("24-bit skin cut to the 8-bit size")
+            << "cut.bmp" << skin24.left(102018) << false;
         // A name with wildcard characters is the file itself: its own size counts,
         // not that of "0.bmp", which a pattern would match first.
         QTest::newRow("wildcard name") << "?.bmp" << skin24 + QByteArray(10, '\0') << false;
@@ -517,6 +520,51 @@ private slots:
             QCOMPARE(boxes_[0].title, QString("Zonaria"));
             QCOMPARE(boxes_[0].text, path + " is not a valid skin file");
             QCOMPARE(boxes_[0].icon, BoxIcon::Information);
+        }
+    }
+
+    // "Skin" must name the chosen file again at the next start: a name the
+    // settings file would alter is refused before anything changes. A name
+    // given a length is padded to make the whole path that many bytes.
+    void skinChooserRefusesNamesTheSettingsFileCannotHold_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("pathBytes");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("line break") << "forest\nnight.bmp" << 0 << false;
+        QTest::newRow("carriage return") << "forest\r.bmp" << 0 << false;
+        QTest::newRow("blank at the end") << "forest.bmp " << 0 << false;
+        QTest::newRow("tab at the end") << "forest.bmp\t" << 0 << false;
+        QTest::newRow("path of 260 bytes") << "long" << 260 << false;
+        QTest::newRow("path of 259 bytes") << "long" << 259 << true;
+        QTest::newRow("blanks inside, letters beyond ASCII")
+            << QString::fromUtf8(" Zürich by night.bmp") << 0 << true;
+    }
+    void skinChooserRefusesNamesTheSettingsFileCannotHold() {
+        QFETCH(QString, name);
+        QFETCH(int, pathBytes);
+        QFETCH(bool, accepted);
+        QDir(dir_->path()).mkdir("Skins");
+        QString path = dir_->filePath("Skins/" + name);
+        if (pathBytes > 0) {
+            const int pad = pathBytes - int(path.toUtf8().size()) - 4;
+            QVERIFY(pad > 0);
+            path += QString(pad, u'x') + ".bmp";
+            QCOMPARE(int(path.toUtf8().size()), pathBytes);
+        }
+        PutBytes(path, tools::EncodeBmp24(Plain(409, 245, qRgb(0, 90, 0))));
+        SetSkinDialogHandler([&](const QString&) { return path; });
+        SettingsValues v;
+        v.SkinFile = "/old/skin.bmp";
+        auto d = Open(v);
+        d->btnSkinClick();
+        if (accepted) {
+            QCOMPARE(skinsApplied_, std::vector<std::string>{path.toStdString()});
+            QVERIFY(boxes_.empty());
+        } else {
+            QVERIFY(skinsApplied_.empty());
+            QCOMPARE(d->edSkinFile->text(), QString("/old/skin.bmp"));
+            QCOMPARE(boxes_.size(), std::size_t(1));
+            QCOMPARE(boxes_[0].text, path + " is not a valid skin file");
         }
     }
 

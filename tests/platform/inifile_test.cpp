@@ -76,6 +76,35 @@ TEST_F(IniFile, ReadsByTheFileFormatRules) {
     }
 }
 
+// HoldsValue answers what a write and a read do to a value.
+TEST_F(IniFile, HoldsValueIsTrueExactlyForValuesThatComeBack) {
+    const std::string umlaut = "\xC3\xBC";  // two bytes
+    const std::pair<const char*, std::string> cases[] = {
+        {"plain path", "/home/ann/Skins/forest.bmp"},
+        {"blanks inside, = and ; and [", "a b=c;d [e]"},
+        {"empty", ""},
+        {"line feed", "forest\nnight.bmp"},
+        {"carriage return", "forest\r.bmp"},
+        {"NUL", std::string("a\0b", 3)},
+        {"blank at the start", " forest.bmp"},
+        {"blank at the end", "forest.bmp "},
+        {"tab at the end", "forest.bmp\t"},
+        {"259 bytes", std::string(259, 'x')},
+        {"260 bytes", std::string(260, 'x')},
+        {"two-byte letter ending at 259", std::string(257, 'x') + umlaut},
+        {"two-byte letter across 259", std::string(258, 'x') + umlaut},
+    };
+    int holds = 0;
+    for (const auto& [name, value] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(WriteString(path_, "MainWin", "Skin", value));
+        const bool back = ReadString(path_, "MainWin", "Skin", "<missing>") == value;
+        EXPECT_EQ(HoldsValue(value), back);
+        holds += back;
+    }
+    EXPECT_EQ(holds, 5);  // the first three, and the two of 259 bytes
+}
+
 TEST_F(IniFile, MissingFileOrFolderGivesDefault) {
     EXPECT_EQ(ReadString(path_, "MainWin", "Top", "0"), "0");
     EXPECT_EQ(ReadString(dir_.string(), "MainWin", "Top", "0"), "0");
