@@ -31,6 +31,17 @@ std::string ConfigHome(const PathEnvironment& env) {
     return {};
 }
 
+// Where the settings folders may start to be made: the home folder when the
+// configuration folder lies in it (~/.config may be missing on a fresh
+// account), else the configuration folder, which must then exist. A missing
+// home is never made, nor anything above it.
+std::string SettingsBase(const PathEnvironment& env, const std::string& configHome) {
+    if (configHome.empty()) return {};
+    const std::string home = env.home.starts_with('/') ? WithSlash(env.home) : std::string();
+    if (!home.empty() && configHome.starts_with(home) && configHome != home) return home;
+    return configHome;
+}
+
 }  // namespace
 
 PathEnvironment RealPathEnvironment() {
@@ -67,6 +78,7 @@ ProgramPaths DecideProgramPaths(std::string programFolder, const PathEnvironment
     const std::string configHome = ConfigHome(env);
     const std::string settingsFolder = configHome.empty() ? "" : configHome + "zonaria/";
     p.SettingsFile = settingsFolder.empty() ? "" : settingsFolder + "zonaria.ini";
+    p.SettingsBase = SettingsBase(env, configHome);
     p.HelpFile = share + "zonaria.chm";
     p.ManualFile = share + "manual/zonaria.html";
     p.SkinsFolder = share + "Skins/";

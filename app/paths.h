@@ -21,6 +21,11 @@ struct ProgramPaths {
     // Folders searched in order for "cities.dat" and "map.bmp", each ending with '/'.
     std::vector<std::string> DataFolders;
     bool Installed = false;
+    // The existing folder below which a missing settings folder may be made
+    // (never itself): the home folder, or $XDG_CONFIG_HOME where it lies
+    // outside it, ending with '/'. Empty for a copy that keeps its settings
+    // beside itself.
+    std::string SettingsBase;
 };
 
 // What the decision reads of the outside world; tests give their own.

@@ -6,7 +6,6 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <algorithm>
-#include <cerrno>
 #include <vector>
 
 #include "platform/inifile.h"
@@ -22,31 +21,13 @@ bool SettingsSectionExists(const std::string& file, std::string_view section) {
     return ini::SectionExists(file, section);
 }
 
-namespace {
-
-// Makes the folder that will hold `file` and any missing folders above it,
-// readable by the user alone; false when it was there already or cannot be
-// made. Only a missing folder is made: nothing that exists is changed.
-bool MakeFolderOf(const std::string& file) {
-    const std::size_t slash = file.rfind('/');
-    if (slash == std::string::npos || slash == 0) return false;
-    const std::string folder = file.substr(0, slash);
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) == 0) return false;
-    for (std::size_t at = folder.find('/', 1);; at = folder.find('/', at + 1)) {
-        const std::string part = folder.substr(0, at);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-        if (at == std::string::npos) break;
-    }
-    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-}  // namespace
-
 bool WriteSetting(const std::string& file, std::string_view section, std::string_view key,
                   std::string_view value) {
-    if (ini::WriteString(file, section, key, value)) return true;
-    return MakeFolderOf(file) && ini::WriteString(file, section, key, value);
+    return ini::WriteString(file, section, key, value);
+}
+
+void AllowSettingsFolder(const std::string& file, const std::string& base) {
+    ini::AllowFolderMaking(file, base);
 }
 
 namespace {

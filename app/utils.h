@@ -19,11 +19,16 @@ std::string ReadSetting(const std::string& file, std::string_view section, std::
 // Whether the settings file holds `section`, even an empty one.
 bool SettingsSectionExists(const std::string& file, std::string_view section);
 
-// Writes key in section; false when the write failed (nobody is told). A
-// missing settings folder is made first (an installed copy's folder under the
-// user's configuration folder appears with the first setting written).
+// Writes key in section; false when the write failed (nobody is told).
 bool WriteSetting(const std::string& file, std::string_view section, std::string_view key,
                   std::string_view value);
+
+// Lets the writes of the settings file, batched or not, make its missing
+// folder and those above it up to `base`, each readable by the user alone: an
+// installed copy's folder under the user's configuration folder appears with
+// the first setting stored. `base` must exist and is never made; an empty one
+// makes nothing.
+void AllowSettingsFolder(const std::string& file, const std::string& base);
 
 // Asks the desktop to carry out `verb` on `file`: a document or folder path, or
 // a web address. Parameters and working folder are accepted for the callers'

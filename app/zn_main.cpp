@@ -69,11 +69,13 @@ protected:
 ProcessValues MakeProcessValues(std::string programFolder, const PathEnvironment& env) {
     ProgramPaths p = DecideProgramPaths(std::move(programFolder), env);
     return {std::move(p.ProgramFolder), std::move(p.SettingsFile), std::move(p.HelpFile),
-            std::move(p.ManualFile),    std::move(p.SkinsFolder),  std::move(p.DataFolders)};
+            std::move(p.ManualFile),    std::move(p.SkinsFolder),  std::move(p.DataFolders),
+            std::move(p.SettingsBase)};
 }
 
 TznMain::TznMain(ProcessValues values, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), values_(std::move(values)) {
+    AllowSettingsFolder(values_.SettingsFile, values_.SettingsBase);
     setWindowTitle(QStringLiteral("Zonaria"));
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_OpaquePaintEvent);

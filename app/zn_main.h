@@ -45,6 +45,7 @@ struct ProcessValues {
     std::string ManualFile;                // the HTML manual, opened when there is no help file
     std::string SkinsFolder;               // ends with '/'
     std::vector<std::string> DataFolders;  // searched in order for "cities.dat" and "map.bmp"
+    std::string SettingsBase;              // where a missing settings folder may be made below
 };
 
 ProcessValues MakeProcessValues(std::string programFolder,

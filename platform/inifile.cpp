@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -84,10 +85,14 @@ struct KeyValue {
     std::string_view value;
 };
 
+// A value ends at an embedded NUL, as the reader's text would; the blanks
+// before the NUL are trimmed with the rest.
 std::optional<KeyValue> KeyLine(std::string_view line) {
     const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) return std::nullopt;
-    return KeyValue{Trim(line.substr(0, eq)), Trim(line.substr(eq + 1))};
+    std::string_view value = line.substr(eq + 1);
+    value = value.substr(0, value.find('\0'));
+    return KeyValue{Trim(line.substr(0, eq)), Trim(value)};
 }
 
 // Reads a whole regular file in as few system calls as a small file allows:
@@ -173,7 +178,6 @@ bool CacheVouchesFor(const ParseCache& c, const std::string& path, const struct 
 }
 
 std::string CutValue(std::string_view value) {
-    value = value.substr(0, value.find('\0'));
     if (value.size() > kMaxValueLength) {
         // Never leave half of a UTF-8 sequence at the end: a cut inside one
         // moves back to its lead byte, at most three bytes. Bytes that form
@@ -198,12 +202,30 @@ std::string OneLine(std::string_view s) {
     return out;
 }
 
-std::string ResolvedPath(const std::string& file) {
-    char buf[PATH_MAX];
-    struct stat st {};
-    if (::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::realpath(file.c_str(), buf))
-        return buf;
-    return file;
+// The file a write replaces: `file` itself, or the end of the chain of
+// symbolic links it starts, whether that end exists or not (a dangling link's
+// target is created), so that the links are kept. Nothing for a chain that
+// loops or is longer than the system would follow, or a path that cannot be
+// looked at.
+std::optional<std::string> WrittenPath(const std::string& file) {
+    constexpr int kMaxLinks = 40;  // the kernel's own limit
+    if (file.empty()) return std::nullopt;
+    std::string path = file;
+    for (int hop = 0; hop <= kMaxLinks; ++hop) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0)
+            return errno == ENOENT ? std::optional(path) : std::nullopt;
+        if (!S_ISLNK(st.st_mode)) return path;
+        char buf[PATH_MAX];
+        const ssize_t n = ::readlink(path.c_str(), buf, sizeof buf);
+        if (n <= 0 || static_cast<std::size_t>(n) == sizeof buf) return std::nullopt;
+        const std::string target(buf, static_cast<std::size_t>(n));
+        const std::size_t slash = path.rfind('/');
+        path = target.front() == '/' || slash == std::string::npos
+                   ? target
+                   : path.substr(0, slash + 1) + target;
+    }
+    return std::nullopt;
 }
 
 // The file's contents with key set to value in section.
@@ -292,13 +314,72 @@ bool TakeOwnership(int fd, const Ownership& own) {
     return ::fchmod(fd, own.mode) == 0;
 }
 
+// Files whose missing folders a write may make, each with the existing folder
+// below which they may be made.
+struct FolderLeave {
+    std::mutex mutex;
+    std::unordered_map<std::string, std::string> baseOf;
+};
+
+FolderLeave& FolderLeaves() {
+    static FolderLeave leaves;
+    return leaves;
+}
+
+std::string WithoutTrailingSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+// Makes the folders between `base`, which must be an existing folder, and
+// `folder` below it, readable by the user alone. A path that climbs out of
+// base ("..") is refused; folders already there are left as they are.
+bool MakeFoldersBelow(const std::string& base, const std::string& folder) {
+    struct stat st {};
+    if (base.empty() || ::stat(base.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    const std::string prefix = base == "/" ? base : base + "/";
+    if (!folder.starts_with(prefix)) return false;
+    std::vector<std::string_view> parts;
+    for (std::string_view rest = std::string_view(folder).substr(prefix.size()); !rest.empty();) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        rest.remove_prefix(slash == std::string_view::npos ? rest.size() : slash + 1);
+        if (part == "..") return false;
+        if (!part.empty() && part != ".") parts.push_back(part);
+    }
+    std::string made = base;
+    for (const std::string_view part : parts) {
+        made.append(made.back() == '/' ? "" : "/").append(part);
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    return ::stat(made.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Makes the missing folder of `path` where leave was given for it.
+bool MakeFolderOf(const std::string& path, const std::string& dir) {
+    std::string base;
+    {
+        FolderLeave& leaves = FolderLeaves();
+        std::lock_guard lock(leaves.mutex);
+        const auto it = leaves.baseOf.find(path);
+        if (it == leaves.baseOf.end()) return false;
+        base = it->second;
+    }
+    return MakeFoldersBelow(base, dir);
+}
+
 // Writes content to a temporary file beside path and renames it over path.
 bool ReplaceFile(const std::string& path, std::string_view content, const Ownership& own) {
     const std::size_t slash = path.rfind('/');
     const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
     std::string temp = dir + (dir.back() == '/' ? "" : "/") + "." + base + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    const std::string pattern = temp;
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0 && errno == ENOENT && MakeFolderOf(path, WithoutTrailingSlashes(dir))) {
+        temp = pattern;
+        fd = ::mkstemp(temp.data());
+    }
     if (fd < 0) return false;
     const bool ok = WriteAll(fd, content) && TakeOwnership(fd, own) && ::fsync(fd) == 0;
     if (::close(fd) != 0 || !ok || ::rename(temp.c_str(), path.c_str()) != 0) {
@@ -397,7 +478,7 @@ const SectionMap* CachedSections(ParseCache& cache, const std::string& file) {
 
 WriteBatch::WriteBatch(const std::string& file) : held_(std::make_unique<Held>()) {
     held_->file = file;
-    held_->path = ResolvedPath(file);
+    held_->path = WrittenPath(file).value_or("");
     if (!t_batch) t_batch = held_.get();
 }
 
@@ -426,7 +507,9 @@ std::string ReadString(const std::string& file, std::string_view section, std::s
 
 bool WriteString(const std::string& file, std::string_view section, std::string_view key,
                  std::string_view value) {
-    const std::string path = ResolvedPath(file);
+    const std::optional<std::string> found = WrittenPath(file);
+    if (!found) return false;
+    const std::string& path = *found;
     if (t_batch && t_batch->path == path) {
         if (!t_batch->loaded) {
             t_batch->state = LoadForWriting(path);
@@ -445,6 +528,15 @@ bool WriteString(const std::string& file, std::string_view section, std::string_
 bool HoldsValue(std::string_view value) {
     // What a write stores and a read returns, in the very steps they take.
     return OneLine(value) == value && CutValue(Trim(value)) == value;
+}
+
+void AllowFolderMaking(const std::string& file, const std::string& base) {
+    FolderLeave& leaves = FolderLeaves();
+    std::lock_guard lock(leaves.mutex);
+    if (base.empty())
+        leaves.baseOf.erase(file);
+    else
+        leaves.baseOf[file] = WithoutTrailingSlashes(base);
 }
 
 bool SectionExists(const std::string& file, std::string_view section) {

@@ -5,9 +5,10 @@
 // byte for byte, and never lose the file: the new contents go to a temporary
 // file beside it that is then renamed over the old one. The new file keeps the
 // old one's permission bits, and its owner and group where the writer may set
-// them (root). A symbolic link is written through: its target is replaced and
-// the link kept. The settings file gets a new inode, so other hard links to it
-// keep the old contents.
+// them (root). A symbolic link is written through: its target is replaced (or
+// created, when the link dangles) and the link kept; a chain of links that
+// loops is not written. The settings file gets a new inode, so other hard
+// links to it keep the old contents.
 #pragma once
 
 #include <memory>
@@ -19,16 +20,17 @@ namespace zn::ini {
 // Longest value a read returns, in bytes; longer values are cut.
 inline constexpr std::size_t kMaxValueLength = 259;
 
-// The value of key in section, trimmed of blanks and tabs at both ends and cut
-// at an embedded NUL and at kMaxValueLength; `def` when the file, the section or
-// the key is missing. A key present with an empty value gives "".
+// The value of key in section, cut at an embedded NUL, then trimmed of blanks
+// and tabs at both ends and cut at kMaxValueLength; `def` when the file, the
+// section or the key is missing. A key present with an empty value gives "".
 std::string ReadString(const std::string& file, std::string_view section, std::string_view key,
                        std::string_view def);
 
 // Sets key in section to value, creating the file, the section and the key as
-// needed. Returns false, leaving the file as it was, when the file is marked
-// read-only (no write permission bits), cannot be read, or the new contents
-// cannot be written and renamed into place.
+// needed (and the file's folder, where AllowFolderMaking gave leave). Returns
+// false, leaving the file as it was, when the file is marked read-only (no
+// write permission bits), cannot be read, is reached through links that loop,
+// or the new contents cannot be written and renamed into place.
 bool WriteString(const std::string& file, std::string_view section, std::string_view key,
                  std::string_view value);
 
@@ -59,6 +61,12 @@ public:
 private:
     std::unique_ptr<Held> held_;
 };
+
+// Lets every store of `file` (a single write or a batch's) make the file's
+// missing folder and those above it up to `base`, each readable by the user
+// alone. `base` itself is never made: without it nothing is. An empty base
+// withdraws the leave.
+void AllowFolderMaking(const std::string& file, const std::string& base);
 
 // Whether the file holds a header of `section`, with or without keys.
 bool SectionExists(const std::string& file, std::string_view section);

@@ -1,5 +1,7 @@
 // The main window's first start: the starter cities, a complete first picture,
 // help, and an installed copy's folders, including hostile ones.
+#include <sys/stat.h>
+
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -128,6 +130,40 @@ private slots:
         w->move(31, 41);
         w->close();
         QCOMPARE(ReadSetting(values.SettingsFile, "MainWin", "Left", ""), std::string("31"));
+    }
+
+    // An installed copy's first confirmed settings dialog, with nothing but a
+    // home folder: every value is stored in one go, the settings folders are
+    // made, and the city just added stays on the map and after a restart.
+    void installedCopysFirstConfirmedDialogKeepsEveryValue() {
+        const QString root = dir_->path();
+        QVERIFY(QDir().mkpath(root + "/home"));
+        const ProcessValues values = Installed(root, "");
+        SettingsChoice choice;
+        choice.mapView = 3;
+        choice.fontName = "Arial";
+        choice.fontSize = 8;
+        choice.showShadow = false;
+        choice.timeServer = "127.0.0.1";
+        choice.updateType = 2;
+        choice.displayLists = {{"EU Cities", {"Baghdad, Iraq", "London, England"}}};
+        {
+            auto w = Start(values);
+            QVERIFY(!QDir(root + "/home/.config").exists());
+            w->ApplySettingsDialog(choice, 0, false);
+            QCOMPARE(w->CitySlots[0].Name, QStringLiteral("Baghdad"));
+        }
+        struct stat st {};
+        QCOMPARE(::stat((root + "/home/.config/zonaria").toLocal8Bit().constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, 0700u);
+        auto w = Start(values);
+        QCOMPARE(w->MapView, 3);
+        QCOMPARE(w->LabelFontName, std::string("Arial"));
+        QCOMPARE(w->ShowShadow, false);
+        QCOMPARE(w->TimeServer, std::string("127.0.0.1"));
+        QCOMPARE(w->UpdateType, 2);
+        QCOMPARE(w->CitySlots[0].Name, QStringLiteral("Baghdad"));
+        QCOMPARE(w->CitySlots[1].Name, QStringLiteral("London"));
     }
 
     // Hostile settings folders: the program starts with its defaults and

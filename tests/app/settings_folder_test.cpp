@@ -1,5 +1,5 @@
 // The settings folder of an installed copy appears with the first write, and
-// a folder that cannot be made leaves everything as it was.
+// a folder that may not or cannot be made leaves everything as it was.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,26 +7,63 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <vector>
 
+#include "app/paths.h"
 #include "app/utils.h"
 #include "tests/support/file_tree.h"
 
 namespace zn {
 namespace {
 
-TEST(WriteSetting, MakesTheMissingSettingsFolderForTheUserAlone) {
-    QTemporaryDir dir;
-    const QString folder = dir.filePath("home/.config/zonaria");
-    const std::string ini = (folder + "/zonaria.ini").toStdString();
-    EXPECT_EQ(ReadSetting(ini, "MainWin", "Left", "0"), "0");
-    EXPECT_FALSE(QDir(dir.filePath("home")).exists());  // reading makes nothing
+// An installed copy's first setting makes its settings folders, for the
+// user alone, below an existing home (or a configuration folder outside it)
+// and never the home itself: with none, nothing is written anywhere.
+TEST(WriteSetting, MakesTheSettingsFolderOnlyBelowAnExistingHome) {
+    struct Case {
+        const char* name;
+        const char* xdg;                // below the test's folder; "" when unset
+        std::vector<const char*> have;  // folders there before
+        std::vector<const char*> made;  // folders the first write makes
+    };
+    const Case cases[] = {
+        {"home", "", {"home"}, {"home/.config", "home/.config/zonaria"}},
+        {"home with its .config", "", {"home", "home/.config"}, {"home/.config/zonaria"}},
+        {"XDG_CONFIG_HOME in a home", "home/cfg", {"home"}, {"home/cfg", "home/cfg/zonaria"}},
+        {"XDG_CONFIG_HOME elsewhere", "etc/cfg", {"home", "etc/cfg"}, {"etc/cfg/zonaria"}},
+        {"missing home", "", {}, {}},
+        {"missing home, XDG_CONFIG_HOME in it", "home/cfg", {}, {}},
+        {"missing XDG_CONFIG_HOME elsewhere", "etc/cfg", {"home", "etc"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        QDir().mkpath(dir.filePath("usr/bin"));
+        QDir().mkpath(dir.filePath("usr/share/zonaria"));
+        for (const char* folder : c.have) QDir().mkpath(dir.filePath(folder));
+        PathEnvironment env = RealPathEnvironment();
+        env.home = dir.filePath("home").toStdString();
+        env.xdgConfigHome = *c.xdg ? dir.filePath(c.xdg).toStdString() : "";
+        const ProgramPaths paths = DecideProgramPaths(dir.filePath("usr/bin").toStdString(), env);
+        ASSERT_TRUE(paths.Installed);
+        AllowSettingsFolder(paths.SettingsFile, paths.SettingsBase);
+        const QStringList before = test::FileTree(dir.path());
+        EXPECT_EQ(ReadSetting(paths.SettingsFile, "MainWin", "Left", "0"), "0");
+        EXPECT_EQ(test::FileTree(dir.path()), before) << "reading makes nothing";
 
-    ASSERT_TRUE(WriteSetting(ini, "MainWin", "Left", "12"));
-    EXPECT_EQ(ReadSetting(ini, "MainWin", "Left", "0"), "12");
-    for (const QString& made : {dir.filePath("home"), dir.filePath("home/.config"), folder}) {
-        struct stat st {};
-        ASSERT_EQ(::stat(made.toLocal8Bit().constData(), &st), 0) << made.toStdString();
-        EXPECT_EQ(st.st_mode & 07777, 0700u) << made.toStdString();
+        EXPECT_EQ(WriteSetting(paths.SettingsFile, "MainWin", "Left", "12"), !c.made.empty());
+        AllowSettingsFolder(paths.SettingsFile, "");
+        if (c.made.empty()) {
+            EXPECT_EQ(test::FileTree(dir.path()), before);
+            continue;
+        }
+        EXPECT_EQ(ReadSetting(paths.SettingsFile, "MainWin", "Left", "0"), "12");
+        for (const char* made : c.made) {
+            struct stat st {};
+            const std::string path = dir.filePath(made).toStdString();
+            ASSERT_EQ(::stat(path.c_str(), &st), 0) << made;
+            EXPECT_EQ(st.st_mode & 07777, 0700u) << made;
+        }
     }
 }
 

@@ -6,14 +6,12 @@
 # stay untouched.
 # Arguments: the program (unused: the package holds its own), CPackConfig.cmake.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib_package.sh"
 require_tools cpack dpkg-deb dpkg-shlibdeps identify lintian
 start_display
 
-pkg="$E2E_TMP/pkg"
-cpack --config "$2" -G DEB -B "$pkg" >"$E2E_TMP/cpack.log" 2>&1 ||
-    { sed 's/^/  cpack: /' "$E2E_TMP/cpack.log" >&2; fail "cpack failed"; }
-deb="$(echo "$pkg"/*.deb)"
-[ -f "$deb" ] || fail "cpack made no .deb"
+make_package "$2"
+deb="$PKG_DEB"
 size="$(stat -c %s "$deb")"
 [ "$size" -lt $((3 * 1024 * 1024)) ] || fail "the package is $size bytes, 3 MB or more"
 pass "$(basename "$deb"): $size bytes"
@@ -29,8 +27,8 @@ for d in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation;
 done
 pass "Depends: $depends"
 
-root="$E2E_TMP/root"
-dpkg-deb -x "$deb" "$root"
+use_installed_copy
+root="$PKG_ROOT"
 for f in usr/bin/zonaria usr/share/zonaria/manual/zonaria.html usr/share/zonaria/manual/zonaria.png \
     usr/share/zonaria/Skins/Zonaria.bmp usr/share/zonaria/Skins/copper.bmp usr/share/zonaria/Skins/forest.bmp \
     usr/share/applications/zonaria.desktop \
@@ -55,9 +53,8 @@ exec_cmd="$(sed -n 's/^Exec=//p' "$root/usr/share/applications/zonaria.desktop")
 [ -x "$root/usr/bin/$exec_cmd" ] || fail "Exec=$exec_cmd is not the installed program"
 pass "program, manual with its pictures, skin, desktop entry, metainfo, man page, copyright, changelog and six icon sizes"
 
-export HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
-mkdir -p "$HOME"
-ZN_DIR="$root/usr/bin"
+# A configuration folder named but not there yet, as on a fresh account.
+export XDG_CONFIG_HOME="$HOME/.config"
 ZN_INI="$XDG_CONFIG_HOME/zonaria/zonaria.ini"
 snapshot() { (cd "$root" && find . -printf '%p %s %T@ %m\n' | sort); }
 installed_before="$(snapshot)"

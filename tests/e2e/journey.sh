@@ -9,14 +9,25 @@
 # every choice kept; the window comes back where the last normal close left
 # it, which an unload from the tray does not write: here, never closed
 # normally, at the first start's (0, 0).
+# Arguments: the program, the Skins folder beside it; or, with the build's
+# CPackConfig.cmake as a third, the Debian package's program, unpacked, on a
+# fresh home: there the dialog's OK is the first write, which makes the
+# settings folder ~/.config/zonaria/.
 source "$(dirname "$0")/lib_tray.sh"
+source "$(dirname "$0")/lib_package.sh"
 (exec 3<>/dev/tcp/127.0.0.1/37) 2>/dev/null ||
     { echo "skipped: no time service on 127.0.0.1:37"; exit 77; }
 start_display xprop
 start_tray_host
-install_program "$1"
-cp -r "$2" "$ZN_DIR/Skins"
-skin="$ZN_DIR/Skins/forest.bmp"
+if [ -n "${3:-}" ]; then
+    make_package "$3"
+    use_installed_copy
+    skin="$PKG_ROOT/usr/share/zonaria/Skins/forest.bmp"
+else
+    install_program "$1"
+    cp -r "$2" "$ZN_DIR/Skins"
+    skin="$ZN_DIR/Skins/forest.bmp"
+fi
 [ "$(stat -c %s "$skin")" = 300914 ] || fail "the shipped 24-bit skin is missing"
 
 red="255,0,0"
@@ -59,6 +70,7 @@ gone() { [ -z "$("$1")" ]; }
 #    starter cities of the world view on the map, no icon.
 start_program
 [ ! -e "$ZN_INI" ] || fail "the start wrote a settings file"
+[ -z "${PKG_ROOT:-}" ] || [ ! -e "$HOME/.config" ] || fail "the start made $HOME/.config"
 wait_for 5 window_at "$ZN_WIN" 0 0 || fail "first start at $(window_pos "$ZN_WIN"), not 0,0"
 for place in "${world_places[@]}"; do
     read -r name x y <<<"$place"
@@ -116,6 +128,11 @@ expect_settings_kept() {
     for n in "${!eu_list[@]}"; do expect_setting "EU Cities" "City $((n + 1))" "${eu_list[n]}"; done
 }
 expect_settings_kept
+# (Qt's file dialog may have made ~/.config already, for its own settings.)
+if [ -n "${PKG_ROOT:-}" ]; then
+    mode="$(stat -c %a "$HOME/.config/zonaria")"
+    [ "$mode" = 700 ] || fail "the settings folder has mode $mode"
+fi
 pass "OK wrote the view, the list with Baghdad, the skin, tray mode and the server"
 
 expect_dot "$bx" "$by" "Baghdad in the European view"

@@ -4,14 +4,37 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace zn::ini {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Every entry below a folder with its kind and size or link target, sorted:
+// taken before and after a write, it shows whether anything changed.
+std::string Tree(const fs::path& root) {
+    std::vector<std::string> entries;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        std::string line = e.path().lexically_relative(root).string();
+        if (e.is_symlink())
+            line += " -> " + fs::read_symlink(e.path()).string();
+        else if (e.is_regular_file())
+            line += " " + std::to_string(e.file_size());
+        else
+            line += "/";
+        entries.push_back(line);
+    }
+    std::sort(entries.begin(), entries.end());
+    std::string out;
+    for (const std::string& line : entries) out += line + "\n";
+    return out;
+}
 
 class IniFile : public ::testing::Test {
 protected:
@@ -65,6 +88,8 @@ TEST_F(IniFile, ReadsByTheFileFormatRules) {
          "def"},
         {"value cut to 259", "[A]\nk=" + longValue + "\n", "A", "k", std::string(259, 'x')},
         {"value cut at NUL", std::string("[A]\nk=ab\0cd\n", 12), "A", "k", "ab"},
+        {"blanks before a NUL trimmed", std::string("[A]\nk=1 \t\0 x\n", 14), "A", "k", "1"},
+        {"only blanks before a NUL", std::string("[A]\nk= \0x\n", 10), "A", "k", ""},
         {"binary junk around", std::string("\x01\xff\0\n[A]\nk=v\n\x7f\x80", 15), "A", "k", "v"},
         {"= in value", "[A]\nk=a=b\n", "A", "k", "a=b"},
         {"empty file", "", "A", "k", "def"},
@@ -195,7 +220,9 @@ TEST_F(IniFile, ReplacedFileKeepsModeAndOwner) {
         std::ofstream(target) << "[A]\nk=1\n";
         if (c.throughLink) fs::create_symlink(target, path_);
         ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
-        if (root) ASSERT_EQ(::chown(target.c_str(), otherUid, otherGid), 0);
+        if (root) {
+            ASSERT_EQ(::chown(target.c_str(), otherUid, otherGid), 0);
+        }
 
         ASSERT_TRUE(WriteString(path_, "A", "k", "2"));
         struct stat st {};
@@ -214,13 +241,104 @@ TEST_F(IniFile, ReplacedFileKeepsModeAndOwner) {
     if (!root) GTEST_SKIP() << "owners are kept only where the writer may set them (root)";
 }
 
-TEST_F(IniFile, WritesThroughASymbolicLink) {
-    const fs::path target = dir_ / "real.ini";
-    std::ofstream(target) << "[A]\nk=1\n";
-    fs::create_symlink(target, path_);
-    ASSERT_TRUE(WriteString(path_, "A", "k", "2"));
-    EXPECT_TRUE(fs::is_symlink(path_));
-    EXPECT_EQ(ReadString(target.string(), "A", "k", ""), "2");
+// Links are kept: a live or dangling chain is written at its end (created
+// there when missing); a loop is written nowhere.
+TEST_F(IniFile, WritesThroughSymbolicLinks) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // name, target
+        const char* written;                                     // nullptr: refused
+    };
+    const Case cases[] = {
+        {"live link", {{"zonaria.ini", "real.ini"}}, "real.ini"},
+        {"dangling, relative", {{"zonaria.ini", "real.ini"}}, "real.ini"},
+        {"dangling, absolute", {{"zonaria.ini", "<dir>/real.ini"}}, "real.ini"},
+        {"dangling chain into a folder",
+         {{"zonaria.ini", "hop"}, {"hop", "sub/real.ini"}},
+         "sub/real.ini"},
+        {"dangling into a missing folder", {{"zonaria.ini", "missing/real.ini"}}, nullptr},
+        {"link to itself", {{"zonaria.ini", "zonaria.ini"}}, nullptr},
+        {"two links in a loop", {{"zonaria.ini", "a"}, {"a", "zonaria.ini"}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "sub");
+        if (std::string(c.name) == "live link") std::ofstream(dir_ / "real.ini") << "[A]\nk=1\n";
+        for (const auto& [name, target] : c.links) {
+            std::string to = target;
+            if (to.starts_with("<dir>")) to = dir_.string() + to.substr(5);
+            fs::create_symlink(to, dir_ / name);
+        }
+        const std::string before = Tree(dir_);
+
+        EXPECT_EQ(WriteString(path_, "A", "k", "2"), c.written != nullptr);
+        for (const auto& link : c.links) EXPECT_TRUE(fs::is_symlink(dir_ / link.first));
+        if (c.written) {
+            EXPECT_EQ(ReadString((dir_ / c.written).string(), "A", "k", ""), "2");
+            EXPECT_EQ(ReadString(path_, "A", "k", ""), "2");
+        } else {
+            EXPECT_EQ(Tree(dir_), before);
+            EXPECT_EQ(ReadString(path_, "A", "k", "def"), "def");
+        }
+    }
+}
+
+// With leave for a file, its store, single or batched, makes the missing
+// folders below the base, for the user alone; the base itself, and anything
+// outside it, is never made.
+TEST_F(IniFile, StoresMakeMissingFoldersOnlyBelowTheBaseGiven) {
+    struct Case {
+        const char* name;
+        const char* base;  // below dir_; "" gives no leave
+        const char* file;  // below dir_
+        bool batch;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"single write", "home", "home/.config/zonaria/zonaria.ini", false, true},
+        {"batch", "home", "home/.config/zonaria/zonaria.ini", true, true},
+        {"folder of the base itself", "home/.config", "home/.config/zonaria/zonaria.ini", true,
+         true},
+        {"no leave", "", "home/.config/zonaria/zonaria.ini", false, false},
+        {"no leave, batch", "", "home/.config/zonaria/zonaria.ini", true, false},
+        {"missing base", "nohome", "nohome/.config/zonaria/zonaria.ini", false, false},
+        {"missing base, batch", "nohome", "nohome/.config/zonaria/zonaria.ini", true, false},
+        {"climbing out of the base", "home", "home/../other/zonaria.ini", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "home");
+        fs::create_directories(dir_ / "home/.config");
+        if (std::string(c.base) != "home/.config") fs::remove(dir_ / "home/.config");
+        ASSERT_EQ(::chmod((dir_ / "home").c_str(), 0755), 0);
+        const std::string file = (dir_ / c.file).string();
+        AllowFolderMaking(file, *c.base ? (dir_ / c.base).string() + "/" : "");
+        const std::string before = Tree(dir_);
+        if (c.batch) {
+            WriteBatch batch(file);
+            EXPECT_TRUE(WriteString(file, "Display", "Map view", "3"));
+            EXPECT_TRUE(WriteString(file, "Display", "TrayIcon", "1"));
+            EXPECT_EQ(batch.Commit(), c.stored);
+        } else {
+            EXPECT_EQ(WriteString(file, "Display", "Map view", "3"), c.stored);
+        }
+        AllowFolderMaking(file, "");
+        if (!c.stored) {
+            EXPECT_EQ(Tree(dir_), before);
+            continue;
+        }
+        EXPECT_EQ(ReadString(file, "Display", "Map view", ""), "3");
+        struct stat st {};
+        ASSERT_EQ(::stat((dir_ / "home").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0755u) << "the base is left as it was";
+        for (const char* made : {"home/.config", "home/.config/zonaria"}) {
+            if (std::string(c.base) == made) continue;
+            ASSERT_EQ(::stat((dir_ / made).c_str(), &st), 0) << made;
+            EXPECT_EQ(st.st_mode & 07777, 0700u) << made;
+        }
+    }
 }
 
 TEST_F(IniFile, HugeFileStillReadsAndWrites) {
