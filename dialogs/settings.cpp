@@ -69,10 +69,6 @@ std::string S(const QString& s) {
     return s.toStdString();
 }
 
-bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
-    return QString::compare(Q(a), Q(b), Qt::CaseInsensitive) == 0;
-}
-
 // A label placed at its position and sized to its text.
 QLabel* AddLabel(QWidget* parent, int x, int y, const QString& text) {
     auto* label = new QLabel(text, parent);
@@ -188,29 +184,37 @@ QStringList OfferedCityLabels(const CityTable& table) {
 
 DisplayListEdits::List& DisplayListEdits::Load(const std::string& section) {
     auto it = lists_.find(section);
-    if (it == lists_.end())
-        it = lists_.emplace(section, List{DisplayListOrStarter(settingsFile_, section), false})
-                 .first;
+    if (it == lists_.end()) {
+        static const CityTable kNoCities;
+        const CityTable& table = cityData_ ? *cityData_ : kNoCities;
+        List list;
+        for (std::string& stored : DisplayListOrStarter(settingsFile_, section)) {
+            QString text = DecodeListEntry(table, stored);
+            list.entries.push_back({std::move(stored), std::move(text)});
+        }
+        it = lists_.emplace(section, std::move(list)).first;
+    }
     return it->second;
 }
 
-const std::vector<std::string>& DisplayListEdits::Entries(const std::string& section) {
+const std::vector<DisplayListEdits::Entry>& DisplayListEdits::Entries(const std::string& section) {
     return Load(section).entries;
 }
 
-bool DisplayListEdits::Add(const std::string& section, const std::string& name) {
+bool DisplayListEdits::Add(const std::string& section, const QString& label) {
     List& list = Load(section);
-    if (name.empty() || int(list.entries.size()) >= kMaxDisplayedCities) return false;
-    for (const std::string& e : list.entries)
-        if (SameTextIgnoringCase(e, name)) return false;
-    list.entries.push_back(name);
+    if (label.isEmpty() || int(list.entries.size()) >= kMaxDisplayedCities) return false;
+    for (const Entry& e : list.entries)
+        if (QString::compare(e.text, label, Qt::CaseInsensitive) == 0) return false;
+    list.entries.push_back({S(label), label});
     MarkEdited(list);
     return true;
 }
 
-bool DisplayListEdits::Remove(const std::string& section, const std::string& name) {
+bool DisplayListEdits::Remove(const std::string& section, const QString& text) {
     List& list = Load(section);
-    const auto it = std::find(list.entries.begin(), list.entries.end(), name);
+    const auto it = std::find_if(list.entries.begin(), list.entries.end(),
+                                 [&](const Entry& e) { return e.text == text; });
     if (it == list.entries.end()) return false;
     list.entries.erase(it);
     MarkEdited(list);
@@ -219,18 +223,22 @@ bool DisplayListEdits::Remove(const std::string& section, const std::string& nam
 
 void DisplayListEdits::MarkEdited(List& list) {
     // An edited list is in the list box's order.
-    std::stable_sort(
-        list.entries.begin(), list.entries.end(),
-        [](const std::string& a, const std::string& b) { return CityNameLess(Q(a), Q(b)); });
+    std::stable_sort(list.entries.begin(), list.entries.end(),
+                     [](const Entry& a, const Entry& b) { return CityNameLess(a.text, b.text); });
     list.edited = true;
 }
 
 std::vector<std::pair<std::string, std::vector<std::string>>> DisplayListEdits::ListsToWrite(
     const std::string& current) {
+    const auto stored = [](const List& list) {
+        std::vector<std::string> out;
+        for (const Entry& e : list.entries) out.push_back(e.stored);
+        return out;
+    };
     std::vector<std::pair<std::string, std::vector<std::string>>> out;
     for (const auto& [section, list] : lists_)
-        if (list.edited && section != current) out.emplace_back(section, list.entries);
-    out.emplace_back(current, Load(current).entries);
+        if (list.edited && section != current) out.emplace_back(section, stored(list));
+    out.emplace_back(current, stored(Load(current)));
     return out;
 }
 
@@ -303,7 +311,7 @@ TznSettings::TznSettings(QWidget* owner, SettingsContext context)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       context_(std::move(context)),
-      edits_(context_.settingsFile) {
+      edits_(context_.settingsFile, context_.cityData) {
     setWindowTitle(QStringLiteral("Zonaria Settings"));
     setFixedSize(kClientWidth, kClientHeight);
     PageControl = new QTabWidget(this);
@@ -491,6 +499,9 @@ void TznSettings::ConnectHandlers() {
         connect(b, &QRadioButton::clicked, this, &TznSettings::rbMapTypeClick);
     connect(btnAdd, &QPushButton::clicked, this, &TznSettings::btnAddClick);
     connect(btnDel, &QPushButton::clicked, this, &TznSettings::btnDelClick);
+    // A double-click moves a city across, as the arrow buttons do.
+    connect(lbAllCities, &QListWidget::itemDoubleClicked, this, &TznSettings::btnAddClick);
+    connect(lbDisplayCities, &QListWidget::itemDoubleClicked, this, &TznSettings::btnDelClick);
     connect(btnMapFont, &QPushButton::clicked, this, &TznSettings::btnMapFontClick);
     connect(btnSkin, &QPushButton::clicked, this, &TznSettings::btnSkinClick);
     connect(btnUpdate, &QPushButton::clicked, this, &TznSettings::btnUpdateClick);
@@ -616,7 +627,7 @@ void TznSettings::rbMapTypeClick() {
 
 void TznSettings::ShowDisplayList() {
     QStringList shown;
-    for (const std::string& e : edits_.Entries(cityListSection_)) shown << Q(e);
+    for (const DisplayListEdits::Entry& e : edits_.Entries(cityListSection_)) shown << e.text;
     std::stable_sort(shown.begin(), shown.end(), CityNameLess);
     lbDisplayCities->clear();
     lbDisplayCities->addItems(shown);
@@ -629,7 +640,7 @@ void TznSettings::EnableListButtons() {
 
 void TznSettings::btnAddClick() {
     const QListWidgetItem* item = lbAllCities->currentItem();
-    if (item && item->isSelected() && edits_.Add(cityListSection_, S(item->text()))) {
+    if (item && item->isSelected() && edits_.Add(cityListSection_, item->text())) {
         const QString added = item->text();
         ShowDisplayList();
         const auto found = lbDisplayCities->findItems(added, Qt::MatchExactly);
@@ -640,7 +651,7 @@ void TznSettings::btnAddClick() {
 
 void TznSettings::btnDelClick() {
     const QListWidgetItem* item = lbDisplayCities->currentItem();
-    if (item && item->isSelected() && edits_.Remove(cityListSection_, S(item->text())))
+    if (item && item->isSelected() && edits_.Remove(cityListSection_, item->text()))
         ShowDisplayList();
     EnableListButtons();
 }

@@ -108,19 +108,27 @@ QStringList OfferedCityLabels(const CityTable& table);
 
 // The pending display list of each map view's section while the dialog is
 // open. A list is read when its view is first shown and kept, with its
-// edits, until the dialog closes.
+// edits, until the dialog closes. Entries are shown and compared as the
+// resolver reads them against the city table (DecodeListEntry); an entry left
+// alone is written back with its bytes as read.
 class DisplayListEdits {
 public:
-    explicit DisplayListEdits(std::string settingsFile) : settingsFile_(std::move(settingsFile)) {}
+    struct Entry {
+        std::string stored;  // as read from, or to be written to, the settings file
+        QString text;        // as shown and compared
+    };
+
+    DisplayListEdits(std::string settingsFile, const CityTable* cityData)
+        : settingsFile_(std::move(settingsFile)), cityData_(cityData) {}
 
     // The list of `section` in list order (sorted once edited; as read before).
-    const std::vector<std::string>& Entries(const std::string& section);
+    const std::vector<Entry>& Entries(const std::string& section);
 
-    // Adds `name` unless it is empty, already listed (letter case ignored), or
+    // Adds `label` unless it is empty, already listed (letter case ignored), or
     // the list is full; keeps the list sorted. True when it was added.
-    bool Add(const std::string& section, const std::string& name);
-    // Removes the entry `name`; true when there was one.
-    bool Remove(const std::string& section, const std::string& name);
+    bool Add(const std::string& section, const QString& label);
+    // Removes the entry shown as `text`; true when there was one.
+    bool Remove(const std::string& section, const QString& text);
 
     // The lists to write on OK: every edited list other than `current`'s,
     // then `current`'s own, edited or as read.
@@ -129,13 +137,14 @@ public:
 
 private:
     struct List {
-        std::vector<std::string> entries;
+        std::vector<Entry> entries;
         bool edited = false;
     };
     List& Load(const std::string& section);
     static void MarkEdited(List& list);
 
     std::string settingsFile_;
+    const CityTable* cityData_;
     std::map<std::string, List> lists_;
 };
 

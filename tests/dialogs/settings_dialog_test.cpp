@@ -436,6 +436,74 @@ private slots:
                  (std::vector<std::string>{"Rome, Italy", "Atlantis", "Oslo, Norway"}));
     }
 
+    void entriesReadAsTheResolverReadsThem() {
+        // A city file in Latin-1, and its label in the list in Latin-1 bytes.
+        const QString zurich = QString::fromUtf8("Z\xC3\xBCrich, Switzerland");
+        table_ = CityTable({Row(zurich), Row("Oslo, Norway")}, CityTextEncoding::Latin1);
+        const std::string latin1 = "Z\xFCrich, Switzerland";
+        WriteDisplayList(file_, "World Cities", {latin1, "Oslo, Norway"});
+        {
+            auto d = Open();
+            QCOMPARE(Items(d->lbDisplayCities), QStringList({"Oslo, Norway", zurich}));
+            // Left alone, the entry is written back byte for byte.
+            QCOMPARE(d->Choice().displayLists.back().second,
+                     (std::vector<std::string>{latin1, "Oslo, Norway"}));
+            // ">" finds it already there, even in other letter case.
+            for (const QString& label : {zurich, zurich.toUpper()}) {
+                d->lbAllCities->addItem(label);
+                Select(d->lbAllCities, label);
+                d->btnAddClick();
+                QCOMPARE(d->lbDisplayCities->count(), 2);
+            }
+            // "<" removes it.
+            Select(d->lbDisplayCities, zurich);
+            d->btnDelClick();
+            QCOMPARE(Items(d->lbDisplayCities), QStringList({"Oslo, Norway"}));
+            QCOMPARE(d->Choice().displayLists.back().second,
+                     std::vector<std::string>{"Oslo, Norway"});
+        }
+        // Added anew, it is written as this program writes labels, and the
+        // resolver finds the city once.
+        WriteDisplayList(file_, "World Cities", {"Oslo, Norway"});
+        auto d = Open();
+        Select(d->lbAllCities, zurich);
+        d->btnAddClick();
+        const std::vector<std::string> written = d->Choice().displayLists.back().second;
+        QCOMPARE(written, (std::vector<std::string>{"Oslo, Norway", zurich.toStdString()}));
+        WriteDisplayList(file_, "World Cities", written);
+        TCitySlots citySlots;
+        zn::ResolveCityList(table_, file_, "World Cities", citySlots);
+        QCOMPARE(citySlots[1].Name, QString::fromUtf8("Z\xC3\xBCrich"));
+        QVERIFY(citySlots[2].Name.isEmpty());
+    }
+
+    void doubleClickAddsOrRemoves() {
+        WriteDisplayList(file_, "World Cities", {"Oslo, Norway"});
+        auto d = Open();
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        d->PageControl->setCurrentWidget(d->Display_settings);
+        const auto doubleClick = [](QListWidget* list, const QString& text) {
+            const auto found = list->findItems(text, Qt::MatchExactly);
+            QVERIFY2(!found.isEmpty(), qPrintable(text));
+            list->scrollToItem(found.front());
+            const QPoint at = list->visualItemRect(found.front()).center();
+            // What a mouse sends: a click, then the second press as a double-click.
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+        };
+        doubleClick(d->lbAllCities, "Paris, France");
+        QCOMPARE(Items(d->lbDisplayCities), QStringList({"Oslo, Norway", "Paris, France"}));
+        doubleClick(d->lbDisplayCities, "Oslo, Norway");
+        QCOMPARE(Items(d->lbDisplayCities), QStringList({"Paris, France"}));
+        QVERIFY(d->btnAdd->isEnabled());
+        QVERIFY(d->btnDel->isEnabled());
+        doubleClick(d->lbDisplayCities, "Paris, France");
+        QCOMPARE(d->lbDisplayCities->count(), 0);
+        QVERIFY(!d->btnDel->isEnabled());
+    }
+
     void fontFromTheDialogOrAsStored() {
         SettingsValues v;
         v.LabelFontName = "No Such Face On This Machine";
