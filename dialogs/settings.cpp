@@ -169,6 +169,13 @@ QStringList TimeServerList(bool hasTimeService) {
     return list;
 }
 
+int IntervalFromText(const QString& text) {
+    bool ok = false;
+    const qlonglong hours = text.trimmed().toLongLong(&ok);
+    if (!ok) return kMinUpdateIntervalHours;
+    return int(std::clamp<qlonglong>(hours, kMinUpdateIntervalHours, kMaxUpdateIntervalHours));
+}
+
 bool CityNameLess(const QString& a, const QString& b) {
     const int c = QString::compare(a, b, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : a < b;
@@ -361,6 +368,9 @@ void TznSettings::CreateClockPage() {
     seInterval = Place(new QSpinBox(g), {160, 62, 48, 22});
     seInterval->setRange(kMinUpdateIntervalHours, kMaxUpdateIntervalHours);
     seInterval->setValue(6);
+    // A number out of range, or none, left in the field becomes the nearest
+    // hour allowed, not the value before.
+    seInterval->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     AddLabel(g, 224, 66, QStringLiteral("hours"));
     rbAutoDUN = AddRadio(g, {32, 84, 273, 17}, "Automatically, when dial-up connection active",
                          "Set the clock at intervals, when a dial-up connection is active");
@@ -564,7 +574,8 @@ SettingsChoice TznSettings::Choice() {
     SettingsChoice c;
     c.trayMode = cbSysTray->isChecked();
     c.updateType = CheckedUpdateType();
-    c.updateInterval = seInterval->value();
+    // The text as it stands: a typed value not yet taken in still counts.
+    c.updateInterval = IntervalFromText(seInterval->cleanText());
     c.mapView = CheckedMapView();
     if (fontChosen_) {
         c.fontName = S(mapFont_.family());

@@ -98,6 +98,10 @@ void ApplySettings(const SettingsChoice& choice, SettingsValues& values, int not
 // system's time-service tool exists.
 QStringList TimeServerList(bool hasTimeService);
 
+// The hours the hour field's text stands for, brought into 3 to 100; a text
+// that is no number (an emptied field) gives 3, the lowest.
+int IntervalFromText(const QString& text);
+
 // The order of the sorted city lists: letter case ignored first, then exact.
 bool CityNameLess(const QString& a, const QString& b);
 

@@ -733,6 +733,57 @@ private slots:
         QCOMPARE(get("World Cities", "City 1"), std::string("<missing>"));
     }
 
+    void theHourFieldIsTakenWithinThreeToHundred_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");  // "-" leaves the field alone
+        QTest::addColumn<bool>("byEnter");   // confirmed by Enter in the field, else by OK
+        QTest::addColumn<QString>("written");
+        QTest::newRow("12") << "6"
+                            << "12" << false << "12";
+        QTest::newRow("2, then OK") << "6"
+                                    << "2" << false << "3";
+        QTest::newRow("2, then Enter") << "6"
+                                       << "2" << true << "3";
+        QTest::newRow("emptied, then OK") << "6"
+                                          << "" << false << "3";
+        QTest::newRow("emptied, then Enter") << "6"
+                                             << "" << true << "3";
+        QTest::newRow("stored 1, left alone") << "1"
+                                              << "-" << false << "3";
+        QTest::newRow("stored 250, left alone") << "250"
+                                                << "-" << true << "100";
+    }
+    void theHourFieldIsTakenWithinThreeToHundred() {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, byEnter);
+        QFETCH(QString, written);
+        ProcessValues values = MakeProcessValues(dir_->path().toStdString());
+        WriteSetting(values.SettingsFile, "Clock", "Update interval", stored.toStdString());
+        TznMain w(values);
+        w.SetClock([] { return EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0); });
+        w.FormCreate();
+        WhenModal([&](TznSettings* d) {
+            d->PageControl->setCurrentWidget(d->Clock_settings);
+            d->seInterval->setFocus();
+            if (typed != "-") {
+                QTest::keyClick(d->seInterval, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(d->seInterval, Qt::Key_Backspace);
+                QTest::keyClicks(d->seInterval, typed);
+                QCOMPARE(d->seInterval->cleanText(), typed);
+            }
+            if (byEnter)
+                QTest::keyClick(d->seInterval, Qt::Key_Return);
+            else
+                QTest::mouseClick(d->btnOK, Qt::LeftButton);
+        });
+        w.ibSettingsClick();
+        QCOMPARE(QString::fromStdString(
+                     ReadSetting(values.SettingsFile, "Clock", "Update interval", "<missing>")),
+                 written);
+        QCOMPARE(w.UpdateInterval, written.toInt());
+    }
+
     void cancelChangesNothingButTheChosenSkin() {
         ProcessValues values = MakeProcessValues(dir_->path().toStdString());
         TznMain w(values);
