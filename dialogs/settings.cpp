@@ -176,6 +176,16 @@ int IntervalFromText(const QString& text) {
     return int(std::clamp<qlonglong>(hours, kMinUpdateIntervalHours, kMaxUpdateIntervalHours));
 }
 
+QPoint CentredOverOwner(const QRect& owner, const QSize& size, const QRect& area) {
+    const QRect& over = owner.isEmpty() ? area : owner;
+    QPoint at(over.x() + (over.width() - size.width()) / 2,
+              over.y() + (over.height() - size.height()) / 2);
+    // Within the area; its left and top edges win on a screen too small.
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
+    return at;
+}
+
 bool CityNameLess(const QString& a, const QString& b) {
     const int c = QString::compare(a, b, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : a < b;
@@ -336,7 +346,7 @@ TznSettings::TznSettings(QWidget* owner, SettingsContext context)
     PageControl->setFocus();
     ConnectHandlers();
     FormCreate();
-    CenterOnScreen();
+    PlaceOverOwner();
 }
 
 TznSettings::~TznSettings() = default;
@@ -517,12 +527,12 @@ void TznSettings::ConnectHandlers() {
     connect(btnUpdate, &QPushButton::clicked, this, &TznSettings::btnUpdateClick);
 }
 
-void TznSettings::CenterOnScreen() {
-    const QScreen* screen =
-        parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+void TznSettings::PlaceOverOwner() {
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QRect area = screen->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    const QRect shown = owner && owner->isVisible() ? owner->frameGeometry() : QRect();
+    move(CentredOverOwner(shown, size(), screen->availableGeometry()));
 }
 
 bool TznSettings::eventFilter(QObject* watched, QEvent* event) {

@@ -102,6 +102,11 @@ QStringList TimeServerList(bool hasTimeService);
 // that is no number (an emptied field) gives 3, the lowest.
 int IntervalFromText(const QString& text);
 
+// Where a window of `size` opens: centred over its owner's window `owner`, or
+// centred in `area` when the owner is not shown (an empty `owner`), then moved
+// as little as needed to lie within `area`, the screen's free part.
+QPoint CentredOverOwner(const QRect& owner, const QSize& size, const QRect& area);
+
 // The order of the sorted city lists: letter case ignored first, then exact.
 bool CityNameLess(const QString& a, const QString& b);
 
@@ -269,7 +274,7 @@ private:
     void CreateAboutMakerPage();
     void CreateButtons();
     void ConnectHandlers();
-    void CenterOnScreen();
+    void PlaceOverOwner();
 
     // Checks a radio button from code and runs its click handler, as a click
     // would.

@@ -206,6 +206,47 @@ private slots:
         QVERIFY(d->btnOK->isDefault());
     }
 
+    void opensCentredOverItsOwner() {
+        const QSize dialog(448, 280);
+        const QRect screen(0, 0, 1024, 768);
+        struct Case {
+            const char* what;
+            QRect owner;
+            QRect area;
+            QPoint at;
+        };
+        const Case cases[] = {
+            {"over the owner", {400, 300, 409, 225}, screen, {381, 273}},
+            {"owner not shown: the screen's centre", {}, screen, {288, 244}},
+            {"owner at the top left corner", {0, 0, 409, 225}, screen, {0, 0}},
+            {"owner off the bottom right", {900, 700, 409, 225}, screen, {576, 488}},
+            {"a second screen", {1500, 100, 409, 225}, {1024, 0, 1280, 1024}, {1481, 73}},
+            {"a screen smaller than the dialog", {0, 0, 409, 225}, {0, 0, 400, 200}, {0, 0}},
+        };
+        for (const Case& c : cases)
+            QVERIFY2(CentredOverOwner(c.owner, dialog, c.area) == c.at, c.what);
+
+        // The main window's dialog opens over it.
+        ProcessValues values = MakeProcessValues(dir_->path().toStdString());
+        TznMain w(values);
+        w.SetClock([] { return EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0); });
+        w.FormCreate();
+        w.show();
+        w.move(120, 160);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QRect opened;
+        WhenModal([&](TznSettings* d) {
+            opened = d->geometry();
+            d->reject();
+        });
+        w.ibSettingsClick();
+        // Centred by its client area: its frame, unknown before it shows, may
+        // shift it by a few pixels.
+        const QPoint off = opened.center() - w.frameGeometry().center();
+        QVERIFY2(off.manhattanLength() <= 8,
+                 qPrintable(QString("%1,%2").arg(off.x()).arg(off.y())));
+    }
+
     void theMapGroupShowsNoHints() {
         auto d = Open();
         d->show();
