@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -99,6 +100,44 @@ QPushButton* AddButton(QWidget* parent, const QRect& bounds, const char* caption
 QRadioButton* AddRadio(QWidget* parent, const QRect& bounds, const char* caption,
                        const char* hint) {
     return Place(new QRadioButton(QString::fromUtf8(caption), parent), bounds, hint);
+}
+
+// The part of a button its style leaves for the caption.
+QRect CaptionRoom(const QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QStyle::SubElement room = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QRadioButton*>(button))
+        room = QStyle::SE_RadioButtonContents;
+    else if (qobject_cast<const QCheckBox*>(button))
+        room = QStyle::SE_CheckBoxContents;
+    return button->style()->subElementRect(room, &option, button);
+}
+
+// A button whose caption the font makes wider than designed grows to the
+// right; its place stays.
+void WidenToCaption(QAbstractButton* button) {
+    const int missing =
+        button->fontMetrics().horizontalAdvance(button->text()) - CaptionRoom(button).width();
+    if (missing > 0) button->resize(button->width() + missing, button->height());
+}
+
+// Grows a word-wrapped label down to hold its text; true when it had to.
+bool GrowToText(QLabel* label) {
+    const int needed = label->heightForWidth(label->width());
+    if (needed <= label->height()) return false;
+    label->resize(label->width(), needed);
+    return true;
+}
+
+// Moves `control` right, when need be, to keep `gap` pixels after `before` on
+// its row; with `keepRightEdge` it narrows instead of moving its right edge.
+void KeepClearOf(QWidget* control, const QWidget* before, int gap, bool keepRightEdge = false) {
+    const int shift = before->geometry().right() + 1 + gap - control->x();
+    if (shift <= 0) return;
+    const int width = keepRightEdge ? control->width() - shift : control->width();
+    control->setGeometry(control->x() + shift, control->y(), width, control->height());
 }
 
 std::optional<QFont> RunFontDialog(QWidget* parent, const QFont& current) {
@@ -381,10 +420,10 @@ void TznSettings::CreateClockPage() {
     // A number out of range, or none, left in the field becomes the nearest
     // hour allowed, not the value before.
     seInterval->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    AddLabel(g, 224, 66, QStringLiteral("hours"));
+    hoursLabel_ = AddLabel(g, 224, 66, QStringLiteral("hours"));
     rbAutoDUN = AddRadio(g, {32, 84, 273, 17}, "Automatically, when dial-up connection active",
                          "Set the clock at intervals, when a dial-up connection is active");
-    AddLabel(g, 32, 112, QStringLiteral("Use this time server:"));
+    serverLabel_ = AddLabel(g, 32, 112, QStringLiteral("Use this time server:"));
     cbTimeServers =
         Place(new QComboBox(g), {160, 110, 232, 21}, "Name of the Internet time server");
     cbTimeServers->setEditable(true);
@@ -488,13 +527,15 @@ void TznSettings::CreateAboutMakerPage() {
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
     };
-    paragraph({24, 48, 280, 49},
-              "Halvex is a small workshop that makes quiet, dependable desktop tools: "
-              "programs that do one job well and stay out of the way.");
-    paragraph({24, 96, 280, 65},
-              "Zonaria is free to use. Ideas, skins and city lists from its users are "
-              "always welcome; the web site on the About page tells how to reach us.");
+    makerText_[0] = paragraph({24, 48, 280, 49},
+                              "Halvex is a small workshop that makes quiet, dependable desktop "
+                              "tools: programs that do one job well and stay out of the way.");
+    makerText_[1] = paragraph({24, 96, 280, 65},
+                              "Zonaria is free to use. Ideas, skins and city lists from its "
+                              "users are always welcome; the web site on the About page tells "
+                              "how to reach us.");
     auto* picture = Place(new QLabel(About2_tab), {328, 24, 64, 64});
     picture->setPixmap(QPixmap(QStringLiteral(":/zonaria/halvex.png")));
 }
@@ -527,6 +568,24 @@ void TznSettings::ConnectHandlers() {
     connect(btnUpdate, &QPushButton::clicked, this, &TznSettings::btnUpdateClick);
 }
 
+void TznSettings::FitCaptions() {
+    for (QLabel* label : findChildren<QLabel*>())
+        if (!label->wordWrap() && !label->text().isEmpty()) label->adjustSize();
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        if (qobject_cast<QPushButton*>(button) || qobject_cast<QCheckBox*>(button) ||
+            qobject_cast<QRadioButton*>(button))
+            WidenToCaption(button);
+    // The rows where a caption has a control after it.
+    KeepClearOf(seInterval, rbAuto, 7);
+    KeepClearOf(hoursLabel_, seInterval, 16);
+    KeepClearOf(cbTimeServers, serverLabel_, 8, true);
+    // The second paragraph starts below a first one that had to grow.
+    if (GrowToText(makerText_[0]))
+        makerText_[1]->move(makerText_[1]->x(),
+                            std::max(makerText_[1]->y(), makerText_[0]->geometry().bottom() + 1));
+    GrowToText(makerText_[1]);
+}
+
 void TznSettings::PlaceOverOwner() {
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
@@ -547,8 +606,10 @@ bool TznSettings::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TznSettings::FormCreate() {
-    // The owner's face at the height the pages were laid out for.
-    if (parentWidget()) setFont(PixelFont(parentWidget()->font().family(), 11));
+    // The owner's face at the height the pages were laid out for; captions
+    // that need more room in it get it.
+    setFont(PixelFont((parentWidget() ? parentWidget()->font() : font()).family(), 11));
+    FitCaptions();
     const std::string log = ReadSetting(context_.settingsFile, kClockSection, "Log", "");
     lbStatus->setText(log.empty() ? QString::fromLatin1(kNoStatus) : Q(log));
     if (context_.w32tmPath.empty()) cbTimeServers->removeItem(cbTimeServers->count() - 1);

@@ -275,6 +275,7 @@ private:
     void CreateButtons();
     void ConnectHandlers();
     void PlaceOverOwner();
+    void FitCaptions();
 
     // Checks a radio button from code and runs its click handler, as a click
     // would.
@@ -294,6 +295,9 @@ private:
     bool fontChosen_ = false;
     QButtonGroup* updateGroup_ = nullptr;
     QButtonGroup* mapGroup_ = nullptr;
+    QLabel* hoursLabel_ = nullptr;   // "hours", after the hour field
+    QLabel* serverLabel_ = nullptr;  // "Use this time server:", before the server box
+    QLabel* makerText_[2] = {};      // the two paragraphs about the maker, one below the other
 };
 
 }  // namespace zn

@@ -4,12 +4,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -160,10 +164,15 @@ private slots:
         QCOMPARE(tabs, QStringList({"General", "Clock", "Map", "Cities", "About", "About Halvex"}));
         QCOMPARE(d->PageControl->currentWidget(), d->General);
 
+        // Where a caption needs more room in the dialog's face than designed,
+        // its control widens to the right, and what follows on its row moves
+        // right; positions otherwise stay as designed.
+        enum Fit { Exact, MayWiden, MayMoveRight, MayNarrowFromLeft };
         struct Control {
             QWidget* w;
             QRect at;
             QString caption;
+            Fit fit = Exact;
         };
         const auto text = [](QWidget* w) {
             if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
@@ -175,10 +184,13 @@ private slots:
             {d->btnSkin, {320, 56, 72, 24}, "Choose..."},
             {d->rbNever, {32, 24, 113, 17}, "Never"},
             {d->rbManually, {32, 44, 113, 17}, "Manually"},
-            {d->rbAuto, {32, 64, 121, 17}, "Automatically, every"},
-            {d->seInterval, {160, 62, 48, 22}, ""},
-            {d->rbAutoDUN, {32, 84, 273, 17}, "Automatically, when dial-up connection active"},
-            {d->cbTimeServers, {160, 110, 232, 21}, ""},
+            {d->rbAuto, {32, 64, 121, 17}, "Automatically, every", MayWiden},
+            {d->seInterval, {160, 62, 48, 22}, "", MayMoveRight},
+            {d->rbAutoDUN,
+             {32, 84, 273, 17},
+             "Automatically, when dial-up connection active",
+             MayWiden},
+            {d->cbTimeServers, {160, 110, 232, 21}, "", MayNarrowFromLeft},
             {d->btnUpdate, {320, 24, 72, 24}, "Update Now"},
             {d->lbStatus, {56, 144, 337, 33}, ""},
             {d->rbEurope, {32, 44, 200, 17}, "World, centered on Europe"},
@@ -194,8 +206,29 @@ private slots:
             {d->btnHelp, {368, 248, 72, 24}, "Help"},
         };
         for (const Control& c : controls) {
-            QCOMPARE(c.w->geometry(), c.at);
+            const QRect g = c.w->geometry();
             QCOMPARE(text(c.w), c.caption);
+            switch (c.fit) {
+                case Exact:
+                    QCOMPARE(g, c.at);
+                    break;
+                case MayWiden:
+                    QCOMPARE(g.topLeft(), c.at.topLeft());
+                    QCOMPARE(g.height(), c.at.height());
+                    QVERIFY(g.width() >= c.at.width());
+                    break;
+                case MayMoveRight:
+                    QCOMPARE(g.size(), c.at.size());
+                    QCOMPARE(g.y(), c.at.y());
+                    QVERIFY(g.x() >= c.at.x());
+                    break;
+                case MayNarrowFromLeft:
+                    QCOMPARE(g.right(), c.at.right());
+                    QCOMPARE(g.y(), c.at.y());
+                    QCOMPARE(g.height(), c.at.height());
+                    QVERIFY(g.x() >= c.at.x());
+                    break;
+            }
         }
         QCOMPARE(d->rbManually->toolTip(),
                  QString("Set the clock only when you click the \"Set Clock\" button"));
@@ -204,6 +237,90 @@ private slots:
         QCOMPARE(d->seInterval->minimum(), 3);
         QCOMPARE(d->seInterval->maximum(), 100);
         QVERIFY(d->btnOK->isDefault());
+    }
+
+    // Every caption shows whole in the face the dialog takes from its owner,
+    // at every scale (the test runs again with QT_SCALE_FACTOR 1.5 and 2), and
+    // no caption runs under another control or out of its box.
+    void captionsShowWhole_data() {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("the desktop's font")
+            << QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        for (const char* family : {"DejaVu Sans", "Liberation Sans", "DejaVu Serif",
+                                   "Liberation Serif", "DejaVu Sans Mono"})
+            QTest::newRow(family) << QString(family);
+    }
+    void captionsShowWhole() {
+        QFETCH(QString, family);
+        QWidget owner;
+        owner.setFont(QFont(family));
+        SettingsValues v;
+        v.UpdateType = 2;
+        TznSettings d(&owner, Context());
+        d.CopySettingsIn(v);
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QCOMPARE(d.devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        // A caption's text and the part of its parent that text takes.
+        struct Caption {
+            QWidget* w;
+            QString text;
+            QSize needed;
+            QRect room;  // in the control
+            QRect used;  // in its parent
+        };
+        std::vector<Caption> captions;
+        for (QWidget* w : d.findChildren<QWidget*>()) {
+            Caption c{w, {}, {}, {}, w->geometry()};
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+                QStyleOptionButton o;
+                o.initFrom(b);
+                o.text = c.text = b->text();
+                const auto element = qobject_cast<QRadioButton*>(b) ? QStyle::SE_RadioButtonContents
+                                     : qobject_cast<QCheckBox*>(b)  ? QStyle::SE_CheckBoxContents
+                                                                    : QStyle::SE_PushButtonContents;
+                c.room = b->style()->subElementRect(element, &o, b);
+            } else if (auto* l = qobject_cast<QLabel*>(w)) {
+                c.text = l->text();
+                c.room = l->contentsRect();
+            }
+            if (c.text.isEmpty()) continue;
+            const QFontMetrics metrics = w->fontMetrics();
+            auto* label = qobject_cast<QLabel*>(w);
+            c.needed = label && label->wordWrap()
+                           ? metrics.boundingRect(c.room, Qt::TextWordWrap, c.text).size()
+                           : QSize(metrics.horizontalAdvance(c.text), metrics.height());
+            // A label's box may reach past its text; only the text must stay clear.
+            if (label) c.used = QRect(w->geometry().topLeft() + c.room.topLeft(), c.needed);
+            captions.push_back(c);
+        }
+        const auto usedBy = [&](QWidget* w) {
+            for (const Caption& c : captions)
+                if (c.w == w) return c.used;
+            return w->geometry();
+        };
+        QStringList faults;
+        for (const Caption& c : captions) {
+            const QString name = '"' + c.text.left(30) + '"';
+            if (c.needed.width() > c.room.width() || c.needed.height() > c.room.height())
+                faults << QString("%1 needs %2x%3, has %4x%5")
+                              .arg(name)
+                              .arg(c.needed.width())
+                              .arg(c.needed.height())
+                              .arg(c.room.width())
+                              .arg(c.room.height());
+            QWidget* parent = c.w->parentWidget();
+            const QRect inside =
+                qobject_cast<QGroupBox*>(parent) ? parent->contentsRect() : parent->rect();
+            if (!inside.contains(c.w->geometry())) faults << name + " leaves its box";
+            for (QObject* o : parent->children()) {
+                auto* other = qobject_cast<QWidget*>(o);
+                if (other && other != c.w && !other->isWindow() && usedBy(other).intersects(c.used))
+                    faults << name + " runs under a " + other->metaObject()->className();
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+        // The tabs show whole too: no scroll arrows.
+        QVERIFY(d.PageControl->tabBar()->sizeHint().width() <= d.PageControl->width());
     }
 
     void opensCentredOverItsOwner() {
