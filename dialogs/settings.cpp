@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -46,14 +45,12 @@ namespace {
 
 constexpr int kClientWidth = 448;
 constexpr int kClientHeight = 280;
-constexpr int kMinFontSize = 5;
-constexpr int kMaxFontSize = 10;
 
 const char* const kNoStatus = "No status information available";
 const char* const kUpdateRunning = "A clock update is running; its result will show here.";
 
-std::function<std::optional<QFont>(const QFont&)>& FontDialogHandler() {
-    static std::function<std::optional<QFont>(const QFont&)> handler;
+std::function<bool(TFontDialog&)>& FontDialogHandler() {
+    static std::function<bool(TFontDialog&)> handler;
     return handler;
 }
 
@@ -140,12 +137,10 @@ void KeepClearOf(QWidget* control, const QWidget* before, int gap, bool keepRigh
     control->setGeometry(control->x() + shift, control->y(), width, control->height());
 }
 
-std::optional<QFont> RunFontDialog(QWidget* parent, const QFont& current) {
-    if (const auto& handler = FontDialogHandler()) return handler(current);
-    QFontDialog dialog(current, parent);
-    dialog.setOption(QFontDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.selectedFont();
+// Shows the font dialog; true when it is confirmed.
+bool RunFontDialog(TFontDialog& dialog) {
+    if (const auto& handler = FontDialogHandler()) return handler(dialog);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 // The chooser's preview: the picture under the selection, scaled to fit.
@@ -187,11 +182,6 @@ QString RunSkinDialog(QWidget* parent, const QString& startFolder) {
     AddPreview(dialog);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.selectedFiles().value(0);
-}
-
-// "B", "I", "U" of a font, as the style is kept.
-FontStyle StyleOf(const QFont& font) {
-    return {font.bold(), font.italic(), font.underline()};
 }
 
 }  // namespace
@@ -352,7 +342,7 @@ void ApplySettings(const SettingsChoice& choice, SettingsValues& values, int not
     actions.redrawMap();
 }
 
-void SetFontDialogHandler(std::function<std::optional<QFont>(const QFont&)> handler) {
+void SetFontDialogHandler(std::function<bool(TFontDialog&)> handler) {
     FontDialogHandler() = std::move(handler);
 }
 
@@ -616,7 +606,6 @@ void TznSettings::FormCreate() {
 }
 
 void TznSettings::CopySettingsIn(const SettingsValues& values) {
-    stored_ = values;
     cityListSection_ = values.CityListSection;
     cbSysTray->setChecked(values.TrayMode);
     edSkinFile->setText(Q(values.SkinFile));
@@ -626,12 +615,7 @@ void TznSettings::CopySettingsIn(const SettingsValues& values) {
     cbShadow->setChecked(values.ShowShadow);
     if (QRadioButton* b = MapViewButton(values.MapView)) Check(b);
 
-    mapFont_ = QFont(Q(values.LabelFontName));
-    if (values.LabelFontSize > 0) mapFont_.setPointSize(values.LabelFontSize);
-    mapFont_.setBold(values.LabelFontStyle.bold);
-    mapFont_.setItalic(values.LabelFontStyle.italic);
-    mapFont_.setUnderline(values.LabelFontStyle.underline);
-    fontChosen_ = false;
+    mapFont_ = {values.LabelFontName, values.LabelFontSize, values.LabelFontStyle};
 
     QStringList labels = context_.cityData ? OfferedCityLabels(*context_.cityData) : QStringList();
     std::sort(labels.begin(), labels.end(), CityNameLess);
@@ -648,16 +632,10 @@ SettingsChoice TznSettings::Choice() {
     // The text as it stands: a typed value not yet taken in still counts.
     c.updateInterval = IntervalFromText(seInterval->cleanText());
     c.mapView = CheckedMapView();
-    if (fontChosen_) {
-        c.fontName = S(mapFont_.family());
-        c.fontSize = mapFont_.pointSize();
-        c.fontStyle = StyleOf(mapFont_);
-    } else {
-        // Left alone: written back as stored, even a face this machine lacks.
-        c.fontName = stored_.LabelFontName;
-        c.fontSize = stored_.LabelFontSize;
-        c.fontStyle = stored_.LabelFontStyle;
-    }
+    // As stored unless the font dialog changed it, even a face this machine lacks.
+    c.fontName = mapFont_.name;
+    c.fontSize = mapFont_.size;
+    c.fontStyle = mapFont_.style;
     c.showShadow = cbShadow->isChecked();
     c.timeServer = S(cbTimeServers->currentText());
     c.displayLists = edits_.ListsToWrite(cityListSection_);
@@ -739,13 +717,8 @@ void TznSettings::btnDelClick() {
 }
 
 void TznSettings::btnMapFontClick() {
-    const std::optional<QFont> chosen = RunFontDialog(this, mapFont_);
-    if (!chosen) return;
-    mapFont_ = *chosen;
-    // The labels are small: sizes outside 5 to 10 points are brought in.
-    const int points = mapFont_.pointSize() > 0 ? mapFont_.pointSize() : stored_.LabelFontSize;
-    mapFont_.setPointSize(std::clamp(points, kMinFontSize, kMaxFontSize));
-    fontChosen_ = true;
+    TFontDialog MapFontDialog(this, mapFont_);
+    if (RunFontDialog(MapFontDialog)) mapFont_ = MapFontDialog.Chosen();
 }
 
 void TznSettings::btnSkinClick() {

@@ -10,7 +10,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QFont>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -24,6 +23,7 @@
 
 #include "app/appsettings.h"
 #include "cities/citytable.h"
+#include "dialogs/fontdialog.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -164,9 +164,9 @@ std::optional<QImage> LoadValidSkin(const QString& path);
 // ---------------------------------------------------------------------------
 // Test hooks: they answer the font and file dialogs, so no test waits on one.
 
-// Answers the font dialog: the chosen font, or nothing for Cancel. An empty
-// function restores the dialog.
-void SetFontDialogHandler(std::function<std::optional<QFont>(const QFont& current)> handler);
+// Answers the font dialog in place of the user: acts on it and returns true
+// for OK, false for Cancel. An empty function restores the dialog.
+void SetFontDialogHandler(std::function<bool(TFontDialog& dialog)> handler);
 // Answers the skin chooser: the chosen file, or empty for Cancel.
 void SetSkinDialogHandler(std::function<QString(const QString& startFolder)> handler);
 
@@ -216,7 +216,7 @@ public:
     void lbURLClick();
 
     // The font the map labels will take on OK.
-    const QFont& MapFont() const { return mapFont_; }
+    const LabelFont& MapFont() const { return mapFont_; }
     // The section whose list the Cities page shows.
     const std::string& CityListSection() const { return cityListSection_; }
 
@@ -290,9 +290,7 @@ private:
     SettingsContext context_;
     DisplayListEdits edits_;
     std::string cityListSection_;
-    QFont mapFont_;
-    SettingsValues stored_;  // as copied in: kept for whatever the user leaves alone
-    bool fontChosen_ = false;
+    LabelFont mapFont_;  // as stored, until the font dialog is confirmed
     QButtonGroup* updateGroup_ = nullptr;
     QButtonGroup* mapGroup_ = nullptr;
     QLabel* hoursLabel_ = nullptr;   // "hours", after the hour field

@@ -662,39 +662,145 @@ private slots:
         QVERIFY(!d->btnDel->isEnabled());
     }
 
-    void fontFromTheDialogOrAsStored() {
+    // ------------------------------------------------------------------
+    // The font dialog
+
+    void fontDialogOffersFiveToTenPointsAndNoEffects() {
+        TFontDialog f(nullptr, LabelFont{});
+        QStringList sizes;
+        for (int i = 0; i < f.lbSizes->count(); ++i) sizes << f.lbSizes->item(i)->text();
+        QCOMPARE(sizes, QStringList({"5", "6", "7", "8", "9", "10"}));
+        QVERIFY(f.findChildren<QCheckBox*>().isEmpty());  // no strike-out, no underline
+        QVERIFY(f.findChildren<QComboBox*>().isEmpty());  // no colour, no script
+        QVERIFY(f.lbFamilies->count() > 0);
+        QCOMPARE(f.windowTitle(), QString("Font"));
+    }
+
+    // Confirmed untouched, the font dialog gives back the stored font: the
+    // face it opened on is the one drawn for it, never the first of the list
+    // (DejaVu Sans, the usual stand-in for "Small Fonts", lists "Oblique"
+    // before "Book").
+    void fontDialogConfirmedUntouchedChangesNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("the default") << "Small Fonts" << 7 << "";
+        QTest::newRow("DejaVu Sans, plain") << "DejaVu Sans" << 8 << "";
+        QTest::newRow("DejaVu Sans, bold") << "dejavu sans" << 10 << "B";
+        QTest::newRow("Liberation Sans, italic and underlined") << "Liberation Sans" << 5 << "IU";
+        QTest::newRow("a missing face, too large") << "No Such Face" << 23 << "BI";
+    }
+    void fontDialogConfirmedUntouchedChangesNothing() {
+        QFETCH(QString, name);
+        QFETCH(int, size);
+        QFETCH(QString, style);
+        const LabelFont stored{name.toStdString(), size, ParseFontStyle(style.toStdString())};
+        TFontDialog f(nullptr, stored);
+        QCOMPARE(f.Chosen(), stored);
+        // What it shows is what is drawn: the face's slant and weight as stored.
+        QVERIFY(f.lbFamilies->currentItem());
+        QVERIFY(f.lbStyles->currentItem());
+        const QFont shown = QFontDatabase::font(f.lbFamilies->currentItem()->text(),
+                                                f.lbStyles->currentItem()->text(), 10);
+        QCOMPARE(shown.style() != QFont::StyleNormal, stored.style.italic);
+        QCOMPARE(shown.weight() >= QFont::Bold, stored.style.bold);
+        QCOMPARE(f.lbSizes->currentItem() ? f.lbSizes->currentItem()->text().toInt() : 0,
+                 size <= 10 ? size : 0);
+    }
+
+    void fontDialogTakesWhatTheUserPicks() {
+        const LabelFont stored{"Small Fonts", 7, {false, false, true}};
+        const auto pickStyle = [](TFontDialog& f, bool bold, bool italic) {
+            for (int i = 0; i < f.lbStyles->count(); ++i) {
+                const QFont face = QFontDatabase::font(f.lbFamilies->currentItem()->text(),
+                                                       f.lbStyles->item(i)->text(), 10);
+                if ((face.weight() >= QFont::Bold) == bold &&
+                    (face.style() != QFont::StyleNormal) == italic) {
+                    f.lbStyles->setCurrentRow(i);
+                    return;
+                }
+            }
+            QFAIL("no such style");
+        };
+        {
+            // A bold face: the stored family name and size stay.
+            TFontDialog f(nullptr, stored);
+            pickStyle(f, true, false);
+            QCOMPARE(f.Chosen(), (LabelFont{"Small Fonts", 7, {true, false, true}}));
+            // Back to the plain face: plain, as shown.
+            pickStyle(f, false, false);
+            QCOMPARE(f.Chosen(), stored);
+        }
+        {
+            // A size.
+            TFontDialog f(nullptr, stored);
+            f.lbSizes->setCurrentRow(4);
+            QCOMPARE(f.Chosen(), (LabelFont{"Small Fonts", 9, stored.style}));
+        }
+        {
+            // Another family: its name; the style stays as stored.
+            TFontDialog f(nullptr, stored);
+            const QString shown = f.lbFamilies->currentItem()->text();
+            const int other = f.lbFamilies->currentRow() == 0 ? 1 : 0;
+            f.lbFamilies->setCurrentRow(other);
+            const QString picked = f.lbFamilies->currentItem()->text();
+            QVERIFY(picked != shown);
+            QCOMPARE(f.Chosen(), (LabelFont{picked.toStdString(), 7, stored.style}));
+            // And back: the stored name, not the name of the face standing in for it.
+            f.lbFamilies->setCurrentItem(f.lbFamilies->findItems(shown, Qt::MatchExactly).front());
+            QCOMPARE(f.Chosen(), stored);
+        }
+    }
+
+    void fontAsStoredUnlessTheFontDialogIsConfirmed() {
         SettingsValues v;
         v.LabelFontName = "No Such Face On This Machine";
         v.LabelFontSize = 23;
         v.LabelFontStyle = {false, true, false};
         auto d = Open(v);
-        SettingsChoice c = d->Choice();
-        QCOMPARE(c.fontName, v.LabelFontName);
-        QCOMPARE(c.fontSize, 23);
-        QCOMPARE(c.fontStyle, v.LabelFontStyle);
+        const auto font = [&] {
+            const SettingsChoice c = d->Choice();
+            return LabelFont{c.fontName, c.fontSize, c.fontStyle};
+        };
+        const LabelFont stored{v.LabelFontName, 23, v.LabelFontStyle};
+        QCOMPARE(font(), stored);
 
-        QFont seen;
-        SetFontDialogHandler([&](const QFont& current) -> std::optional<QFont> {
-            seen = current;
-            return std::nullopt;  // Cancel
+        LabelFont opened;
+        SetFontDialogHandler([&](TFontDialog& f) {
+            opened = f.Chosen();
+            f.lbSizes->setCurrentRow(0);
+            return false;  // Cancel
         });
         d->btnMapFontClick();
-        QCOMPARE(seen.family(), QString("No Such Face On This Machine"));
-        QVERIFY(seen.italic());
-        QCOMPARE(d->Choice().fontName, v.LabelFontName);
+        QCOMPARE(opened, stored);
+        QCOMPARE(font(), stored);
 
-        SetFontDialogHandler([](const QFont&) -> std::optional<QFont> {
-            QFont f(QStringLiteral("DejaVu Sans"));
-            f.setPointSize(14);
-            f.setBold(true);
-            f.setUnderline(true);
-            return f;
+        SetFontDialogHandler([](TFontDialog& f) {
+            f.lbSizes->setCurrentRow(3);
+            return true;
         });
         d->btnMapFontClick();
-        c = d->Choice();
-        QCOMPARE(c.fontName, std::string("DejaVu Sans"));
-        QCOMPARE(c.fontSize, 10);  // sizes 5 to 10 only
-        QCOMPARE(c.fontStyle, (FontStyle{true, false, true}));
+        QCOMPARE(font(), (LabelFont{v.LabelFontName, 8, v.LabelFontStyle}));
+    }
+
+    void theFontDialogUntouchedThroughTheMainWindow() {
+        ProcessValues values = MakeProcessValues(dir_->path().toStdString());
+        TznMain w(values);
+        w.SetClock([] { return EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0); });
+        w.FormCreate();
+        SetFontDialogHandler([](TFontDialog&) { return true; });
+        WhenModal([](TznSettings* d) {
+            d->btnMapFont->click();
+            d->btnOK->click();
+        });
+        w.ibSettingsClick();
+        const auto get = [&](const char* k) {
+            return ReadSetting(values.SettingsFile, "Display", k, "<missing>");
+        };
+        QCOMPARE(get("Font face"), std::string("Small Fonts"));
+        QCOMPARE(get("Font size"), std::string("7"));
+        QCOMPARE(get("Font style"), std::string(""));
+        QCOMPARE(w.LabelFontStyle, FontStyle{});
     }
 
     void skinChooserAcceptsOnlyRealSkins_data() {
