@@ -28,14 +28,17 @@ int FindCityRow(const CityTable& table, QStringView label) noexcept {
     return -1;
 }
 
-int FindListEntryRow(const CityTable& table, const std::string& entry) {
+QString DecodeListEntry(const CityTable& table, const std::string& entry) {
     const QByteArray bytes = QByteArray::fromStdString(entry);
-    const int row = FindCityRow(table, DecodeCityText(bytes, table.Encoding()));
-    if (row >= 0 || table.Encoding() != CityTextEncoding::Latin1) return row;
-    // A list written as UTF-8 (as this program writes labels) for a Latin-1 table.
+    QString text = DecodeCityText(bytes, table.Encoding());
+    if (table.Encoding() != CityTextEncoding::Latin1 || FindCityRow(table, text) >= 0) return text;
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString asUtf8 = utf8(bytes);
-    return utf8.hasError() ? -1 : FindCityRow(table, asUtf8);
+    QString asUtf8 = utf8(bytes);
+    return utf8.hasError() ? text : asUtf8;
+}
+
+int FindListEntryRow(const CityTable& table, const std::string& entry) {
+    return FindCityRow(table, DecodeListEntry(table, entry));
 }
 
 void ResolveCityList(const CityTable& table, const CityListReader& readEntry,

@@ -23,9 +23,15 @@ std::string CityListKey(int n);
 // trimmed) equals `label` exactly, letter case included; -1 when none does.
 int FindCityRow(const CityTable& table, QStringView label) noexcept;
 
-// Index of the row matching a display-list entry, -1 when none does. The entry
-// is bytes of the settings file, decoded as the table's text was; for a table
-// read as Latin-1, an entry that is valid UTF-8 is also tried as UTF-8.
+// The text of a display-list entry, bytes of the settings file, as it is
+// matched against `table`: decoded as the table's text was; for a table read
+// as Latin-1, an entry that matches no row so and is valid UTF-8 (as this
+// program writes labels) is read as UTF-8. Whatever shows or compares entries
+// reads them through this, so that it sees what the resolver sees.
+QString DecodeListEntry(const CityTable& table, const std::string& entry);
+
+// Index of the row matching a display-list entry (decoded as above), -1 when
+// none does.
 int FindListEntryRow(const CityTable& table, const std::string& entry);
 
 // Value of entry n of the display list (the key "City n"), "" when missing.

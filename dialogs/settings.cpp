@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -20,6 +19,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -46,14 +46,12 @@ namespace {
 
 constexpr int kClientWidth = 448;
 constexpr int kClientHeight = 280;
-constexpr int kMinFontSize = 5;
-constexpr int kMaxFontSize = 10;
 
 const char* const kNoStatus = "No status information available";
 const char* const kUpdateRunning = "A clock update is running; its result will show here.";
 
-std::function<std::optional<QFont>(const QFont&)>& FontDialogHandler() {
-    static std::function<std::optional<QFont>(const QFont&)> handler;
+std::function<bool(TFontDialog&)>& FontDialogHandler() {
+    static std::function<bool(TFontDialog&)> handler;
     return handler;
 }
 
@@ -68,10 +66,6 @@ QString Q(const std::string& s) {
 
 std::string S(const QString& s) {
     return s.toStdString();
-}
-
-bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
-    return QString::compare(Q(a), Q(b), Qt::CaseInsensitive) == 0;
 }
 
 // A label placed at its position and sized to its text.
@@ -106,13 +100,49 @@ QRadioButton* AddRadio(QWidget* parent, const QRect& bounds, const char* caption
     return Place(new QRadioButton(QString::fromUtf8(caption), parent), bounds, hint);
 }
 
-std::optional<QFont> RunFontDialog(QWidget* parent, const QFont& current) {
-    if (const auto& handler = FontDialogHandler()) return handler(current);
-    QFontDialog dialog(current, parent);
-    dialog.setOption(QFontDialog::DontUseNativeDialog);
+// The part of a button its style leaves for the caption.
+QRect CaptionRoom(const QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QStyle::SubElement room = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QRadioButton*>(button))
+        room = QStyle::SE_RadioButtonContents;
+    else if (qobject_cast<const QCheckBox*>(button))
+        room = QStyle::SE_CheckBoxContents;
+    return button->style()->subElementRect(room, &option, button);
+}
+
+// A button whose caption the font makes wider than designed grows to the
+// right; its place stays.
+void WidenToCaption(QAbstractButton* button) {
+    const int missing =
+        button->fontMetrics().horizontalAdvance(button->text()) - CaptionRoom(button).width();
+    if (missing > 0) button->resize(button->width() + missing, button->height());
+}
+
+// Grows a word-wrapped label down to hold its text; true when it had to.
+bool GrowToText(QLabel* label) {
+    const int needed = label->heightForWidth(label->width());
+    if (needed <= label->height()) return false;
+    label->resize(label->width(), needed);
+    return true;
+}
+
+// Moves `control` right, when need be, to keep `gap` pixels after `before` on
+// its row; with `keepRightEdge` it narrows instead of moving its right edge.
+void KeepClearOf(QWidget* control, const QWidget* before, int gap, bool keepRightEdge = false) {
+    const int shift = before->geometry().right() + 1 + gap - control->x();
+    if (shift <= 0) return;
+    const int width = keepRightEdge ? control->width() - shift : control->width();
+    control->setGeometry(control->x() + shift, control->y(), width, control->height());
+}
+
+// Shows the font dialog; true when it is confirmed.
+bool RunFontDialog(TFontDialog& dialog) {
+    if (const auto& handler = FontDialogHandler()) return handler(dialog);
     dialog.setWindowModality(Qt::WindowModal);  // the tray menu still answers
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.selectedFont();
+    return dialog.exec() == QDialog::Accepted;
 }
 
 // The chooser's preview: the picture under the selection, scaled to fit.
@@ -157,11 +187,6 @@ QString RunSkinDialog(QWidget* parent, const QString& startFolder) {
     return dialog.selectedFiles().value(0);
 }
 
-// "B", "I", "U" of a font, as the style is kept.
-FontStyle StyleOf(const QFont& font) {
-    return {font.bold(), font.italic(), font.underline()};
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -174,6 +199,23 @@ QStringList TimeServerList(bool hasTimeService) {
     if (hasTimeService)
         list << QString::fromLatin1(kTimeServiceEntry.data(), qsizetype(kTimeServiceEntry.size()));
     return list;
+}
+
+int IntervalFromText(const QString& text) {
+    bool ok = false;
+    const qlonglong hours = text.trimmed().toLongLong(&ok);
+    if (!ok) return kMinUpdateIntervalHours;
+    return int(std::clamp<qlonglong>(hours, kMinUpdateIntervalHours, kMaxUpdateIntervalHours));
+}
+
+QPoint CentredOverOwner(const QRect& owner, const QSize& size, const QRect& area) {
+    const QRect& over = owner.isEmpty() ? area : owner;
+    QPoint at(over.x() + (over.width() - size.width()) / 2,
+              over.y() + (over.height() - size.height()) / 2);
+    // Within the area; its left and top edges win on a screen too small.
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
+    return at;
 }
 
 bool CityNameLess(const QString& a, const QString& b) {
@@ -191,29 +233,37 @@ QStringList OfferedCityLabels(const CityTable& table) {
 
 DisplayListEdits::List& DisplayListEdits::Load(const std::string& section) {
     auto it = lists_.find(section);
-    if (it == lists_.end())
-        it = lists_.emplace(section, List{DisplayListOrStarter(settingsFile_, section), false})
-                 .first;
+    if (it == lists_.end()) {
+        static const CityTable kNoCities;
+        const CityTable& table = cityData_ ? *cityData_ : kNoCities;
+        List list;
+        for (std::string& stored : DisplayListOrStarter(settingsFile_, section)) {
+            QString text = DecodeListEntry(table, stored);
+            list.entries.push_back({std::move(stored), std::move(text)});
+        }
+        it = lists_.emplace(section, std::move(list)).first;
+    }
     return it->second;
 }
 
-const std::vector<std::string>& DisplayListEdits::Entries(const std::string& section) {
+const std::vector<DisplayListEdits::Entry>& DisplayListEdits::Entries(const std::string& section) {
     return Load(section).entries;
 }
 
-bool DisplayListEdits::Add(const std::string& section, const std::string& name) {
+bool DisplayListEdits::Add(const std::string& section, const QString& label) {
     List& list = Load(section);
-    if (name.empty() || int(list.entries.size()) >= kMaxDisplayedCities) return false;
-    for (const std::string& e : list.entries)
-        if (SameTextIgnoringCase(e, name)) return false;
-    list.entries.push_back(name);
+    if (label.isEmpty() || int(list.entries.size()) >= kMaxDisplayedCities) return false;
+    for (const Entry& e : list.entries)
+        if (QString::compare(e.text, label, Qt::CaseInsensitive) == 0) return false;
+    list.entries.push_back({S(label), label});
     MarkEdited(list);
     return true;
 }
 
-bool DisplayListEdits::Remove(const std::string& section, const std::string& name) {
+bool DisplayListEdits::Remove(const std::string& section, const QString& text) {
     List& list = Load(section);
-    const auto it = std::find(list.entries.begin(), list.entries.end(), name);
+    const auto it = std::find_if(list.entries.begin(), list.entries.end(),
+                                 [&](const Entry& e) { return e.text == text; });
     if (it == list.entries.end()) return false;
     list.entries.erase(it);
     MarkEdited(list);
@@ -222,18 +272,22 @@ bool DisplayListEdits::Remove(const std::string& section, const std::string& nam
 
 void DisplayListEdits::MarkEdited(List& list) {
     // An edited list is in the list box's order.
-    std::stable_sort(
-        list.entries.begin(), list.entries.end(),
-        [](const std::string& a, const std::string& b) { return CityNameLess(Q(a), Q(b)); });
+    std::stable_sort(list.entries.begin(), list.entries.end(),
+                     [](const Entry& a, const Entry& b) { return CityNameLess(a.text, b.text); });
     list.edited = true;
 }
 
 std::vector<std::pair<std::string, std::vector<std::string>>> DisplayListEdits::ListsToWrite(
     const std::string& current) {
+    const auto stored = [](const List& list) {
+        std::vector<std::string> out;
+        for (const Entry& e : list.entries) out.push_back(e.stored);
+        return out;
+    };
     std::vector<std::pair<std::string, std::vector<std::string>>> out;
     for (const auto& [section, list] : lists_)
-        if (list.edited && section != current) out.emplace_back(section, list.entries);
-    out.emplace_back(current, Load(current).entries);
+        if (list.edited && section != current) out.emplace_back(section, stored(list));
+    out.emplace_back(current, stored(Load(current)));
     return out;
 }
 
@@ -292,7 +346,7 @@ void ApplySettings(const SettingsChoice& choice, SettingsValues& values, int not
     actions.redrawMap();
 }
 
-void SetFontDialogHandler(std::function<std::optional<QFont>(const QFont&)> handler) {
+void SetFontDialogHandler(std::function<bool(TFontDialog&)> handler) {
     FontDialogHandler() = std::move(handler);
 }
 
@@ -307,7 +361,7 @@ TznSettings::TznSettings(QWidget* owner, SettingsContext context)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       context_(std::move(context)),
-      edits_(context_.settingsFile) {
+      edits_(context_.settingsFile, context_.cityData) {
     setWindowTitle(QStringLiteral("Zonaria Settings"));
     setFixedSize(kClientWidth, kClientHeight);
     PageControl = new QTabWidget(this);
@@ -325,7 +379,7 @@ TznSettings::TznSettings(QWidget* owner, SettingsContext context)
     PageControl->setFocus();
     ConnectHandlers();
     FormCreate();
-    CenterOnScreen();
+    PlaceOverOwner();
 }
 
 TznSettings::~TznSettings() = default;
@@ -357,10 +411,13 @@ void TznSettings::CreateClockPage() {
     seInterval = Place(new QSpinBox(g), {160, 62, 48, 22});
     seInterval->setRange(kMinUpdateIntervalHours, kMaxUpdateIntervalHours);
     seInterval->setValue(6);
-    AddLabel(g, 224, 66, QStringLiteral("hours"));
+    // A number out of range, or none, left in the field becomes the nearest
+    // hour allowed, not the value before.
+    seInterval->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    hoursLabel_ = AddLabel(g, 224, 66, QStringLiteral("hours"));
     rbAutoDUN = AddRadio(g, {32, 84, 273, 17}, "Automatically, when dial-up connection active",
                          "Set the clock at intervals, when a dial-up connection is active");
-    AddLabel(g, 32, 112, QStringLiteral("Use this time server:"));
+    serverLabel_ = AddLabel(g, 32, 112, QStringLiteral("Use this time server:"));
     cbTimeServers =
         Place(new QComboBox(g), {160, 110, 232, 21}, "Name of the Internet time server");
     cbTimeServers->setEditable(true);
@@ -464,13 +521,15 @@ void TznSettings::CreateAboutMakerPage() {
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
     };
-    paragraph({24, 48, 280, 49},
-              "Halvex is a small workshop that makes quiet, dependable desktop tools: "
-              "programs that do one job well and stay out of the way.");
-    paragraph({24, 96, 280, 65},
-              "Zonaria is free to use. Ideas, skins and city lists from its users are "
-              "always welcome; the web site on the About page tells how to reach us.");
+    makerText_[0] = paragraph({24, 48, 280, 49},
+                              "Halvex is a small workshop that makes quiet, dependable desktop "
+                              "tools: programs that do one job well and stay out of the way.");
+    makerText_[1] = paragraph({24, 96, 280, 65},
+                              "Zonaria is free to use. Ideas, skins and city lists from its "
+                              "users are always welcome; the web site on the About page tells "
+                              "how to reach us.");
     auto* picture = Place(new QLabel(About2_tab), {328, 24, 64, 64});
     picture->setPixmap(QPixmap(QStringLiteral(":/zonaria/halvex.png")));
 }
@@ -495,17 +554,38 @@ void TznSettings::ConnectHandlers() {
         connect(b, &QRadioButton::clicked, this, &TznSettings::rbMapTypeClick);
     connect(btnAdd, &QPushButton::clicked, this, &TznSettings::btnAddClick);
     connect(btnDel, &QPushButton::clicked, this, &TznSettings::btnDelClick);
+    // A double-click moves a city across, as the arrow buttons do.
+    connect(lbAllCities, &QListWidget::itemDoubleClicked, this, &TznSettings::btnAddClick);
+    connect(lbDisplayCities, &QListWidget::itemDoubleClicked, this, &TznSettings::btnDelClick);
     connect(btnMapFont, &QPushButton::clicked, this, &TznSettings::btnMapFontClick);
     connect(btnSkin, &QPushButton::clicked, this, &TznSettings::btnSkinClick);
     connect(btnUpdate, &QPushButton::clicked, this, &TznSettings::btnUpdateClick);
 }
 
-void TznSettings::CenterOnScreen() {
-    const QScreen* screen =
-        parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+void TznSettings::FitCaptions() {
+    for (QLabel* label : findChildren<QLabel*>())
+        if (!label->wordWrap() && !label->text().isEmpty()) label->adjustSize();
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        if (qobject_cast<QPushButton*>(button) || qobject_cast<QCheckBox*>(button) ||
+            qobject_cast<QRadioButton*>(button))
+            WidenToCaption(button);
+    // The rows where a caption has a control after it.
+    KeepClearOf(seInterval, rbAuto, 7);
+    KeepClearOf(hoursLabel_, seInterval, 16);
+    KeepClearOf(cbTimeServers, serverLabel_, 8, true);
+    // The second paragraph starts below a first one that had to grow.
+    if (GrowToText(makerText_[0]))
+        makerText_[1]->move(makerText_[1]->x(),
+                            std::max(makerText_[1]->y(), makerText_[0]->geometry().bottom() + 1));
+    GrowToText(makerText_[1]);
+}
+
+void TznSettings::PlaceOverOwner() {
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QRect area = screen->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    const QRect shown = owner && owner->isVisible() ? owner->frameGeometry() : QRect();
+    move(CentredOverOwner(shown, size(), screen->availableGeometry()));
 }
 
 bool TznSettings::eventFilter(QObject* watched, QEvent* event) {
@@ -520,15 +600,16 @@ bool TznSettings::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TznSettings::FormCreate() {
-    // The owner's face at the height the pages were laid out for.
-    if (parentWidget()) setFont(PixelFont(parentWidget()->font().family(), 11));
+    // The owner's face at the height the pages were laid out for; captions
+    // that need more room in it get it.
+    setFont(PixelFont((parentWidget() ? parentWidget()->font() : font()).family(), 11));
+    FitCaptions();
     const std::string log = ReadSetting(context_.settingsFile, kClockSection, "Log", "");
     lbStatus->setText(log.empty() ? QString::fromLatin1(kNoStatus) : Q(log));
     if (context_.w32tmPath.empty()) cbTimeServers->removeItem(cbTimeServers->count() - 1);
 }
 
 void TznSettings::CopySettingsIn(const SettingsValues& values) {
-    stored_ = values;
     cityListSection_ = values.CityListSection;
     cbSysTray->setChecked(values.TrayMode);
     edSkinFile->setText(Q(values.SkinFile));
@@ -538,12 +619,7 @@ void TznSettings::CopySettingsIn(const SettingsValues& values) {
     cbShadow->setChecked(values.ShowShadow);
     if (QRadioButton* b = MapViewButton(values.MapView)) Check(b);
 
-    mapFont_ = QFont(Q(values.LabelFontName));
-    if (values.LabelFontSize > 0) mapFont_.setPointSize(values.LabelFontSize);
-    mapFont_.setBold(values.LabelFontStyle.bold);
-    mapFont_.setItalic(values.LabelFontStyle.italic);
-    mapFont_.setUnderline(values.LabelFontStyle.underline);
-    fontChosen_ = false;
+    mapFont_ = {values.LabelFontName, values.LabelFontSize, values.LabelFontStyle};
 
     QStringList labels = context_.cityData ? OfferedCityLabels(*context_.cityData) : QStringList();
     std::sort(labels.begin(), labels.end(), CityNameLess);
@@ -557,18 +633,13 @@ SettingsChoice TznSettings::Choice() {
     SettingsChoice c;
     c.trayMode = cbSysTray->isChecked();
     c.updateType = CheckedUpdateType();
-    c.updateInterval = seInterval->value();
+    // The text as it stands: a typed value not yet taken in still counts.
+    c.updateInterval = IntervalFromText(seInterval->cleanText());
     c.mapView = CheckedMapView();
-    if (fontChosen_) {
-        c.fontName = S(mapFont_.family());
-        c.fontSize = mapFont_.pointSize();
-        c.fontStyle = StyleOf(mapFont_);
-    } else {
-        // Left alone: written back as stored, even a face this machine lacks.
-        c.fontName = stored_.LabelFontName;
-        c.fontSize = stored_.LabelFontSize;
-        c.fontStyle = stored_.LabelFontStyle;
-    }
+    // As stored unless the font dialog changed it, even a face this machine lacks.
+    c.fontName = mapFont_.name;
+    c.fontSize = mapFont_.size;
+    c.fontStyle = mapFont_.style;
     c.showShadow = cbShadow->isChecked();
     c.timeServer = S(cbTimeServers->currentText());
     c.displayLists = edits_.ListsToWrite(cityListSection_);
@@ -620,7 +691,7 @@ void TznSettings::rbMapTypeClick() {
 
 void TznSettings::ShowDisplayList() {
     QStringList shown;
-    for (const std::string& e : edits_.Entries(cityListSection_)) shown << Q(e);
+    for (const DisplayListEdits::Entry& e : edits_.Entries(cityListSection_)) shown << e.text;
     std::stable_sort(shown.begin(), shown.end(), CityNameLess);
     lbDisplayCities->clear();
     lbDisplayCities->addItems(shown);
@@ -633,7 +704,7 @@ void TznSettings::EnableListButtons() {
 
 void TznSettings::btnAddClick() {
     const QListWidgetItem* item = lbAllCities->currentItem();
-    if (item && item->isSelected() && edits_.Add(cityListSection_, S(item->text()))) {
+    if (item && item->isSelected() && edits_.Add(cityListSection_, item->text())) {
         const QString added = item->text();
         ShowDisplayList();
         const auto found = lbDisplayCities->findItems(added, Qt::MatchExactly);
@@ -644,19 +715,14 @@ void TznSettings::btnAddClick() {
 
 void TznSettings::btnDelClick() {
     const QListWidgetItem* item = lbDisplayCities->currentItem();
-    if (item && item->isSelected() && edits_.Remove(cityListSection_, S(item->text())))
+    if (item && item->isSelected() && edits_.Remove(cityListSection_, item->text()))
         ShowDisplayList();
     EnableListButtons();
 }
 
 void TznSettings::btnMapFontClick() {
-    const std::optional<QFont> chosen = RunFontDialog(this, mapFont_);
-    if (!chosen) return;
-    mapFont_ = *chosen;
-    // The labels are small: sizes outside 5 to 10 points are brought in.
-    const int points = mapFont_.pointSize() > 0 ? mapFont_.pointSize() : stored_.LabelFontSize;
-    mapFont_.setPointSize(std::clamp(points, kMinFontSize, kMaxFontSize));
-    fontChosen_ = true;
+    TFontDialog MapFontDialog(this, mapFont_);
+    if (RunFontDialog(MapFontDialog)) mapFont_ = MapFontDialog.Chosen();
 }
 
 void TznSettings::btnSkinClick() {

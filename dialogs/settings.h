@@ -10,7 +10,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QFont>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -24,6 +23,7 @@
 
 #include "app/appsettings.h"
 #include "cities/citytable.h"
+#include "dialogs/fontdialog.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -98,6 +98,15 @@ void ApplySettings(const SettingsChoice& choice, SettingsValues& values, int not
 // system's time-service tool exists.
 QStringList TimeServerList(bool hasTimeService);
 
+// The hours the hour field's text stands for, brought into 3 to 100; a text
+// that is no number (an emptied field) gives 3, the lowest.
+int IntervalFromText(const QString& text);
+
+// Where a window of `size` opens: centred over its owner's window `owner`, or
+// centred in `area` when the owner is not shown (an empty `owner`), then moved
+// as little as needed to lie within `area`, the screen's free part.
+QPoint CentredOverOwner(const QRect& owner, const QSize& size, const QRect& area);
+
 // The order of the sorted city lists: letter case ignored first, then exact.
 bool CityNameLess(const QString& a, const QString& b);
 
@@ -108,19 +117,27 @@ QStringList OfferedCityLabels(const CityTable& table);
 
 // The pending display list of each map view's section while the dialog is
 // open. A list is read when its view is first shown and kept, with its
-// edits, until the dialog closes.
+// edits, until the dialog closes. Entries are shown and compared as the
+// resolver reads them against the city table (DecodeListEntry); an entry left
+// alone is written back with its bytes as read.
 class DisplayListEdits {
 public:
-    explicit DisplayListEdits(std::string settingsFile) : settingsFile_(std::move(settingsFile)) {}
+    struct Entry {
+        std::string stored;  // as read from, or to be written to, the settings file
+        QString text;        // as shown and compared
+    };
+
+    DisplayListEdits(std::string settingsFile, const CityTable* cityData)
+        : settingsFile_(std::move(settingsFile)), cityData_(cityData) {}
 
     // The list of `section` in list order (sorted once edited; as read before).
-    const std::vector<std::string>& Entries(const std::string& section);
+    const std::vector<Entry>& Entries(const std::string& section);
 
-    // Adds `name` unless it is empty, already listed (letter case ignored), or
+    // Adds `label` unless it is empty, already listed (letter case ignored), or
     // the list is full; keeps the list sorted. True when it was added.
-    bool Add(const std::string& section, const std::string& name);
-    // Removes the entry `name`; true when there was one.
-    bool Remove(const std::string& section, const std::string& name);
+    bool Add(const std::string& section, const QString& label);
+    // Removes the entry shown as `text`; true when there was one.
+    bool Remove(const std::string& section, const QString& text);
 
     // The lists to write on OK: every edited list other than `current`'s,
     // then `current`'s own, edited or as read.
@@ -129,13 +146,14 @@ public:
 
 private:
     struct List {
-        std::vector<std::string> entries;
+        std::vector<Entry> entries;
         bool edited = false;
     };
     List& Load(const std::string& section);
     static void MarkEdited(List& list);
 
     std::string settingsFile_;
+    const CityTable* cityData_;
     std::map<std::string, List> lists_;
 };
 
@@ -147,9 +165,9 @@ std::optional<QImage> LoadValidSkin(const QString& path);
 // ---------------------------------------------------------------------------
 // Test hooks: they answer the font and file dialogs, so no test waits on one.
 
-// Answers the font dialog: the chosen font, or nothing for Cancel. An empty
-// function restores the dialog.
-void SetFontDialogHandler(std::function<std::optional<QFont>(const QFont& current)> handler);
+// Answers the font dialog in place of the user: acts on it and returns true
+// for OK, false for Cancel. An empty function restores the dialog.
+void SetFontDialogHandler(std::function<bool(TFontDialog& dialog)> handler);
 // Answers the skin chooser: the chosen file, or empty for Cancel.
 void SetSkinDialogHandler(std::function<QString(const QString& startFolder)> handler);
 
@@ -199,7 +217,7 @@ public:
     void lbURLClick();
 
     // The font the map labels will take on OK.
-    const QFont& MapFont() const { return mapFont_; }
+    const LabelFont& MapFont() const { return mapFont_; }
     // The section whose list the Cities page shows.
     const std::string& CityListSection() const { return cityListSection_; }
 
@@ -257,7 +275,8 @@ private:
     void CreateAboutMakerPage();
     void CreateButtons();
     void ConnectHandlers();
-    void CenterOnScreen();
+    void PlaceOverOwner();
+    void FitCaptions();
 
     // Checks a radio button from code and runs its click handler, as a click
     // would.
@@ -272,11 +291,12 @@ private:
     SettingsContext context_;
     DisplayListEdits edits_;
     std::string cityListSection_;
-    QFont mapFont_;
-    SettingsValues stored_;  // as copied in: kept for whatever the user leaves alone
-    bool fontChosen_ = false;
+    LabelFont mapFont_;  // as stored, until the font dialog is confirmed
     QButtonGroup* updateGroup_ = nullptr;
     QButtonGroup* mapGroup_ = nullptr;
+    QLabel* hoursLabel_ = nullptr;   // "hours", after the hour field
+    QLabel* serverLabel_ = nullptr;  // "Use this time server:", before the server box
+    QLabel* makerText_[2] = {};      // the two paragraphs about the maker, one below the other
 };
 
 }  // namespace zn

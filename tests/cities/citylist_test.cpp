@@ -330,15 +330,18 @@ TEST_F(ResolveCityListFixture, LabelsMatchWhateverTheFilesEncoding) {
         std::string label;  // as written in the city file
         std::string entry;  // as written in the settings file
         bool matches;
+        const char16_t* shown;  // the entry as the settings dialog shows and compares it
     };
     const std::string latin1 = "Z\xFCrich, Schweiz";
     const std::string utf8 = "Z\xC3\xBCrich, Schweiz";
     const Case cases[] = {
-        {"Latin-1 file, Latin-1 list", latin1, latin1, true},
-        {"Latin-1 file, list written as UTF-8", latin1, utf8, true},
-        {"UTF-8 file, UTF-8 list", utf8, utf8, true},
-        {"UTF-8 file, Latin-1 list", utf8, latin1, false},
-        {"Latin-1 file, other city", latin1, "Zurich, Schweiz", false},
+        {"Latin-1 file, Latin-1 list", latin1, latin1, true, u"Z\u00FCrich, Schweiz"},
+        {"Latin-1 file, list written as UTF-8", latin1, utf8, true, u"Z\u00FCrich, Schweiz"},
+        {"UTF-8 file, UTF-8 list", utf8, utf8, true, u"Z\u00FCrich, Schweiz"},
+        {"UTF-8 file, Latin-1 list", utf8, latin1, false, u"Z\uFFFDrich, Schweiz"},
+        {"Latin-1 file, other city", latin1, "Zurich, Schweiz", false, u"Zurich, Schweiz"},
+        {"Latin-1 file, other city in UTF-8", latin1, "Z\xC3\xA4rich, Schweiz", false,
+         u"Z\u00E4rich, Schweiz"},
     };
     const std::string cityFile = (dir_ / "cities.dat").string();
     for (const Case& c : cases) {
@@ -355,6 +358,7 @@ TEST_F(ResolveCityListFixture, LabelsMatchWhateverTheFilesEncoding) {
         ResolveCityList(table, settings_, "World Cities", citySlots);
         EXPECT_EQ(citySlots[0].Name, c.matches ? QString::fromUtf8("Z\xC3\xBCrich") : QString());
         EXPECT_EQ(citySlots[0].Latitude, c.matches ? 47 : 0);
+        EXPECT_EQ(DecodeListEntry(table, c.entry), QString::fromUtf16(c.shown));
     }
 }
 

@@ -4,12 +4,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -160,10 +164,15 @@ private slots:
         QCOMPARE(tabs, QStringList({"General", "Clock", "Map", "Cities", "About", "About Halvex"}));
         QCOMPARE(d->PageControl->currentWidget(), d->General);
 
+        // Where a caption needs more room in the dialog's face than designed,
+        // its control widens to the right, and what follows on its row moves
+        // right; positions otherwise stay as designed.
+        enum Fit { Exact, MayWiden, MayMoveRight, MayNarrowFromLeft };
         struct Control {
             QWidget* w;
             QRect at;
             QString caption;
+            Fit fit = Exact;
         };
         const auto text = [](QWidget* w) {
             if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
@@ -175,10 +184,13 @@ private slots:
             {d->btnSkin, {320, 56, 72, 24}, "Choose..."},
             {d->rbNever, {32, 24, 113, 17}, "Never"},
             {d->rbManually, {32, 44, 113, 17}, "Manually"},
-            {d->rbAuto, {32, 64, 121, 17}, "Automatically, every"},
-            {d->seInterval, {160, 62, 48, 22}, ""},
-            {d->rbAutoDUN, {32, 84, 273, 17}, "Automatically, when dial-up connection active"},
-            {d->cbTimeServers, {160, 110, 232, 21}, ""},
+            {d->rbAuto, {32, 64, 121, 17}, "Automatically, every", MayWiden},
+            {d->seInterval, {160, 62, 48, 22}, "", MayMoveRight},
+            {d->rbAutoDUN,
+             {32, 84, 273, 17},
+             "Automatically, when dial-up connection active",
+             MayWiden},
+            {d->cbTimeServers, {160, 110, 232, 21}, "", MayNarrowFromLeft},
             {d->btnUpdate, {320, 24, 72, 24}, "Update Now"},
             {d->lbStatus, {56, 144, 337, 33}, ""},
             {d->rbEurope, {32, 44, 200, 17}, "World, centered on Europe"},
@@ -194,8 +206,29 @@ private slots:
             {d->btnHelp, {368, 248, 72, 24}, "Help"},
         };
         for (const Control& c : controls) {
-            QCOMPARE(c.w->geometry(), c.at);
+            const QRect g = c.w->geometry();
             QCOMPARE(text(c.w), c.caption);
+            switch (c.fit) {
+                case Exact:
+                    QCOMPARE(g, c.at);
+                    break;
+                case MayWiden:
+                    QCOMPARE(g.topLeft(), c.at.topLeft());
+                    QCOMPARE(g.height(), c.at.height());
+                    QVERIFY(g.width() >= c.at.width());
+                    break;
+                case MayMoveRight:
+                    QCOMPARE(g.size(), c.at.size());
+                    QCOMPARE(g.y(), c.at.y());
+                    QVERIFY(g.x() >= c.at.x());
+                    break;
+                case MayNarrowFromLeft:
+                    QCOMPARE(g.right(), c.at.right());
+                    QCOMPARE(g.y(), c.at.y());
+                    QCOMPARE(g.height(), c.at.height());
+                    QVERIFY(g.x() >= c.at.x());
+                    break;
+            }
         }
         QCOMPARE(d->rbManually->toolTip(),
                  QString("Set the clock only when you click the \"Set Clock\" button"));
@@ -204,6 +237,131 @@ private slots:
         QCOMPARE(d->seInterval->minimum(), 3);
         QCOMPARE(d->seInterval->maximum(), 100);
         QVERIFY(d->btnOK->isDefault());
+    }
+
+    // Every caption shows whole in the face the dialog takes from its owner,
+    // at every scale (the test runs again with QT_SCALE_FACTOR 1.5 and 2), and
+    // no caption runs under another control or out of its box.
+    void captionsShowWhole_data() {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("the desktop's font")
+            << QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        for (const char* family : {"DejaVu Sans", "Liberation Sans", "DejaVu Serif",
+                                   "Liberation Serif", "DejaVu Sans Mono"})
+            QTest::newRow(family) << QString(family);
+    }
+    void captionsShowWhole() {
+        QFETCH(QString, family);
+        QWidget owner;
+        owner.setFont(QFont(family));
+        SettingsValues v;
+        v.UpdateType = 2;
+        TznSettings d(&owner, Context());
+        d.CopySettingsIn(v);
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QCOMPARE(d.devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        // A caption's text and the part of its parent that text takes.
+        struct Caption {
+            QWidget* w;
+            QString text;
+            QSize needed;
+            QRect room;  // in the control
+            QRect used;  // in its parent
+        };
+        std::vector<Caption> captions;
+        for (QWidget* w : d.findChildren<QWidget*>()) {
+            Caption c{w, {}, {}, {}, w->geometry()};
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+                QStyleOptionButton o;
+                o.initFrom(b);
+                o.text = c.text = b->text();
+                const auto element = qobject_cast<QRadioButton*>(b) ? QStyle::SE_RadioButtonContents
+                                     : qobject_cast<QCheckBox*>(b)  ? QStyle::SE_CheckBoxContents
+                                                                    : QStyle::SE_PushButtonContents;
+                c.room = b->style()->subElementRect(element, &o, b);
+            } else if (auto* l = qobject_cast<QLabel*>(w)) {
+                c.text = l->text();
+                c.room = l->contentsRect();
+            }
+            if (c.text.isEmpty()) continue;
+            const QFontMetrics metrics = w->fontMetrics();
+            auto* label = qobject_cast<QLabel*>(w);
+            c.needed = label && label->wordWrap()
+                           ? metrics.boundingRect(c.room, Qt::TextWordWrap, c.text).size()
+                           : QSize(metrics.horizontalAdvance(c.text), metrics.height());
+            // A label's box may reach past its text; only the text must stay clear.
+            if (label) c.used = QRect(w->geometry().topLeft() + c.room.topLeft(), c.needed);
+            captions.push_back(c);
+        }
+        const auto usedBy = [&](QWidget* w) {
+            for (const Caption& c : captions)
+                if (c.w == w) return c.used;
+            return w->geometry();
+        };
+        QStringList faults;
+        for (const Caption& c : captions) {
+            const QString name = '"' + c.text.left(30) + '"';
+            if (c.needed.width() > c.room.width() || c.needed.height() > c.room.height())
+                faults << QString("%1 needs %2x%3, has %4x%5")
+                              .arg(name)
+                              .arg(c.needed.width())
+                              .arg(c.needed.height())
+                              .arg(c.room.width())
+                              .arg(c.room.height());
+            QWidget* parent = c.w->parentWidget();
+            const QRect inside =
+                qobject_cast<QGroupBox*>(parent) ? parent->contentsRect() : parent->rect();
+            if (!inside.contains(c.w->geometry())) faults << name + " leaves its box";
+            for (QObject* o : parent->children()) {
+                auto* other = qobject_cast<QWidget*>(o);
+                if (other && other != c.w && !other->isWindow() && usedBy(other).intersects(c.used))
+                    faults << name + " runs under a " + other->metaObject()->className();
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+        // The tabs show whole too: no scroll arrows.
+        QVERIFY(d.PageControl->tabBar()->sizeHint().width() <= d.PageControl->width());
+    }
+
+    void opensCentredOverItsOwner() {
+        const QSize dialog(448, 280);
+        const QRect screen(0, 0, 1024, 768);
+        struct Case {
+            const char* what;
+            QRect owner;
+            QRect area;
+            QPoint at;
+        };
+        const Case cases[] = {
+            {"over the owner", {400, 300, 409, 225}, screen, {381, 273}},
+            {"owner not shown: the screen's centre", {}, screen, {288, 244}},
+            {"owner at the top left corner", {0, 0, 409, 225}, screen, {0, 0}},
+            {"owner off the bottom right", {900, 700, 409, 225}, screen, {576, 488}},
+            {"a second screen", {1500, 100, 409, 225}, {1024, 0, 1280, 1024}, {1481, 73}},
+            {"a screen smaller than the dialog", {0, 0, 409, 225}, {0, 0, 400, 200}, {0, 0}},
+        };
+        for (const Case& c : cases)
+            QVERIFY2(CentredOverOwner(c.owner, dialog, c.area) == c.at, c.what);
+
+        // The main window's dialog opens over it.
+        ProcessValues values = MakeProcessValues(dir_->path().toStdString());
+        TznMain w(values);
+        w.SetClock([] { return EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0); });
+        w.FormCreate();
+        w.show();
+        w.move(120, 160);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QRect opened;
+        WhenModal([&](TznSettings* d) {
+            opened = d->geometry();
+            d->reject();
+        });
+        w.ibSettingsClick();
+        // Centred by its client area: its frame, unknown before it shows, may
+        // shift it by a few pixels.
+        const QPoint off = opened.center() - w.frameGeometry().center();
+        QVERIFY2(off.manhattanLength() <= 8,
+                 qPrintable(QString("%1,%2").arg(off.x()).arg(off.y())));
     }
 
     void theMapGroupShowsNoHints() {
@@ -436,39 +594,213 @@ private slots:
                  (std::vector<std::string>{"Rome, Italy", "Atlantis", "Oslo, Norway"}));
     }
 
-    void fontFromTheDialogOrAsStored() {
+    void entriesReadAsTheResolverReadsThem() {
+        // A city file in Latin-1, and its label in the list in Latin-1 bytes.
+        const QString zurich = QString::fromUtf8("Z\xC3\xBCrich, Switzerland");
+        table_ = CityTable({Row(zurich), Row("Oslo, Norway")}, CityTextEncoding::Latin1);
+        const std::string latin1 = "Z\xFCrich, Switzerland";
+        WriteDisplayList(file_, "World Cities", {latin1, "Oslo, Norway"});
+        {
+            auto d = Open();
+            QCOMPARE(Items(d->lbDisplayCities), QStringList({"Oslo, Norway", zurich}));
+            // Left alone, the entry is written back byte for byte.
+            QCOMPARE(d->Choice().displayLists.back().second,
+                     (std::vector<std::string>{latin1, "Oslo, Norway"}));
+            // ">" finds it already there, even in other letter case.
+            for (const QString& label : {zurich, zurich.toUpper()}) {
+                d->lbAllCities->addItem(label);
+                Select(d->lbAllCities, label);
+                d->btnAddClick();
+                QCOMPARE(d->lbDisplayCities->count(), 2);
+            }
+            // "<" removes it.
+            Select(d->lbDisplayCities, zurich);
+            d->btnDelClick();
+            QCOMPARE(Items(d->lbDisplayCities), QStringList({"Oslo, Norway"}));
+            QCOMPARE(d->Choice().displayLists.back().second,
+                     std::vector<std::string>{"Oslo, Norway"});
+        }
+        // Added anew, it is written as this program writes labels, and the
+        // resolver finds the city once.
+        WriteDisplayList(file_, "World Cities", {"Oslo, Norway"});
+        auto d = Open();
+        Select(d->lbAllCities, zurich);
+        d->btnAddClick();
+        const std::vector<std::string> written = d->Choice().displayLists.back().second;
+        QCOMPARE(written, (std::vector<std::string>{"Oslo, Norway", zurich.toStdString()}));
+        WriteDisplayList(file_, "World Cities", written);
+        TCitySlots citySlots;
+        zn::ResolveCityList(table_, file_, "World Cities", citySlots);
+        QCOMPARE(citySlots[1].Name, QString::fromUtf8("Z\xC3\xBCrich"));
+        QVERIFY(citySlots[2].Name.isEmpty());
+    }
+
+    void doubleClickAddsOrRemoves() {
+        WriteDisplayList(file_, "World Cities", {"Oslo, Norway"});
+        auto d = Open();
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        d->PageControl->setCurrentWidget(d->Display_settings);
+        const auto doubleClick = [](QListWidget* list, const QString& text) {
+            const auto found = list->findItems(text, Qt::MatchExactly);
+            QVERIFY2(!found.isEmpty(), qPrintable(text));
+            list->scrollToItem(found.front());
+            const QPoint at = list->visualItemRect(found.front()).center();
+            // What a mouse sends: a click, then the second press as a double-click.
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+        };
+        doubleClick(d->lbAllCities, "Paris, France");
+        QCOMPARE(Items(d->lbDisplayCities), QStringList({"Oslo, Norway", "Paris, France"}));
+        doubleClick(d->lbDisplayCities, "Oslo, Norway");
+        QCOMPARE(Items(d->lbDisplayCities), QStringList({"Paris, France"}));
+        QVERIFY(d->btnAdd->isEnabled());
+        QVERIFY(d->btnDel->isEnabled());
+        doubleClick(d->lbDisplayCities, "Paris, France");
+        QCOMPARE(d->lbDisplayCities->count(), 0);
+        QVERIFY(!d->btnDel->isEnabled());
+    }
+
+    // ------------------------------------------------------------------
+    // The font dialog
+
+    void fontDialogOffersFiveToTenPointsAndNoEffects() {
+        TFontDialog f(nullptr, LabelFont{});
+        QStringList sizes;
+        for (int i = 0; i < f.lbSizes->count(); ++i) sizes << f.lbSizes->item(i)->text();
+        QCOMPARE(sizes, QStringList({"5", "6", "7", "8", "9", "10"}));
+        QVERIFY(f.findChildren<QCheckBox*>().isEmpty());  // no strike-out, no underline
+        QVERIFY(f.findChildren<QComboBox*>().isEmpty());  // no colour, no script
+        QVERIFY(f.lbFamilies->count() > 0);
+        QCOMPARE(f.windowTitle(), QString("Font"));
+    }
+
+    // Confirmed untouched, the font dialog gives back the stored font: the
+    // face it opened on is the one drawn for it, never the first of the list
+    // (DejaVu Sans, the usual stand-in for "Small Fonts", lists "Oblique"
+    // before "Book").
+    void fontDialogConfirmedUntouchedChangesNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("the default") << "Small Fonts" << 7 << "";
+        QTest::newRow("DejaVu Sans, plain") << "DejaVu Sans" << 8 << "";
+        QTest::newRow("DejaVu Sans, bold") << "dejavu sans" << 10 << "B";
+        QTest::newRow("Liberation Sans, italic and underlined") << "Liberation Sans" << 5 << "IU";
+        QTest::newRow("a missing face, too large") << "No Such Face" << 23 << "BI";
+    }
+    void fontDialogConfirmedUntouchedChangesNothing() {
+        QFETCH(QString, name);
+        QFETCH(int, size);
+        QFETCH(QString, style);
+        const LabelFont stored{name.toStdString(), size, ParseFontStyle(style.toStdString())};
+        TFontDialog f(nullptr, stored);
+        QCOMPARE(f.Chosen(), stored);
+        // What it shows is what is drawn: the face's slant and weight as stored.
+        QVERIFY(f.lbFamilies->currentItem());
+        QVERIFY(f.lbStyles->currentItem());
+        const QFont shown = QFontDatabase::font(f.lbFamilies->currentItem()->text(),
+                                                f.lbStyles->currentItem()->text(), 10);
+        QCOMPARE(shown.style() != QFont::StyleNormal, stored.style.italic);
+        QCOMPARE(shown.weight() >= QFont::Bold, stored.style.bold);
+        QCOMPARE(f.lbSizes->currentItem() ? f.lbSizes->currentItem()->text().toInt() : 0,
+                 size <= 10 ? size : 0);
+    }
+
+    void fontDialogTakesWhatTheUserPicks() {
+        const LabelFont stored{"Small Fonts", 7, {false, false, true}};
+        const auto pickStyle = [](TFontDialog& f, bool bold, bool italic) {
+            for (int i = 0; i < f.lbStyles->count(); ++i) {
+                const QFont face = QFontDatabase::font(f.lbFamilies->currentItem()->text(),
+                                                       f.lbStyles->item(i)->text(), 10);
+                if ((face.weight() >= QFont::Bold) == bold &&
+                    (face.style() != QFont::StyleNormal) == italic) {
+                    f.lbStyles->setCurrentRow(i);
+                    return;
+                }
+            }
+            QFAIL("no such style");
+        };
+        {
+            // A bold face: the stored family name and size stay.
+            TFontDialog f(nullptr, stored);
+            pickStyle(f, true, false);
+            QCOMPARE(f.Chosen(), (LabelFont{"Small Fonts", 7, {true, false, true}}));
+            // Back to the plain face: plain, as shown.
+            pickStyle(f, false, false);
+            QCOMPARE(f.Chosen(), stored);
+        }
+        {
+            // A size.
+            TFontDialog f(nullptr, stored);
+            f.lbSizes->setCurrentRow(4);
+            QCOMPARE(f.Chosen(), (LabelFont{"Small Fonts", 9, stored.style}));
+        }
+        {
+            // Another family: its name; the style stays as stored.
+            TFontDialog f(nullptr, stored);
+            const QString shown = f.lbFamilies->currentItem()->text();
+            const int other = f.lbFamilies->currentRow() == 0 ? 1 : 0;
+            f.lbFamilies->setCurrentRow(other);
+            const QString picked = f.lbFamilies->currentItem()->text();
+            QVERIFY(picked != shown);
+            QCOMPARE(f.Chosen(), (LabelFont{picked.toStdString(), 7, stored.style}));
+            // And back: the stored name, not the name of the face standing in for it.
+            f.lbFamilies->setCurrentItem(f.lbFamilies->findItems(shown, Qt::MatchExactly).front());
+            QCOMPARE(f.Chosen(), stored);
+        }
+    }
+
+    void fontAsStoredUnlessTheFontDialogIsConfirmed() {
         SettingsValues v;
         v.LabelFontName = "No Such Face On This Machine";
         v.LabelFontSize = 23;
         v.LabelFontStyle = {false, true, false};
         auto d = Open(v);
-        SettingsChoice c = d->Choice();
-        QCOMPARE(c.fontName, v.LabelFontName);
-        QCOMPARE(c.fontSize, 23);
-        QCOMPARE(c.fontStyle, v.LabelFontStyle);
+        const auto font = [&] {
+            const SettingsChoice c = d->Choice();
+            return LabelFont{c.fontName, c.fontSize, c.fontStyle};
+        };
+        const LabelFont stored{v.LabelFontName, 23, v.LabelFontStyle};
+        QCOMPARE(font(), stored);
 
-        QFont seen;
-        SetFontDialogHandler([&](const QFont& current) -> std::optional<QFont> {
-            seen = current;
-            return std::nullopt;  // Cancel
+        LabelFont opened;
+        SetFontDialogHandler([&](TFontDialog& f) {
+            opened = f.Chosen();
+            f.lbSizes->setCurrentRow(0);
+            return false;  // Cancel
         });
         d->btnMapFontClick();
-        QCOMPARE(seen.family(), QString("No Such Face On This Machine"));
-        QVERIFY(seen.italic());
-        QCOMPARE(d->Choice().fontName, v.LabelFontName);
+        QCOMPARE(opened, stored);
+        QCOMPARE(font(), stored);
 
-        SetFontDialogHandler([](const QFont&) -> std::optional<QFont> {
-            QFont f(QStringLiteral("DejaVu Sans"));
-            f.setPointSize(14);
-            f.setBold(true);
-            f.setUnderline(true);
-            return f;
+        SetFontDialogHandler([](TFontDialog& f) {
+            f.lbSizes->setCurrentRow(3);
+            return true;
         });
         d->btnMapFontClick();
-        c = d->Choice();
-        QCOMPARE(c.fontName, std::string("DejaVu Sans"));
-        QCOMPARE(c.fontSize, 10);  // sizes 5 to 10 only
-        QCOMPARE(c.fontStyle, (FontStyle{true, false, true}));
+        QCOMPARE(font(), (LabelFont{v.LabelFontName, 8, v.LabelFontStyle}));
+    }
+
+    void theFontDialogUntouchedThroughTheMainWindow() {
+        ProcessValues values = MakeProcessValues(dir_->path().toStdString());
+        TznMain w(values);
+        w.SetClock([] { return EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0); });
+        w.FormCreate();
+        SetFontDialogHandler([](TFontDialog&) { return true; });
+        WhenModal([](TznSettings* d) {
+            d->btnMapFont->click();
+            d->btnOK->click();
+        });
+        w.ibSettingsClick();
+        const auto get = [&](const char* k) {
+            return ReadSetting(values.SettingsFile, "Display", k, "<missing>");
+        };
+        QCOMPARE(get("Font face"), std::string("Small Fonts"));
+        QCOMPARE(get("Font size"), std::string("7"));
+        QCOMPARE(get("Font style"), std::string(""));
+        QCOMPARE(w.LabelFontStyle, FontStyle{});
     }
 
     void skinChooserAcceptsOnlyRealSkins_data() {
@@ -711,6 +1043,57 @@ private slots:
         QCOMPARE(get("USA Cities", "City 1"), std::string("Minneapolis, Minnesota"));
         QCOMPARE(get("USA Cities", "City 2"), std::string(""));
         QCOMPARE(get("World Cities", "City 1"), std::string("<missing>"));
+    }
+
+    void theHourFieldIsTakenWithinThreeToHundred_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");  // "-" leaves the field alone
+        QTest::addColumn<bool>("byEnter");   // confirmed by Enter in the field, else by OK
+        QTest::addColumn<QString>("written");
+        QTest::newRow("12") << "6"
+                            << "12" << false << "12";
+        QTest::newRow("2, then OK") << "6"
+                                    << "2" << false << "3";
+        QTest::newRow("2, then Enter") << "6"
+                                       << "2" << true << "3";
+        QTest::newRow("emptied, then OK") << "6"
+                                          << "" << false << "3";
+        QTest::newRow("emptied, then Enter") << "6"
+                                             << "" << true << "3";
+        QTest::newRow("stored 1, left alone") << "1"
+                                              << "-" << false << "3";
+        QTest::newRow("stored 250, left alone") << "250"
+                                                << "-" << true << "100";
+    }
+    void theHourFieldIsTakenWithinThreeToHundred() {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, byEnter);
+        QFETCH(QString, written);
+        ProcessValues values = MakeProcessValues(dir_->path().toStdString());
+        WriteSetting(values.SettingsFile, "Clock", "Update interval", stored.toStdString());
+        TznMain w(values);
+        w.SetClock([] { return EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0); });
+        w.FormCreate();
+        WhenModal([&](TznSettings* d) {
+            d->PageControl->setCurrentWidget(d->Clock_settings);
+            d->seInterval->setFocus();
+            if (typed != "-") {
+                QTest::keyClick(d->seInterval, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(d->seInterval, Qt::Key_Backspace);
+                QTest::keyClicks(d->seInterval, typed);
+                QCOMPARE(d->seInterval->cleanText(), typed);
+            }
+            if (byEnter)
+                QTest::keyClick(d->seInterval, Qt::Key_Return);
+            else
+                QTest::mouseClick(d->btnOK, Qt::LeftButton);
+        });
+        w.ibSettingsClick();
+        QCOMPARE(QString::fromStdString(
+                     ReadSetting(values.SettingsFile, "Clock", "Update interval", "<missing>")),
+                 written);
+        QCOMPARE(w.UpdateInterval, written.toInt());
     }
 
     void cancelChangesNothingButTheChosenSkin() {

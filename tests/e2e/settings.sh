@@ -10,7 +10,8 @@ install_program "$1"
 settings_dialog() { xdotool search --onlyvisible --name '^Zonaria Settings$' 2>/dev/null | head -n1; }
 dialog_gone() { [ -z "$(settings_dialog)" ]; }
 
-ini_put "[Display]" "Map view=0" "[World Cities]" "City 1=London, England" "[USA Cities]"
+ini_put "[MainWin]" "Left=400" "Top=300" \
+    "[Display]" "Map view=0" "[World Cities]" "City 1=London, England" "[USA Cities]"
 start_program
 sleep 1  # the first tick draws the map
 
@@ -19,6 +20,14 @@ wait_for 10 bash -c '[ -n "$(xdotool search --onlyvisible --name "^Zonaria Setti
     fail "the settings button opened no dialog"
 dlg="$(settings_dialog)"
 [ "$(window_size "$dlg")" = "448x280" ] || fail "the dialog is $(window_size "$dlg"), not 448x280"
+# It opens over the main window, its owner, not at the screen's centre.
+read -r mx my mw mh <<<"$(window_geometry "$ZN_WIN")"
+read -r dx dy dw dh <<<"$(window_geometry "$dlg")"
+off=$(( (dx + dw / 2) - (mx + mw / 2) )); off=${off#-}
+offy=$(( (dy + dh / 2) - (my + mh / 2) )); offy=${offy#-}
+[ "$off" -le 8 ] && [ "$offy" -le 8 ] ||
+    fail "the dialog at $dx,$dy is not centred over the main window at $mx,$my"
+pass "the dialog opens over the main window"
 
 # The page tabs hold the focus: two pages right is "Map". Tab reaches the
 # checked view, and the arrow keys check the next ones down to "North

@@ -30,6 +30,9 @@ click_in "$ZN_WIN" $((376 + 10)) $((96 + 10))
 wait_for 10 bash -c '[ -n "$(xdotool search --onlyvisible --name "^Zonaria Settings\$" 2>/dev/null)" ]' ||
     fail "the settings button opened no dialog"
 dlg="$(settings_dialog)"
+# The dialog opens over the main window; moved aside, as a user would, it
+# leaves the window's picture in view.
+xdotool windowmove --sync "$dlg" 560 440
 # On "General": Tab to the check box, the file name, then "Choose...".
 xdotool windowfocus --sync "$dlg" key --delay 150 Tab Tab Tab space
 wait_for 10 bash -c '[ -n "$(xdotool search --onlyvisible --name "^Choose skin file\$" 2>/dev/null)" ]' ||
