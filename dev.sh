@@ -7,6 +7,10 @@
 #   ./dev.sh bench   build and run the benchmarks
 #   ./dev.sh fuzz [seconds]  build the libFuzzer targets with clang and run each
 #                    for the given seconds (60 by default) over its seed corpus
+#   ./dev.sh fuzz-build  build the libFuzzer targets and replay each seed corpus once
+#
+# Under continuous integration (CI=true, set by .ci/run) compiler warnings are
+# errors and a test that cannot run fails instead of skipping.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -15,7 +19,7 @@ build="${ZONARIA_BUILD_DIR:-$here/build}"
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-liberation)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
                trayer faketime openbsd-inetd ncal tzdata procps iproute2 util-linux
-               desktop-file-utils appstream dpkg-dev lintian python3-debian)
+               desktop-file-utils appstream dpkg-dev lintian python3-debian clang-format)
 fuzz_packages=(clang libclang-rt-14-dev)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -41,8 +45,12 @@ upgrade_tzdata() {
             tzdata >/dev/null; } || echo "warning: tzdata could not be upgraded" >&2
 }
 
+under_ci() { [ "${CI:-}" = true ]; }
+werror() { if under_ci; then echo ON; else echo OFF; fi; }
+
 configure_and_build() {
-    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DZONARIA_WERROR="$(werror)" "$@" >/dev/null
     cmake --build "$build" -j "$(nproc)"
 }
 
@@ -79,19 +87,26 @@ cmd_run() {
     wait "$app"
 }
 
+time_service_up() { (exec 3<>/dev/tcp/127.0.0.1/37) 2>/dev/null; }
+
 # The RFC 868 time service on 127.0.0.1 port 37 that the tests speak to, from
 # openbsd-inetd with a private configuration, unless one already answers.
+# Without it the tests that need it could not run: the command fails.
 start_time_service() {
-    if (exec 3<>/dev/tcp/127.0.0.1/37) 2>/dev/null; then return 0; fi
+    if time_service_up; then return 0; fi
     local conf="$build/inetd-time.conf"
     printf '127.0.0.1:time\tstream\ttcp\tnowait\troot\tinternal\n' >"$conf"
     /usr/sbin/inetd -d "$conf" >"$build/inetd.log" 2>&1 &
     inetd_pid=$!
-    for _ in $(seq 50); do
-        (exec 3<>/dev/tcp/127.0.0.1/37) 2>/dev/null && return 0
+    for _ in $(seq 100); do
+        time_service_up && return 0
+        kill -0 "$inetd_pid" 2>/dev/null || break
         sleep 0.1
     done
-    echo "warning: the time service on 127.0.0.1:37 did not start" >&2
+    sed 's/^/  inetd: /' "$build/inetd.log" >&2
+    echo "error: the time service on 127.0.0.1:37 (openbsd-inetd) did not start;" \
+        "it needs root to listen on port 37" >&2
+    exit 1
 }
 
 cmd_test() {
@@ -121,14 +136,32 @@ cmd_bench() {
 # build's findings/<target>/ folder, never in the tree. A crash fails the
 # command; its reproducer, once fixed, belongs in the seed corpus, which
 # `./dev.sh test` replays.
-cmd_fuzz() {
-    local seconds="${1:-60}"
+fuzz_build="${ZONARIA_FUZZ_BUILD_DIR:-$here/build-fuzz}"
+build_fuzz_targets() {
     install_missing "${build_packages[@]}" "${fuzz_packages[@]}"
-    local fuzz_build="${ZONARIA_FUZZ_BUILD_DIR:-$here/build-fuzz}"
     cmake -S "$here" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_COMPILER=clang++ -DZONARIA_FUZZ=ON -DZONARIA_TESTS=OFF -DZONARIA_BENCH=OFF \
-        >/dev/null
+        -DZONARIA_WERROR="$(werror)" >/dev/null
     cmake --build "$fuzz_build" --target zn_fuzz_targets -j "$(nproc)"
+}
+
+# The fuzz build as continuous integration checks it: built, and every seed
+# corpus file run once through its target (the same every time, unlike a
+# fuzzing run).
+cmd_fuzz_build() {
+    build_fuzz_targets
+    local exe name
+    for exe in "$fuzz_build"/fuzz/*_fuzz; do
+        name="$(basename "$exe" _fuzz)"
+        QT_QPA_PLATFORM=offscreen "$exe" -runs=0 "$here/fuzz/corpus/$name" >"$fuzz_build/$name-replay.log" 2>&1 ||
+            { tail -n 40 "$fuzz_build/$name-replay.log"; echo "$name failed on its seed corpus" >&2; exit 1; }
+        echo "== $name: seed corpus replayed"
+    done
+}
+
+cmd_fuzz() {
+    local seconds="${1:-60}"
+    build_fuzz_targets
     local failed=() exe name work
     for exe in "$fuzz_build"/fuzz/*_fuzz; do
         name="$(basename "$exe" _fuzz)"
@@ -158,5 +191,6 @@ case "${1:-}" in
     test) cmd_test ;;
     bench) cmd_bench ;;
     fuzz) cmd_fuzz "${2:-60}" ;;
-    *) echo "usage: $0 run|test|bench|fuzz [seconds per target]" >&2; exit 2 ;;
+    fuzz-build) cmd_fuzz_build ;;
+    *) echo "usage: $0 run|test|bench|fuzz [seconds per target]|fuzz-build" >&2; exit 2 ;;
 esac

@@ -1,22 +1,25 @@
 // Launches a program and reports, from outside it, how many milliseconds
-// passed until its window showed something, or until it was complete:
-//   paint_probe painted  command [args...]   any picture at all (two colours)
-//   paint_probe complete command [args...]   Zonaria's clock text (aqua) in the
-//                                            clock panel and a city dot (red)
-//                                            on the map
-// The window is found by its _NET_WM_PID and read back with GetImage, as a
-// screenshot would be, every 2 ms. The program is ended once seen.
+// passed until its window was mapped and until it showed something, or also
+// until it was complete:
+//   paint_probe painted  command [args...]   prints "MAPPED PAINTED"
+//   paint_probe complete command [args...]   prints "MAPPED PAINTED COMPLETE"
+// Mapped: a viewable top-level window with the process's _NET_WM_PID.
+// Painted: any picture at all (two colours). Complete: Zonaria's clock text
+// (aqua) in the clock panel and a city dot (red) on the map.
+// The window is found and read back with GetImage, as a screenshot would be,
+// every 2 ms, in this process: no tool is started per look. The program is
+// ended once the last moment asked for is seen.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <optional>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -88,12 +91,19 @@ bool Holds(const std::vector<std::uint32_t>& px, int width, const Rect& r, std::
     return false;
 }
 
-bool Seen(const std::string& mode, const std::vector<std::uint32_t>& px, int width, int height) {
-    if (px.empty()) return false;
-    if (mode == "painted") return std::set<std::uint32_t>(px.begin(), px.end()).size() >= 2;
-    if (width < kMap.x + kMap.w || height < kMap.y + kMap.h) return false;
+bool Painted(const std::vector<std::uint32_t>& px) {
+    return std::any_of(px.begin(), px.end(), [&](std::uint32_t p) { return p != px.front(); });
+}
+
+bool Complete(const std::vector<std::uint32_t>& px, int width, int height) {
+    if (px.empty() || width < kMap.x + kMap.w || height < kMap.y + kMap.h) return false;
     return Holds(px, width, kClockPanel, kAqua) && Holds(px, width, kMap, kRed);
 }
+
+// Milliseconds since start, or -1 until the moment is seen.
+struct Moments {
+    long long mapped = -1, painted = -1, complete = -1;
+};
 
 }  // namespace
 
@@ -103,7 +113,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: paint_probe painted|complete command [args...]\n");
         return 2;
     }
-    const std::string mode = argv[1];
+    const bool wantComplete = std::strcmp(argv[1], "complete") == 0;
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
         std::fprintf(stderr, "paint_probe: no X display\n");
@@ -113,35 +123,46 @@ int main(int argc, char** argv) {
     const xcb_atom_t pidAtom = Atom(c, "_NET_WM_PID");
 
     const auto start = std::chrono::steady_clock::now();
+    const auto sinceStart = [&] {
+        return static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now() - start)
+                                          .count());
+    };
     pid_t pid = 0;
     if (posix_spawnp(&pid, argv[2], nullptr, nullptr, argv + 2, environ) != 0) {
         std::fprintf(stderr, "paint_probe: cannot start %s\n", argv[2]);
         return 1;
     }
-    int result = 1;
-    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
+    Moments seen;
+    const auto done = [&] { return wantComplete ? seen.complete >= 0 : seen.painted >= 0; };
+    while (!done() && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
         if (waitpid(pid, nullptr, WNOHANG) == pid) {
             pid = 0;
             break;
         }
         if (const auto w = WindowOf(c, root, pidAtom, pid)) {
+            if (seen.mapped < 0) seen.mapped = sinceStart();
             int width = 0, height = 0;
             const std::vector<std::uint32_t> px = Pixels(c, *w, width, height);
-            if (Seen(mode, px, width, height)) {
-                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                    std::chrono::steady_clock::now() - start);
-                std::printf("%lld\n", static_cast<long long>(ms.count()));
-                result = 0;
-                break;
-            }
+            const long long now = sinceStart();
+            if (seen.painted < 0 && !px.empty() && Painted(px)) seen.painted = now;
+            if (wantComplete && seen.complete < 0 && Complete(px, width, height))
+                seen.complete = now;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     if (pid > 0) {
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
     }
     xcb_disconnect(c);
-    if (result != 0) std::fprintf(stderr, "paint_probe: nothing seen\n");
-    return result;
+    if (!done()) {
+        std::fprintf(stderr, "paint_probe: nothing seen\n");
+        return 1;
+    }
+    if (wantComplete)
+        std::printf("%lld %lld %lld\n", seen.mapped, seen.painted, seen.complete);
+    else
+        std::printf("%lld %lld\n", seen.mapped, seen.painted);
+    return 0;
 }

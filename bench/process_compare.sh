@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Whole-process figures of Zonaria beside the yardstick (a bare Qt frameless
 # clock window), measured in the same run under one Xvfb:
-#   - launch to a mapped window (median of several launches)
-#   - launch to a complete window: Zonaria's clock text and a city dot on the
-#     map, against the yardstick's first paint (paint_probe, from outside)
+#   - launch to a mapped window and to its first paint, and for Zonaria to a
+#     complete window (its clock text and a city dot on the map), all read by
+#     paint_probe from outside the program, every 2 ms (median of several
+#     launches; the programs take turns, so a change in the machine's load
+#     falls on all of them alike)
 #   - CPU time while idle over IDLE_SECONDS (default 60)
 #   - resident memory after start-up
+# Each series is printed with the machine's load average (/proc/loadavg)
+# before and after it: figures taken under load are slower and say so.
 # An installed copy is measured beside the build's when its root is given: a
 # folder holding usr/bin/zonaria and usr/share/zonaria (dpkg-deb -x of the
 # package, or cmake --install --prefix <root>/usr).
@@ -46,44 +50,59 @@ run_zonaria() { cd "$tmp/zonaria" && exec "${nocap[@]}" ./zonaria; }
 run_installed() { exec "${nocap[@]}" "$installed/usr/bin/zonaria"; }
 run_yardstick() { exec "$tmp/yardstick"; }
 
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
-
-# Milliseconds from launch until the process has a visible window.
-launch_ms() {
-    local start pid
-    start="$(now_ms)"
-    ("$1") >/dev/null 2>&1 &
-    pid=$!
-    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.005; done
-    echo $(( $(now_ms) - start ))
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-}
-
-# Milliseconds from launch until the window shows what $1 asks for.
-paint_ms() {
-    local mode="$1"; shift
-    "$probe" "$mode" "$@" 2>/dev/null
-}
-
-median() { sort -n | awk '{a[NR]=$1} END{print a[int((NR+1)/2)]}'; }
-repeat() { local k; for k in $(seq "$launches"); do "$@"; done | median; }
-
 # CPU time in nanoseconds, summed over the process's threads.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{t += $1} END {printf "%d", t}'; }
 rss_kb() { awk '/^VmRSS/{print $2}' "/proc/$1/status"; }
 
-echo "median of $launches launches each:"
-y_launch="$(repeat launch_ms run_yardstick)"
-z_launch="$(repeat launch_ms run_zonaria)"
-y_paint="$(repeat paint_ms painted "$tmp/yardstick")"
-z_done="$(repeat paint_ms complete "${nocap[@]}" "$tmp/zonaria/zonaria")"
-echo "  launch to window: yardstick ${y_launch} ms, zonaria ${z_launch} ms"
-echo "  yardstick's first paint ${y_paint} ms; zonaria's complete window ${z_done} ms"
+# The load average over 1, 5 and 15 minutes, and the runnable/all tasks.
+load() { cut -d' ' -f1-4 /proc/loadavg; }
+
+# One launch of a program under the probe, its figures appended to
+# $tmp/<name>.ms: "mapped painted" or "mapped painted complete" milliseconds.
+probe_once() {
+    local name="$1" args
+    case "$name" in
+        yardstick) args=(painted "$tmp/yardstick") ;;
+        zonaria) args=(complete "${nocap[@]}" "$tmp/zonaria/zonaria") ;;
+        installed) args=(complete "${nocap[@]}" "$installed/usr/bin/zonaria") ;;
+    esac
+    "$probe" "${args[@]}" >>"$tmp/$name.ms" 2>/dev/null || echo "note: $name: a launch showed nothing" >&2
+}
+
+# The median and the range of column $2 of file $1.
+column_stats() {
+    [ -s "$1" ] || { printf 'n/a'; return 0; }
+    awk -v k="$2" '{print $k}' "$1" | sort -n |
+        awk '{a[NR]=$1} END{if (NR) printf "%d (%d-%d)", a[int((NR+1)/2)], a[1], a[NR]; else printf "n/a"}'
+}
+median_of() { column_stats "$1" "$2" | cut -d' ' -f1; }
+
+names=(yardstick zonaria)
+[ -n "$installed" ] && names+=(installed)
+
+load_before="$(load)"
+for k in $(seq "$launches"); do
+    # Each round starts with the next program, so none always goes first.
+    for j in $(seq 0 $((${#names[@]} - 1))); do
+        probe_once "${names[(j + k) % ${#names[@]}]}"
+    done
+done
+load_after="$(load)"
+
+echo "launches: $launches of each, taking turns; median (range) in ms"
+echo "  load average before: $load_before; after: $load_after"
+echo "  yardstick: window $(column_stats "$tmp/yardstick.ms" 1), first paint $(column_stats "$tmp/yardstick.ms" 2)"
+echo "  zonaria (build): window $(column_stats "$tmp/zonaria.ms" 1), first paint $(column_stats "$tmp/zonaria.ms" 2)," \
+    "complete $(column_stats "$tmp/zonaria.ms" 3)"
+y_launch="$(median_of "$tmp/yardstick.ms" 1)"
+y_paint="$(median_of "$tmp/yardstick.ms" 2)"
+z_launch="$(median_of "$tmp/zonaria.ms" 1)"
+z_done="$(median_of "$tmp/zonaria.ms" 3)"
 if [ -n "$installed" ]; then
-    i_launch="$(repeat launch_ms run_installed)"
-    i_done="$(repeat paint_ms complete "${nocap[@]}" "$installed/usr/bin/zonaria")"
-    echo "  installed zonaria: launch to window ${i_launch} ms, complete window ${i_done} ms"
+    echo "  zonaria (installed): window $(column_stats "$tmp/installed.ms" 1)," \
+        "first paint $(column_stats "$tmp/installed.ms" 2), complete $(column_stats "$tmp/installed.ms" 3)"
+    i_launch="$(median_of "$tmp/installed.ms" 1)"
+    i_done="$(median_of "$tmp/installed.ms" 3)"
 fi
 
 (run_yardstick) >/dev/null 2>&1 &
@@ -99,12 +118,14 @@ if [ -n "$installed" ]; then
     pids+=("$i_pid")
 fi
 sleep 5
+idle_load_before="$(load)"
 y_rss="$(rss_kb "$y_pid")"; z_rss="$(rss_kb "$z_pid")"
 y0="$(cpu_ns "$y_pid")"; z0="$(cpu_ns "$z_pid")"
 [ -n "$i_pid" ] && { i_rss="$(rss_kb "$i_pid")"; i0="$(cpu_ns "$i_pid")"; }
 sleep "$idle_seconds"
 y1="$(cpu_ns "$y_pid")"; z1="$(cpu_ns "$z_pid")"
 [ -n "$i_pid" ] && i1="$(cpu_ns "$i_pid")"
+echo "idle series: load average before: $idle_load_before; after: $(load)"
 
 # One line of figures and ratios to the yardstick for a copy of Zonaria.
 report() {

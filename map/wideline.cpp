@@ -22,8 +22,7 @@ void Restrict(double& lo, double& hi, double invK, double m, double lo0, double 
 }  // namespace
 
 WidePen::WidePen(QImage& image, int width, QRgb colour)
-    : image_(image),
-      r_(width / 2.0),
+    : r_(width / 2.0),
       colour_(colour),
       w_(image.width()),
       h_(image.height()),

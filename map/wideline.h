@@ -30,7 +30,6 @@ public:
 private:
     void FillRow(int y, double lo, double hi);
 
-    QImage& image_;
     const double r_;
     const QRgb colour_;
     const int w_;

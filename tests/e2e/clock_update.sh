@@ -7,58 +7,54 @@ fake_server="$2"
 start_display
 install_program "$1"
 
-# Answers the message box titled "Zonaria" (the main window's title is the
-# time) and waits for the attempt's status line.
+# The message box titled "Zonaria" (the main window's title is the time).
+message_box() { xdotool search --onlyvisible --name '^Zonaria$' 2>/dev/null | head -n1 || true; }
+box_shown() { [ -n "$(message_box)" ]; }
 answer_box() {
-    local box=""
-    for _ in $(seq 150); do
-        box="$(xdotool search --onlyvisible --name '^Zonaria$' 2>/dev/null | head -n1 || true)"
-        [ -n "$box" ] && break
-        sleep 0.1
-    done
-    [ -n "$box" ] || fail "no message box appeared"
-    xdotool windowfocus --sync "$box" key Return
+    wait_for 15 box_shown || fail "no message box appeared"
+    xdotool windowfocus --sync "$(message_box)" key Return
 }
+# Waits for the attempt's status line to end with the given text.
+log_ends_with() { [[ "$(ini_get Clock Log)" == *"$1" ]]; }
+expect_log() { wait_for 5 log_ends_with "$1" || fail "Log is '$(ini_get Clock Log)'"; }
 
 click_set_clock() { xdotool mousemove 386 58 click 1; }
 
 # 1. The real time service on 127.0.0.1 (openbsd-inetd, started by the test
 #    command): the time arrives, setting the clock is refused.
-if (exec 3<>/dev/tcp/127.0.0.1/37) 2>/dev/null; then
+if time_service_up; then
     ini_put "[Clock]" "Time server=127.0.0.1"
     start_program
-    sleep 1.2
+    wait_shown
     click_set_clock
     answer_box
-    sleep 0.5
+    expect_log "  Unable to update system clock"
     log="$(ini_get Clock Log)"
     [[ "$log" == *"  Unable to update system clock  (no right to set the clock)" ]] || fail "Log is '$log'"
     [ -n "$(ini_get Clock 'Last update')" ] || fail "no Last update"
     pass "real server: $log"
     kill "$ZN_PID"; wait "$ZN_PID" 2>/dev/null || true
 else
-    echo "note: no time service on 127.0.0.1:37; real-server case not run"
+    skip_part "no time service on 127.0.0.1:37: the real-server case"
 fi
 
 # 2. A server that accepts and stays silent: while the program waits the
 #    four seconds out, its clock panel and title keep changing every second.
 "$fake_server" 127.0.0.60 silent 20 >"$E2E_TMP/fake.out" &
 E2E_PIDS+=($!)
-for _ in $(seq 50); do grep -q ready "$E2E_TMP/fake.out" 2>/dev/null && break; sleep 0.1; done
+server_says() { grep -qx "$1" "$E2E_TMP/fake.out" 2>/dev/null; }
+wait_for 10 server_says ready || fail "the fake server did not start"
 ini_put "[Clock]" "Time server=127.0.0.60"
 start_program
-sleep 1.2
+wait_shown
 click_set_clock
-titles=()
-for _ in 1 2 3 4 5; do
-    sleep 0.7
-    titles+=("$(window_title "$ZN_WIN")")
-done
-distinct="$(printf '%s\n' "${titles[@]}" | sort -u | wc -l)"
-[ "$distinct" -ge 3 ] || fail "the title changed only $distinct times while waiting: ${titles[*]}"
-pass "while waiting the title went on: ${titles[0]} .. ${titles[4]}"
+wait_for 10 server_says accepted || fail "the set-clock button did not reach the server"
+# The fetch now waits for a byte that never comes, four seconds, and its end
+# shows the message box: two ticks before that are ticks during the wait.
+t1="$(window_title "$ZN_WIN")"
+wait_ticks 2
+box_shown && fail "the title changed twice only after the wait ended"
+pass "while waiting the title went on: $t1 .. $(window_title "$ZN_WIN")"
 answer_box
-sleep 0.5
-log="$(ini_get Clock Log)"
-[[ "$log" == *"  Unable to access server 127.0.0.60" ]] || fail "Log is '$log'"
-pass "silent server: $log"
+expect_log "  Unable to access server 127.0.0.60"
+pass "silent server: $(ini_get Clock Log)"

@@ -2,7 +2,8 @@
 // 37 of a loopback address and either sends the given bytes or stays silent.
 //   fake_time_server ADDRESS silent SECONDS
 //   fake_time_server ADDRESS bytes HEX
-// It prints "ready" once it listens and ends after one connection.
+// It prints "ready" once it listens, "accepted" once a client has connected,
+// and ends after one connection.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     const int conn = accept(listener, nullptr, nullptr);
     if (conn < 0) return 1;
+    std::printf("accepted\n");
+    std::fflush(stdout);
     if (std::strcmp(argv[2], "silent") == 0) {
         sleep(static_cast<unsigned>(std::atoi(argv[3])));
     } else {

@@ -15,8 +15,7 @@
 # settings folder ~/.config/zonaria/.
 source "$(dirname "$0")/lib_tray.sh"
 source "$(dirname "$0")/lib_package.sh"
-(exec 3<>/dev/tcp/127.0.0.1/37) 2>/dev/null ||
-    { echo "skipped: no time service on 127.0.0.1:37"; exit 77; }
+time_service_up || skip "no time service on 127.0.0.1:37"
 start_display xprop
 start_tray_host
 if [ -n "${3:-}" ]; then
@@ -95,7 +94,6 @@ wait_for 10 settings_dialog >/dev/null || fail "the settings button opened no di
 dlg="$(settings_dialog)"
 xdotool windowfocus --sync "$dlg" key --delay 150 Tab space Tab Tab space
 wait_for 10 chooser >/dev/null || fail "Choose... opened no file dialog"
-sleep 0.5
 xdotool windowfocus --sync "$(chooser)" type --delay 20 "$skin"
 xdotool windowfocus --sync "$(chooser)" key --delay 150 Return
 wait_for 5 gone chooser || fail "the file dialog did not close"
@@ -183,7 +181,7 @@ pass "Unload from the tray wrote Minimized=1 and no position"
 # 7. The next start: only the icon, every choice in use.
 start_program
 wait_for 10 tray_icon >/dev/null || fail "no icon at the start in the tray"
-sleep 1.5
+wait_ticks 2
 is_unmapped "$ZN_WIN" || fail "the window showed at a start in the tray"
 pass "the next start comes up in the tray"
 click_icon

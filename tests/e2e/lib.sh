@@ -32,12 +32,29 @@ fail() {
 }
 pass() { echo "ok: $*"; }
 
+# A test that cannot run here says why and skips (exit 77, which ctest shows
+# as skipped). Under continuous integration (CI=true) every test must run, so
+# there it fails instead; skip_part does the same for one part of a test.
+skip() {
+    if [ "${CI:-}" = true ]; then fail "cannot run under CI=true: $*"; fi
+    echo "skipped: $*"
+    exit 77
+}
+skip_part() {
+    if [ "${CI:-}" = true ]; then fail "cannot run under CI=true: $*"; fi
+    echo "note: not run: $*"
+}
+
 require_tools() {
     local t
     for t in "$@"; do
-        command -v "$t" >/dev/null || { echo "skipped: $t is not installed"; exit 77; }
+        command -v "$t" >/dev/null || skip "$t is not installed"
     done
 }
+
+# The RFC 868 time service on 127.0.0.1 port 37 (openbsd-inetd, started by
+# ./dev.sh test) answers.
+time_service_up() { (exec 3<>/dev/tcp/127.0.0.1/37) 2>/dev/null; }
 
 # Polls a command for up to $1 seconds: a loaded machine may paint or move a
 # window late, and a test should wait for it, not guess.
@@ -92,6 +109,24 @@ start_program() {
 }
 
 program_runs() { kill -0 "$ZN_PID" 2>/dev/null; }
+
+# Waits until the program's one-second tick has changed the main window's
+# title n times (1 by default): the program has run on that long, which a
+# fixed sleep cannot tell on a stalled machine. Also while it is hidden.
+title_is_not() { [ "$(window_title "$ZN_WIN")" != "$1" ]; }
+wait_ticks() {
+    local last k
+    for k in $(seq "${1:-1}"); do
+        last="$(window_title "$ZN_WIN")"
+        wait_for 5 title_is_not "$last" || fail "the main window's title stayed '$last' (tick $k)"
+    done
+}
+
+# Waits until the main window is shown and has ticked: past its start-up.
+wait_shown() {
+    wait_for 10 is_viewable "$ZN_WIN" || fail "the main window was not shown"
+    wait_ticks 1
+}
 
 wait_program_end() {
     wait_for "${1:-5}" bash -c "! kill -0 $ZN_PID 2>/dev/null" || fail "the program did not end"

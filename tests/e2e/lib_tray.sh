@@ -15,20 +15,23 @@ start_tray_host() {
 
 tray_host_up() { [ -n "$(xdotool search --class '^trayer$' 2>/dev/null)" ]; }
 
-parent_of() { xwininfo -children -id "$1" | awk '/Parent window id/{print $4}'; }
-
-
-# The icon: a window of the program that trayer has taken into its panel.
+# The icon: a window of the program that trayer has taken into its panel,
+# found in one reading of the window tree (a query per ancestor took seconds
+# on a loaded machine, and the menu tests ask often).
 tray_icon() {
-    local host w p
+    local host mine icon
     host=" $(xdotool search --class '^trayer$' 2>/dev/null | xargs printf '0x%x ' 2>/dev/null) "
-    for w in $(program_windows); do
-        p=$(printf '0x%x' "$w")
-        while p="$(parent_of "$p")" && [ -n "$p" ] && [ "$p" != "0x0" ]; do
-            [[ "$host" == *" $(printf '0x%x' "$p") "* ]] && { echo "$w"; return 0; }
-        done
-    done
-    return 1
+    mine=" $(program_windows | xargs printf '0x%x ' 2>/dev/null) "
+    icon="$(xwininfo -root -tree 2>/dev/null | awk -v hosts="$host" -v mine="$mine" '
+        /^ *0x[0-9a-f]+/ {
+            match($0, /^ */); depth = RLENGTH; id = $1
+            while (n > 0 && indent[n] >= depth) n--
+            for (i = 1; i <= n; i++)
+                if (index(hosts, " " stack[i] " ") && index(mine, " " id " ")) { print id; exit }
+            stack[++n] = id; indent[n] = depth
+        }')"
+    [ -n "$icon" ] || return 1
+    printf '%d\n' "$icon"
 }
 
 # An open popup menu: a shown window of the program that is neither the main
@@ -66,10 +69,19 @@ popup_menu_except() {
 }
 no_popup_menu_except() { ! popup_menu_except "$@" >/dev/null; }
 
-# Records the structure events (map, unmap) of a window into a file.
+# Records the structure events (map, unmap) of a window ("root" for the root
+# window) into a file, and returns once the recorder listens: a property set
+# on the window has reached it.
 watch_structure() {
-    stdbuf -oL xev -id "$1" -event structure >"$2" 2>/dev/null &
+    local on=(-id "$1")
+    [ "$1" = root ] && on=(-root)
+    stdbuf -oL xev "${on[@]}" -event structure -event property >"$2" 2>/dev/null &
     E2E_PIDS+=($!)
-    sleep 0.3
+    wait_for 5 probe_reaches "$2" "${on[@]}" || fail "xev does not listen to $1"
+}
+probe_reaches() {
+    local log="$1"; shift
+    xprop "$@" -f _ZN_E2E_PROBE 32c -set _ZN_E2E_PROBE 1
+    grep -q '^PropertyNotify event' "$log"
 }
 count_events() { grep -c "^$1 event" "$2" || true; }

@@ -20,16 +20,21 @@ expect_map_pixel() {
 run_at_noon() {
     # A sanitizer build would refuse a preloaded library ahead of its own.
     start_program TZ=UTC LANG=en_US.UTF-8 FAKETIME="@2024-06-21 11:59:58" \
-        LD_PRELOAD="$(faketime_library)" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
-    sleep 3  # the first tick draws the map; the minute's redraw follows at 12:00
+        LD_PRELOAD="$faketime_lib" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+    # The first tick draws the map; the minute's redraw follows at 12:00.
+    wait_for 10 clock_at_noon || fail "the clock shows '$(window_title "$ZN_WIN")', not 12:00"
 }
+clock_at_noon() { [[ "$(window_title "$ZN_WIN")" == 12:* ]]; }
 faketime_library() {
     local lib
     for lib in /usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 /usr/lib/*/faketime/libfaketime.so.1; do
-        [ -e "$lib" ] && { echo "$lib"; return; }
+        [ -e "$lib" ] && { echo "$lib"; return 0; }
     done
-    echo "skipped: libfaketime not found"; exit 77
+    return 1
 }
+# Looked up here, not inside a command substitution, whose exit would end
+# only the substitution's subshell.
+faketime_lib="$(faketime_library)" || skip "libfaketime not found"
 
 yellow="255,255,0"
 red="255,0,0"

@@ -13,7 +13,7 @@ dialog_gone() { [ -z "$(settings_dialog)" ]; }
 ini_put "[MainWin]" "Left=400" "Top=300" \
     "[Display]" "Map view=0" "[World Cities]" "City 1=London, England" "[USA Cities]"
 start_program
-sleep 1  # the first tick draws the map
+wait_shown  # the first tick draws the map
 
 click_in "$ZN_WIN" $((376 + 10)) $((96 + 10))
 wait_for 10 bash -c '[ -n "$(xdotool search --onlyvisible --name "^Zonaria Settings\$" 2>/dev/null)" ]' ||

@@ -14,7 +14,7 @@ settings_dialog() { xdotool search --onlyvisible --name '^Zonaria Settings$' 2>/
 chooser() { xdotool search --onlyvisible --name '^Choose skin file$' 2>/dev/null | head -n1; }
 
 start_program
-sleep 1
+wait_shown
 root="$(pixel_at 1020 760)"
 read -r wx wy <<<"$(window_pos "$ZN_WIN")"
 # (40, 180) lies on the panel's left margin; (6, 218) inside the built-in
@@ -22,8 +22,9 @@ read -r wx wy <<<"$(window_pos "$ZN_WIN")"
 panel() { pixel_at $((wx + 40)) $((wy + 180)); }
 corner() { pixel_at $((wx + 6)) $((wy + 218)); }
 corner_is_root() { [ "$(corner)" = "$root" ]; }
+corner_is_not_root() { ! corner_is_root; }
 is_green() { local r g b; IFS=, read -r r g b <<<"$(panel)"; [ "$g" -gt $((r + 30)) ]; }
-[ "$(corner)" != "$root" ] || fail "the built-in skin does not cover its corner"
+wait_for 5 corner_is_not_root || fail "the built-in skin does not cover its corner"
 is_green && fail "the built-in skin is already green"
 
 click_in "$ZN_WIN" $((376 + 10)) $((96 + 10))
@@ -37,7 +38,6 @@ xdotool windowmove --sync "$dlg" 560 440
 xdotool windowfocus --sync "$dlg" key --delay 150 Tab Tab Tab space
 wait_for 10 bash -c '[ -n "$(xdotool search --onlyvisible --name "^Choose skin file\$" 2>/dev/null)" ]' ||
     fail "Choose... opened no file dialog"
-sleep 0.5
 xdotool windowfocus --sync "$(chooser)" type --delay 20 "$skin"
 xdotool windowfocus --sync "$(chooser)" key --delay 150 Return
 wait_for 5 bash -c '[ -z "$(xdotool search --onlyvisible --name "^Choose skin file\$" 2>/dev/null)" ]' ||
@@ -57,8 +57,8 @@ expect_setting MainWin Skin "$skin"
 
 kill "$ZN_PID"; wait "$ZN_PID" 2>/dev/null || true
 start_program
-sleep 1
+wait_shown
 read -r wx wy <<<"$(window_pos "$ZN_WIN")"
 wait_for 5 is_green || fail "the next start lost the skin: panel $(panel)"
-corner_is_root || fail "the next start lost the outline: corner $(corner)"
+wait_for 5 corner_is_root || fail "the next start lost the outline: corner $(corner)"
 pass "the next start keeps the skin and its outline"

@@ -45,7 +45,7 @@ pass "Unload from the tray wrote Minimized=1 and kept Left/Top"
 
 start_program
 wait_for 5 tray_icon >/dev/null || fail "no icon at the start in the tray"
-sleep 1.5
+wait_ticks 2
 is_unmapped "$ZN_WIN" || fail "the window showed at a start in the tray"
 pass "the next start shows only the icon"
 click_icon
@@ -75,13 +75,13 @@ double_click_icon() {
 }
 double_click_icon
 wait_for 3 is_unmapped "$ZN_WIN" || fail "a double click did not hide the window"
-sleep 1
+wait_ticks 2
 is_unmapped "$ZN_WIN" || fail "the window came back after a double click"
 [ "$(count_events UnmapNotify "$E2E_TMP/xev.log")" = 1 ] && [ "$(count_events MapNotify "$E2E_TMP/xev.log")" = 0 ] ||
     fail "a double click made $(count_events UnmapNotify "$E2E_TMP/xev.log") hides and $(count_events MapNotify "$E2E_TMP/xev.log") shows"
 double_click_icon
 wait_for 3 is_viewable "$ZN_WIN" || fail "a second double click did not show the window"
-sleep 1
+wait_ticks 2
 is_viewable "$ZN_WIN" || fail "the window hid again after a double click"
 [ "$(count_events MapNotify "$E2E_TMP/xev.log")" = 1 ] && [ "$(count_events UnmapNotify "$E2E_TMP/xev.log")" = 1 ] ||
     fail "the second double click made $(count_events MapNotify "$E2E_TMP/xev.log") shows"

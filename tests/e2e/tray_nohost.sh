@@ -8,13 +8,12 @@ start_display xprop xev stdbuf
 install_program "$1"
 
 # Iconify requests go to the root window; listen for them.
-stdbuf -oL xev -root -event structure >"$E2E_TMP/root-events.log" 2>&1 &
-E2E_PIDS+=($!)
+watch_structure root "$E2E_TMP/root-events.log"
 
 ini_put '[MainWin]' 'Left=100' 'Top=120' 'Minimized=1' '[Display]' 'TrayIcon=1'
 start_program
 wait_for 5 is_viewable "$ZN_WIN" || fail "no tray host, yet the window stayed hidden"
-sleep 1.5
+wait_ticks 2
 skips_taskbar "$ZN_WIN" && fail "no tray host, yet the taskbar entry was taken away"
 pass "started shown, with its taskbar entry"
 
@@ -22,7 +21,7 @@ click_minimize
 win_hex=$(printf '0x%x' "$ZN_WIN")
 iconify_asked() { [[ "$(grep -B1 'WM_CHANGE_STATE' "$E2E_TMP/root-events.log")" == *"window $win_hex,"* ]]; }
 wait_for 3 iconify_asked || fail "the minimise button did not send the window to the taskbar"
-sleep 1.2
+wait_ticks 2
 is_viewable "$ZN_WIN" || fail "the window was hidden with no icon to call it back"
 skips_taskbar "$ZN_WIN" && fail "the minimised window has no taskbar entry"
 program_runs || fail "the program ended"

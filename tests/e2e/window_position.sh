@@ -15,7 +15,6 @@ for saved in "2147483647 2147483647 32767 32767" "-2147483648 100 -32768 100" "4
         fail "saved $left,$top: window at $(window_pos "$ZN_WIN"), not $want_x,$want_y"
     xdotool windowmove "$ZN_WIN" 150 160
     wait_for 3 window_at "$ZN_WIN" 150 160 || fail "the window did not move: $(window_pos "$ZN_WIN")"
-    sleep 0.3
     click_in "$ZN_WIN" 389 29  # btnClose at (384, 24), 12 x 12
     wait_program_end 5
     expect_setting MainWin Left 150
