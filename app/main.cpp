@@ -4,8 +4,8 @@
 #include <QIcon>
 #include <clocale>
 
-#include "app/singleinstance.h"
 #include "app/zn_main.h"
+#include "desktop/singleinstance.h"
 #include "timesync/nettime.h"
 #include "timesync/ras.h"
 

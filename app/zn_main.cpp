@@ -15,21 +15,21 @@
 #include <climits>
 #include <cmath>
 
-#include "app/help.h"
-#include "app/skin.h"
-#include "app/utils.h"
 #include "cities/citylist.h"
-#include "cities/displaylist.h"
 #include "cities/localtime.h"
-#include "cities/starterlists.h"
+#include "core/localefmt.h"
+#include "desktop/fittext.h"
+#include "desktop/help.h"
+#include "desktop/messagebox.h"
+#include "desktop/pixelfont.h"
+#include "desktop/shell.h"
+#include "dialogs/model/starterlists.h"
 #include "dialogs/uCalendar.h"
 #include "map/mapdraw.h"
 #include "map/mapfile.h"
-#include "platform/fittext.h"
-#include "platform/inifile.h"
-#include "platform/localefmt.h"
-#include "platform/messagebox.h"
-#include "platform/pixelfont.h"
+#include "settings/displaylist.h"
+#include "settings/settingsfile.h"
+#include "skin/skin.h"
 #include "timesync/process.h"
 #include "timesync/ras.h"
 #include "timesync/systemclock.h"
@@ -711,16 +711,15 @@ void TznMain::ApplySettingsDialog(const SettingsChoice& choice, int notedMapView
     const std::string& file = values_.SettingsFile;
     // Every value is written as it is taken, and all of them reach the disk in
     // one replacement of the file, before the city list is read back.
-    ini::WriteBatch batch(file);
+    SettingsBatch batch(file);
     ApplyActions actions;
-    actions.writeSetting = [&file](std::string_view section, std::string_view key,
-                                   const std::string& value) {
-        WriteSetting(file, section, key, value);
+    actions.writeSetting = [&batch](std::string_view section, std::string_view key,
+                                    const std::string& value) { batch.Write(section, key, value); };
+    actions.writeDisplayList = [&batch](const std::string& section,
+                                        const std::vector<std::string>& entries) {
+        WriteDisplayList(batch, section, entries);
     };
-    actions.writeDisplayList = [&file](const std::string& section,
-                                       const std::vector<std::string>& entries) {
-        WriteDisplayList(file, section, entries);
-    };
+    actions.storeWrites = [&batch] { batch.Commit(); };
     actions.setTrayMode = [this](bool on) { SetTrayMode(on); };
     actions.prepareBaseMap = [this, &values] {
         TakeSettings(values);

@@ -14,19 +14,19 @@
 #include <string>
 #include <vector>
 
-#include "app/appsettings.h"
-#include "app/paths.h"
 #include "cities/citydata.h"
 #include "cities/citytable.h"
+#include "core/datetime.h"
+#include "desktop/image.h"
+#include "desktop/rgnbutton.h"
+#include "desktop/simpletimer.h"
+#include "desktop/traysicon.h"
 #include "dialogs/settings.h"
 #include "map/labelink.h"
 #include "map/maphint.h"
 #include "map/projection.h"
-#include "platform/datetime.h"
-#include "platform/image.h"
-#include "platform/rgnbutton.h"
-#include "platform/simpletimer.h"
-#include "platform/traysicon.h"
+#include "settings/appsettings.h"
+#include "settings/paths.h"
 #include "timesync/clockupdate.h"
 
 class QAction;
@@ -37,7 +37,7 @@ namespace zn {
 class TznCalendar;
 
 // The process-wide values, set once before the main window is created. The
-// files' places come from DecideProgramPaths (app/paths.h).
+// files' places come from DecideProgramPaths (settings/paths.h).
 struct ProcessValues {
     std::string ProgramFolder;             // ends with '/'
     std::string SettingsFile;              // "zonaria.ini"

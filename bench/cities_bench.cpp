@@ -10,7 +10,9 @@
 
 #include "cities/citylist.h"
 #include "cities/localtime.h"
+#include "dialogs/model/starterlists.h"
 #include "map/mapdraw.h"
+#include "settings/displaylist.h"
 
 namespace {
 
@@ -84,15 +86,15 @@ struct ListFile {
     ~ListFile() { std::filesystem::remove_all(dir); }
 };
 
-// A display list of 31 entries resolved against the 134 built-in rows, the
-// settings file read afresh for each of its 32 keys and each row's zone
-// looked up in the system's database.
+// A display list of 31 entries resolved against the 134 built-in rows as the
+// main window resolves it: the list read from the settings file, and each
+// row's zone looked up in the system's database.
 void BM_ResolveCityList(benchmark::State& state) {
     const zn::CityTable table = zn::LoadBuiltInCities();
     const ListFile list(table);
     zn::TCitySlots citySlots;
     for (auto _ : state) {
-        zn::ResolveCityList(table, list.settings, "World Cities", citySlots);
+        zn::ResolveCityList(table, zn::DisplayListReader(list.settings, "World Cities"), citySlots);
         benchmark::DoNotOptimize(citySlots);
     }
     if (citySlots[30].Name.isEmpty() || !citySlots[30].Zone.IsValid())
@@ -106,7 +108,7 @@ void BM_RedrawMapZoneCities(benchmark::State& state) {
     const zn::CityTable table = zn::LoadBuiltInCities();
     const ListFile list(table);
     zn::TCitySlots citySlots;
-    zn::ResolveCityList(table, list.settings, "World Cities", citySlots);
+    zn::ResolveCityList(table, zn::DisplayListReader(list.settings, "World Cities"), citySlots);
     QImage world(316, 158, QImage::Format_RGB32);
     world.fill(qRgb(40, 90, 160));
     zn::MapInputs in;

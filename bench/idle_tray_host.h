@@ -2,7 +2,7 @@
 // doing nothing, so that no real tray work enters a figure.
 #pragma once
 
-#include "platform/traysicon.h"
+#include "desktop/traysicon.h"
 
 namespace zn::bench {
 

@@ -2,24 +2,7 @@
 
 #include <QStringDecoder>
 
-#include "app/utils.h"
-
 namespace zn {
-
-std::string CityListSection(int mapView) {
-    switch (mapView) {
-        case 3:
-            return "EU Cities";
-        case 4:
-            return "USA Cities";
-        default:
-            return "World Cities";
-    }
-}
-
-std::string CityListKey(int n) {
-    return "City " + std::to_string(n);
-}
 
 int FindCityRow(const CityTable& table, QStringView label) noexcept {
     for (int i = table.Count() - 1; i >= 0; --i) {
@@ -51,13 +34,6 @@ void ResolveCityList(const CityTable& table, const CityListReader& readEntry,
         const int row = FindListEntryRow(table, value);
         if (row >= 0) citySlots[slot++] = CityFromRow(table.Row(row));
     }
-}
-
-void ResolveCityList(const CityTable& table, const std::string& settingsFile,
-                     std::string_view section, TCitySlots& citySlots) {
-    ResolveCityList(
-        table, [&](int n) { return ReadSetting(settingsFile, section, CityListKey(n), ""); },
-        citySlots);
 }
 
 }  // namespace zn

@@ -1,6 +1,6 @@
-// The display lists: for each map view an ordered list of at most 31 city
-// labels, kept in the settings file as keys "City 1", "City 2", ... of the
-// view's section, and their resolution into the main window's city slots.
+// The display lists' resolution into the main window's city slots: each entry
+// (a city label, at most 31 of them) matched against the city table. Where
+// the entries come from is the caller's (settings/displaylist.h).
 #pragma once
 
 #include <functional>
@@ -11,13 +11,6 @@
 #include "cities/citytable.h"
 
 namespace zn {
-
-// The settings section of a map view's display list: "EU Cities" for view 3,
-// "USA Cities" for view 4, "World Cities" for every other value.
-std::string CityListSection(int mapView);
-
-// The key of entry n of a display list: "City n".
-std::string CityListKey(int n);
 
 // Index of the row nearest the end of the table whose label (columns 1-32,
 // trimmed) equals `label` exactly, letter case included; -1 when none does.
@@ -44,9 +37,5 @@ using CityListReader = std::function<std::string(int n)>;
 // walk over the slots.
 void ResolveCityList(const CityTable& table, const CityListReader& readEntry,
                      TCitySlots& citySlots);
-
-// The same, reading the list afresh from `section` of the settings file.
-void ResolveCityList(const CityTable& table, const std::string& settingsFile,
-                     std::string_view section, TCitySlots& citySlots);
 
 }  // namespace zn

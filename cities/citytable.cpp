@@ -4,12 +4,11 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
-#include "app/appsettings.h"
-#include "platform/datetime.h"
+#include "core/datetime.h"
+#include "core/numbers.h"
 
 namespace zn {
 
@@ -30,15 +29,6 @@ std::string_view ToAsciiNumberText(QStringView text, NumberBuffer& buffer) noexc
         buffer[n++] = static_cast<char>(c.unicode());
     }
     return {buffer.data(), n};
-}
-
-// Drops one leading "+", which from_chars does not take; "+-1" stays invalid.
-std::string_view WithoutPlus(std::string_view s) noexcept {
-    if (!s.empty() && s.front() == '+') {
-        s.remove_prefix(1);
-        if (!s.empty() && s.front() == '-') return {};
-    }
-    return s;
 }
 
 // The text of a city file: UTF-8, or Latin-1 when it is not valid UTF-8.
@@ -167,12 +157,8 @@ int ParseIntOrZero(QStringView text) noexcept {
 
 double ParseDecimalOrZero(QStringView text) noexcept {
     NumberBuffer buffer;
-    const std::string_view s = WithoutPlus(ToAsciiNumberText(TrimControls(text), buffer));
-    double value = 0.0;
-    const auto [end, ec] =
-        std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::fixed);
-    const bool whole = ec == std::errc() && end == s.data() + s.size() && !s.empty();
-    return whole && std::isfinite(value) ? value : 0.0;
+    return ParseDecimal(ToAsciiNumberText(TrimControls(text), buffer), DecimalForm::Fixed)
+        .value_or(0.0);
 }
 
 }  // namespace zn

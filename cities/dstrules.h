@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/datetime.h"
+#include "core/datetime.h"
 
 namespace zn {
 

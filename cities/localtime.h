@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cities/citydata.h"
-#include "platform/datetime.h"
+#include "core/datetime.h"
 
 namespace zn {
 

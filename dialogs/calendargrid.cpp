@@ -1,6 +1,6 @@
 #include "dialogs/calendargrid.h"
 
-#include "platform/datetime.h"
+#include "core/datetime.h"
 
 namespace zn {
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <string>
 
-#include "app/appsettings.h"
+#include "settings/appsettings.h"
 
 class QLabel;
 class QListWidget;

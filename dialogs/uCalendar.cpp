@@ -8,7 +8,7 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
-#include "platform/pixelfont.h"
+#include "desktop/pixelfont.h"
 
 namespace zn {
 

@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/datetime.h"
+#include "desktop/rgnbutton.h"
 #include "dialogs/calendargrid.h"
-#include "platform/datetime.h"
-#include "platform/rgnbutton.h"
 
 class QPainter;
 

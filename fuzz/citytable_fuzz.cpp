@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "cities/citytable.h"
+#include "core/datetime.h"
 #include "fuzz_support.h"
-#include "platform/datetime.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/inifile.h"
 #include "fuzz_support.h"
-#include "platform/inifile.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/skin.h"
 #include "fuzz_support.h"
 #include "map/mapfile.h"
+#include "skin/skin.h"
 
 namespace {
 

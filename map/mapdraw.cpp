@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/localefmt.h"
 #include "map/shadow.h"
-#include "platform/localefmt.h"
 
 namespace zn {
 

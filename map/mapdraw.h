@@ -11,9 +11,9 @@
 #include <functional>
 
 #include "cities/citydata.h"
+#include "core/datetime.h"
 #include "map/labelink.h"
 #include "map/projection.h"
-#include "platform/datetime.h"
 
 namespace zn {
 

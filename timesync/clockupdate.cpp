@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/appsettings.h"
-#include "app/utils.h"
-#include "platform/localefmt.h"
+#include "core/localefmt.h"
+#include "core/timeservers.h"
+#include "settings/appsettings.h"
+#include "settings/settingsfile.h"
 #include "timesync/systemclock.h"
-#include "timesync/timeservers.h"
 
 namespace zn {
 

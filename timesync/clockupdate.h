@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/datetime.h"
+#include "core/datetime.h"
 #include "timesync/nettime.h"
 #include "timesync/process.h"
 

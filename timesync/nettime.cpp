@@ -18,7 +18,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/tickcount.h"
+#include "core/tickcount.h"
 #include "timesync/rfc868.h"
 #include "timesync/systemclock.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/datetime.h"
+#include "core/datetime.h"
 
 namespace zn {
 

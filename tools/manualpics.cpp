@@ -20,9 +20,9 @@
 #include <functional>
 
 #include "app/zn_main.h"
+#include "core/datetime.h"
 #include "dialogs/settings.h"
 #include "dialogs/uCalendar.h"
-#include "platform/datetime.h"
 
 namespace {
 

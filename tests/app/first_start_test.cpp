@@ -6,10 +6,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/help.h"
-#include "app/utils.h"
 #include "app/zn_main.h"
-#include "cities/starterlists.h"
+#include "desktop/help.h"
+#include "desktop/shell.h"
+#include "dialogs/model/starterlists.h"
+#include "settings/settingsfile.h"
 #include "tests/support/file_tree.h"
 
 using namespace zn;

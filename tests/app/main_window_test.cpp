@@ -6,12 +6,13 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "app/skin.h"
-#include "app/utils.h"
 #include "app/zn_main.h"
-#include "platform/inifile.h"
-#include "platform/localefmt.h"
-#include "platform/messagebox.h"
+#include "core/inifile.h"
+#include "core/localefmt.h"
+#include "desktop/messagebox.h"
+#include "desktop/shell.h"
+#include "settings/settingsfile.h"
+#include "skin/skin.h"
 #include "tools/bmpfile.h"
 
 using namespace zn;

@@ -11,11 +11,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/appsettings.h"
 #include "app/zn_main.h"
 #include "cities/citylist.h"
 #include "dialogs/settings.h"
 #include "dialogs/uCalendar.h"
+#include "settings/appsettings.h"
 
 using namespace zn;
 

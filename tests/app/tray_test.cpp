@@ -5,7 +5,6 @@
 // they open.
 #include <QAction>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,11 +13,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/utils.h"
 #include "app/zn_main.h"
+#include "core/localefmt.h"
+#include "desktop/messagebox.h"
 #include "dialogs/uCalendar.h"
-#include "platform/localefmt.h"
-#include "platform/messagebox.h"
+#include "settings/settingsfile.h"
 
 using namespace zn;
 
@@ -522,7 +521,7 @@ private slots:
         } else if (window == "skin chooser") {
             fromSettings(&TznSettings::btnSkin, static_cast<QFileDialog*>(nullptr));
         } else if (window == "font dialog") {
-            fromSettings(&TznSettings::btnMapFont, static_cast<QFontDialog*>(nullptr));
+            fromSettings(&TznSettings::btnMapFont, static_cast<TFontDialog*>(nullptr));
         } else if (window == "skin refusal box") {
             const QString junk = dir_->filePath("junk.bmp");
             QFile file(junk);

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "cities/citylist.h"
-#include "platform/localefmt.h"
+#include "core/localefmt.h"
 #include "tests/cities/city_fixtures.h"
 #include "tests/support/scoped_tz.h"
 

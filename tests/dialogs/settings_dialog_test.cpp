@@ -20,13 +20,14 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "app/utils.h"
 #include "app/zn_main.h"
 #include "cities/citylist.h"
-#include "cities/displaylist.h"
-#include "cities/starterlists.h"
+#include "desktop/messagebox.h"
+#include "desktop/shell.h"
+#include "dialogs/model/starterlists.h"
 #include "dialogs/settings.h"
-#include "platform/messagebox.h"
+#include "settings/displaylist.h"
+#include "settings/settingsfile.h"
 #include "tools/bmpfile.h"
 
 using namespace zn;
@@ -630,7 +631,7 @@ private slots:
         QCOMPARE(written, (std::vector<std::string>{"Oslo, Norway", zurich.toStdString()}));
         WriteDisplayList(file_, "World Cities", written);
         TCitySlots citySlots;
-        zn::ResolveCityList(table_, file_, "World Cities", citySlots);
+        zn::ResolveCityList(table_, DisplayListReader(file_, "World Cities"), citySlots);
         QCOMPARE(citySlots[1].Name, QString::fromUtf8("Z\xC3\xBCrich"));
         QVERIFY(citySlots[2].Name.isEmpty());
     }

@@ -4,8 +4,8 @@
 
 #include <QFontMetrics>
 
+#include "core/localefmt.h"
 #include "map/shadow.h"
-#include "platform/localefmt.h"
 
 namespace zn {
 namespace {

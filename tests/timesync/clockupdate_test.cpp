@@ -12,9 +12,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/appsettings.h"
-#include "app/utils.h"
 #include "fakeserver.h"
+#include "settings/appsettings.h"
+#include "settings/settingsfile.h"
 #include "timesync/systemclock.h"
 
 namespace zn {

@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <iostream>
 
+#include "core/tickcount.h"
 #include "fakeserver.h"
-#include "platform/tickcount.h"
 
 namespace zn {
 namespace {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "platform/datetime.h"
+#include "core/datetime.h"
 
 namespace zn {
 namespace {

@@ -1,0 +1,33 @@
+// Date and time texts in the user's locale, for the program's date-time value:
+// the long time ("tt", with seconds), the long date ("dddddd"), the short time
+// ("t") and the short date and time together ("c").
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+#include "core/datetime.h"
+
+namespace zn {
+
+QDateTime ToQDateTime(TDateTime t);
+
+// The short time format of locale, in hours and minutes only: labels that are
+// redrawn once a minute would show seconds that stand still. Some locales (C
+// among them) carry seconds in their short format; those are dropped.
+QString ShortTimeFormat(const QLocale& locale);
+// format without its seconds field and the separator that leads up to it.
+QString WithoutSeconds(const QString& format);
+// The long time format of locale ("tt"), without the time zone that Qt's
+// format may carry, and its long date format ("dddddd").
+QString LongTimeFormat(const QLocale& locale);
+QString LongDateFormat(const QLocale& locale);
+
+QString FormatLongTime(TDateTime t);
+QString FormatLongDate(TDateTime t);
+QString FormatShortTime(TDateTime t);
+QString FormatShortDate(TDateTime t);
+QString FormatDateTimeShort(TDateTime t);
+
+}  // namespace zn

@@ -1,0 +1,47 @@
+#include "desktop/image.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace zn {
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
+
+void TImage::SetPicture(const QImage& picture) {
+    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_);
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    emit mouseDown(event);
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) emit clicked();
+}
+
+TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {}
+
+void TPaintBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    emit paint(painter);
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* event) {
+    emit mouseDown(event);
+}
+void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMove(event);
+}
+
+}  // namespace zn

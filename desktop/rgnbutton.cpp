@@ -1,0 +1,83 @@
+#include "desktop/rgnbutton.h"
+
+#include <QPainter>
+
+namespace zn {
+
+TEzRgnBtn::TEzRgnBtn(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+void TEzRgnBtn::SetPicIdle(const QImage& pic) {
+    idle_ = pic;
+    FitToPicture();
+}
+void TEzRgnBtn::SetPicUp(const QImage& pic) {
+    up_ = pic;
+    update();
+}
+void TEzRgnBtn::SetPicDown(const QImage& pic) {
+    down_ = pic;
+    update();
+}
+void TEzRgnBtn::SetPicDisabled(const QImage& pic) {
+    disabled_ = pic;
+    update();
+}
+void TEzRgnBtn::SetPaintMode(PaintMode mode) {
+    mode_ = mode;
+    update();
+}
+
+const QImage& TEzRgnBtn::CurrentPicture() const {
+    if (!isEnabled() && !disabled_.isNull()) return disabled_;
+    if (isDown() && !down_.isNull()) return down_;
+    if (hovered_ && !up_.isNull()) return up_;
+    return idle_;
+}
+
+QSize TEzRgnBtn::sizeHint() const {
+    return idle_.isNull() ? QSize(0, 0) : idle_.size();
+}
+
+void TEzRgnBtn::FitToPicture() {
+    if (!idle_.isNull()) resize(idle_.size());
+    update();
+}
+
+void TEzRgnBtn::paintEvent(QPaintEvent*) {
+    const QImage& pic = CurrentPicture();
+    if (pic.isNull()) return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, mode_ == PaintMode::Normal ? Opaque(pic) : Keyed(pic));
+}
+
+void TEzRgnBtn::enterEvent(QEnterEvent* event) {
+    hovered_ = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void TEzRgnBtn::leaveEvent(QEvent* event) {
+    hovered_ = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+QImage TEzRgnBtn::Opaque(const QImage& pic) {
+    return pic.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage TEzRgnBtn::Keyed(const QImage& pic) {
+    QImage out = pic.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = out.pixel(0, 0);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if (row[x] == key) row[x] = 0;
+    }
+    return out;
+}
+
+}  // namespace zn

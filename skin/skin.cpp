@@ -1,0 +1,157 @@
+#include "skin/skin.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <cstdlib>
+#include <vector>
+
+namespace zn {
+
+QRegion RegionFromBitmap(const QImage& bitmap, std::int64_t key, int ox, int oy) {
+    const QImage rgb = bitmap.convertToFormat(QImage::Format_RGB32);
+    const int w = rgb.width(), h = rgb.height();
+    if (w >= 1 && h >= 1 && key == kTopLeftKey) key = rgb.pixel(0, 0) & 0xFFFFFF;
+    const auto isKey = [key](QRgb pixel) { return std::int64_t(pixel & 0xFFFFFF) == key; };
+
+    // Each row is scanned into runs of non-key pixels. Rows with the same
+    // runs are stacked into one band, so the rectangles come out as the
+    // canonical banded set a region is made of, built in one pass instead of
+    // one union per rectangle.
+    std::vector<QRect> rects;
+    std::vector<std::pair<int, int>> bandRuns, rowRuns;  // [start, end) columns
+    int bandTop = 0;
+    const auto flushBand = [&](int bandBottom) {
+        for (const auto& [start, end] : bandRuns)
+            rects.emplace_back(ox + start, oy + bandTop, end - start, bandBottom - bandTop);
+    };
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        rowRuns.clear();
+        int x = 0;
+        while (x < w) {
+            while (x < w && isKey(row[x])) ++x;
+            const int start = x;
+            while (x < w && !isKey(row[x])) ++x;
+            if (start < w) rowRuns.emplace_back(start, x);
+        }
+        if (rowRuns != bandRuns) {
+            flushBand(y);
+            bandRuns.swap(rowRuns);
+            bandTop = y;
+        }
+    }
+    flushBand(h);
+
+    QRegion region;
+    if (!rects.empty()) region.setRects(rects.data(), int(rects.size()));
+    return region;
+}
+
+namespace {
+
+constexpr qsizetype kFileHeaderSize = 14;
+constexpr qsizetype kLayoutBytes = kFileHeaderSize + 40;  // the fields read below
+constexpr std::int64_t kPlainRows = 0;                    // BI_RGB
+constexpr std::int64_t kBitFields = 3;                    // BI_BITFIELDS: plain rows too
+
+std::uint32_t U32(QByteArrayView b, qsizetype at) {
+    const auto byte = [&](qsizetype i) { return std::uint32_t(std::uint8_t(b[at + i])); };
+    return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+}
+
+std::int32_t S32(QByteArrayView b, qsizetype at) {
+    return std::int32_t(U32(b, at));
+}
+
+int U16(QByteArrayView b, qsizetype at) {
+    return int(std::uint8_t(b[at])) | int(std::uint8_t(b[at + 1])) << 8;
+}
+
+}  // namespace
+
+std::optional<BitmapLayout> ReadBitmapLayout(QByteArrayView head) {
+    if (head.size() < kLayoutBytes || head[0] != 'B' || head[1] != 'M') return std::nullopt;
+    BitmapLayout l;
+    l.pixelOffset = U32(head, 10);
+    l.headerSize = U32(head, 14);
+    if (l.headerSize < 40) return std::nullopt;  // the old 12-byte header: no skin has one
+    l.width = S32(head, 18);
+    l.height = S32(head, 22);
+    l.planes = U16(head, 26);
+    l.bitsPerPixel = U16(head, 28);
+    l.compression = U32(head, 30);
+    return l;
+}
+
+bool RowsWithinFile(const BitmapLayout& l, std::int64_t fileSize) {
+    if (l.compression != kPlainRows && l.compression != kBitFields) return true;
+    // Every row is padded to a multiple of four bytes. Compared by division:
+    // a header's width and height may be anything.
+    const std::int64_t rowBytes = (std::abs(l.width) * l.bitsPerPixel + 31) / 32 * 4;
+    const std::int64_t room = fileSize - l.pixelOffset;
+    if (room < 0) return false;
+    return rowBytes == 0 || std::abs(l.height) <= room / rowBytes;
+}
+
+bool IsWholeSkinFile(QByteArrayView bytes) {
+    const std::int64_t size = bytes.size();
+    const std::optional<BitmapLayout> l = ReadBitmapLayout(bytes);
+    if (!IsSkinFileSize(size) || !l) return false;
+    const int depth = size == kSkinFileSize8Bit ? 8 : 24;
+    return l->width == kSkinWidth && std::abs(l->height) == kSkinHeight && l->planes == 1 &&
+           l->bitsPerPixel == depth && l->compression == kPlainRows &&
+           l->pixelOffset >= kFileHeaderSize + l->headerSize && RowsWithinFile(*l, size);
+}
+
+QImage ReadWholeSkin(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    // No more than the larger form: a longer file is refused unread.
+    QByteArray bytes = file.read(kSkinFileSize24Bit + 1);
+    if (!IsWholeSkinFile(bytes)) return {};
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "bmp");
+    const QImage picture = reader.read();
+    if (picture.size() != QSize(kSkinWidth, kSkinHeight)) return {};
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage BuiltInSkin() {
+    return QImage(QStringLiteral(":/zonaria/skin.bmp")).convertToFormat(QImage::Format_RGB32);
+}
+
+namespace {
+
+// Whether a file that is a bitmap has all of its rows: a cut one would show
+// its missing rows in the reader's fill. Other pictures pass.
+bool BitmapRowsComplete(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return true;  // the reader finds out
+    const std::optional<BitmapLayout> layout = ReadBitmapLayout(file.read(kLayoutBytes));
+    return !layout || RowsWithinFile(*layout, file.size());
+}
+
+}  // namespace
+
+QImage LoadSkinPicture(const QString& path, const QImage& builtIn) {
+    if (!BitmapRowsComplete(path)) return {};
+    QImageReader reader(path);
+    const QImage loaded = reader.read();
+    if (loaded.isNull()) return {};
+    QImage skin = builtIn.isNull() ? QImage(kSkinWidth, kSkinHeight, QImage::Format_RGB32)
+                                   : builtIn.convertToFormat(QImage::Format_RGB32);
+    if (builtIn.isNull()) skin.fill(Qt::black);
+    QPainter painter(&skin);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, loaded.convertToFormat(QImage::Format_RGB32));
+    return skin;
+}
+
+ButtonPictures CutButtonPictures(const QImage& skin, int firstCell, int size) {
+    const auto cell = [&](int k) { return skin.copy(k * kCellPitch, kStripTop, size, size); };
+    return {cell(firstCell), cell(firstCell + 1), cell(firstCell + 2)};
+}
+
+}  // namespace zn

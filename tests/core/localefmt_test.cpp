@@ -1,0 +1,53 @@
+#include "core/localefmt.h"
+
+#include <gtest/gtest.h>
+
+#include <QTime>
+
+namespace zn {
+namespace {
+
+// City labels are redrawn once a minute: their time shows hours and minutes.
+// The locales are Qt's own data, so the results do not depend on the
+// machine's installed locales.
+TEST(ShortTimeFormat, HoursAndMinutesOnly) {
+    struct Case {
+        QLocale locale;
+        const char* expected;  // the time 14:05:09 in the short format
+    };
+    const Case cases[] = {
+        {QLocale::c(), "14:05"},  // "HH:mm:ss" in Qt's data
+        {QLocale(QLocale::German, QLocale::Germany), "14:05"},
+        {QLocale(QLocale::English, QLocale::UnitedStates),
+         nullptr},  // "2:05 PM", spacing by version
+    };
+    const QTime t(14, 5, 9);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        const QString format = ShortTimeFormat(c.locale);
+        const QString text = c.locale.toString(t, format);
+        EXPECT_FALSE(format.contains(QLatin1Char('s'))) << format.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1String("09"))) << text.toStdString();
+        if (c.expected) {
+            EXPECT_EQ(text, QString::fromLatin1(c.expected));
+        } else {
+            EXPECT_EQ(format, c.locale.timeFormat(QLocale::ShortFormat));  // nothing to drop
+            EXPECT_TRUE(text.startsWith(QLatin1String("2:05"))) << text.toStdString();
+        }
+    }
+}
+
+TEST(WithoutSeconds, DropsTheFieldAndItsSeparator) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"HH:mm:ss", "HH:mm"},     {"h:mm:ss AP", "h:mm AP"},
+        {"HH.mm.ss.zzz", "HH.mm"}, {"H:mm:s", "H:mm"},
+        {"HH:mm", "HH:mm"},        {"'s' HH:mm", "'s' HH:mm"},  // a quoted s is text, not a field
+    };
+    for (const auto& [format, expected] : cases) {
+        EXPECT_EQ(WithoutSeconds(QString::fromLatin1(format)), QString::fromLatin1(expected))
+            << format;
+    }
+}
+
+}  // namespace
+}  // namespace zn

@@ -1,0 +1,78 @@
+#include "desktop/fittext.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QTime>
+
+#include "core/localefmt.h"
+#include "desktop/pixelfont.h"
+
+namespace zn {
+namespace {
+
+// The clock panel's font and the widths of its time and date labels.
+const QFont kPanelFont = PixelFont(QStringLiteral("Arial"), 11);
+constexpr int kTimeWidth = 64;
+constexpr int kDateWidth = 164;
+
+int Advance(const QFont& font, const QString& text) {
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+// Every long date of a year and every long time of a day, in languages with
+// long names, other scripts and right-to-left text, fits the panel's labels.
+// The locales are Qt's own data; none needs to be installed.
+TEST(FontToFit, EveryLongDateAndTimeFitsThePanel) {
+    const char* const locales[] = {"en_US", "en_GB", "de_DE", "fr_FR", "pt_BR",
+                                   "fi_FI", "ru_RU", "el_GR", "ja_JP", "zh_CN",
+                                   "ko_KR", "ar_EG", "he_IL", "th_TH", "ta_IN"};
+    int shrunk = 0;
+    for (const char* name : locales) {
+        SCOPED_TRACE(name);
+        const QLocale locale(QString::fromLatin1(name));
+        const QString dateFormat = LongDateFormat(locale), timeFormat = LongTimeFormat(locale);
+        for (QDate d(2026, 1, 1); d.year() == 2026; d = d.addDays(1)) {
+            const QString text = QLatin1Char(' ') + locale.toString(d, dateFormat);
+            const QFont font = FontToFit(kPanelFont, text, kDateWidth);
+            ASSERT_LE(Advance(font, text), kDateWidth) << text.toStdString();
+            if (font != kPanelFont) ++shrunk;
+        }
+        for (int second = 0; second < 24 * 3600; second += 599) {
+            const QString text = locale.toString(QTime(0, 0).addSecs(second), timeFormat);
+            ASSERT_LE(Advance(FontToFit(kPanelFont, text, kTimeWidth), text), kTimeWidth)
+                << text.toStdString();
+        }
+    }
+    EXPECT_GT(shrunk, 0);  // the table holds dates that need it
+}
+
+TEST(FontToFit, KeepsWhatFitsAndShrinksNoMoreThanNeeded) {
+    // Fits as designed: the very same font.
+    const QString fits = QStringLiteral(" Friday, May 1, 2026");
+    ASSERT_LE(Advance(kPanelFont, fits), kDateWidth);
+    EXPECT_EQ(FontToFit(kPanelFont, fits, kDateWidth), kPanelFont);
+
+    // A little too wide: condensed at the designed height, as wide as allowed.
+    const QString over = QStringLiteral(" Wednesday, September 30, 2026");
+    ASSERT_GT(Advance(kPanelFont, over), kDateWidth);  // Arial's metrics
+    const QFont condensed = FontToFit(kPanelFont, over, kDateWidth);
+    EXPECT_EQ(condensed.pixelSize(), 11);
+    EXPECT_LT(condensed.stretch(), 100);
+    EXPECT_GE(condensed.stretch(), 80);
+    QFont wider = condensed;
+    wider.setStretch(condensed.stretch() + 1);
+    EXPECT_GT(Advance(wider, over), kDateWidth);
+
+    // Far too wide: smaller as well, and still whole.
+    const QString far = over.repeated(2);
+    const QFont smaller = FontToFit(kPanelFont, far, kDateWidth);
+    EXPECT_LT(smaller.pixelSize(), 11);
+    EXPECT_LE(Advance(smaller, far), kDateWidth);
+    EXPECT_EQ(smaller.family(), kPanelFont.family());
+}
+
+}  // namespace
+}  // namespace zn
