@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 
 namespace zn {
 
@@ -23,10 +22,6 @@ void SetShellOpenHandler(std::function<bool(const QUrl&)> handler);
 
 // The folder of the system's tools, without a trailing separator.
 std::string SystemDirectory();
-
-// Size in bytes of the first regular file that path names; the last path
-// component may hold the wildcards * and ?. 0 when nothing matches.
-std::int64_t FileSizeOf(const std::string& path);
 
 // Whether `path` names a regular file (through any symbolic link).
 bool IsRegularFile(const std::string& path);

@@ -15,30 +15,31 @@ void PutFile(const QString& path, int size) {
     f.write(QByteArray(size, 'x'));
 }
 
-TEST(FileSizeOf, PlainNamesWildcardsAndFolders) {
+// The skin chooser and the help measure and test the exact file named: a
+// Linux name may hold * and ?, which match nothing else here.
+TEST(FileChecks, ExactNamesFoldersAndLinks) {
     QTemporaryDir dir;
     const std::string base = dir.path().toStdString() + "/";
     PutFile(dir.filePath("b.bmp"), 300914);
-    PutFile(dir.filePath("c.bmp"), 7);
-    PutFile(dir.filePath("[x].bmp"), 5);
-    QDir(dir.path()).mkdir("a.bmp");  // a folder never matches
+    PutFile(dir.filePath("*.bmp"), 7);
+    PutFile(dir.filePath("?.bmp"), 5);
+    QDir(dir.path()).mkdir("a.bmp");
+    ASSERT_TRUE(QFile::link(dir.filePath("b.bmp"), dir.filePath("link.bmp")));
+    ASSERT_TRUE(QFile::link(dir.filePath("gone.bmp"), dir.filePath("dangling.bmp")));
 
     struct Case {
         std::string path;
-        std::int64_t size;
+        std::int64_t size;  // 0: no regular file
     };
     const Case cases[] = {
-        {base + "b.bmp", 300914},
-        {base + "missing.bmp", 0},
-        {base + "a.bmp", 0},
-        {base + "*.bmp", 5},  // "[x].bmp" sorts first; brackets are literal
-        {base + "?.bmp", 300914},
-        {base + "c.*", 7},
-        {base + "*.png", 0},
-        {base + "[x].bmp", 5},
-        {"", 0},
+        {base + "b.bmp", 300914},    {base + "*.bmp", 7},        {base + "?.bmp", 5},
+        {base + "c.*", 0},           {base + "missing.bmp", 0},  {base + "a.bmp", 0},
+        {base + "link.bmp", 300914}, {base + "dangling.bmp", 0}, {"", 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(FileSizeOf(c.path), c.size) << c.path;
+    for (const Case& c : cases) {
+        EXPECT_EQ(ExactFileSize(c.path), c.size) << c.path;
+        EXPECT_EQ(IsRegularFile(c.path), c.size > 0) << c.path;
+    }
 }
 
 TEST(ShellOpen, FilesBecomeFileUrlsAndAddressesStay) {
