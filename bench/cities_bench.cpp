@@ -13,6 +13,7 @@
 #include "dialogs/model/starterlists.h"
 #include "map/mapdraw.h"
 #include "settings/displaylist.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -67,14 +68,10 @@ BENCHMARK(BM_CityLocalTimeZoneEveryCallElsewhere);
 // A settings file whose World list holds 31 built-in labels, every fourth row
 // from the end, so that matches lie all over the table.
 struct ListFile {
-    std::filesystem::path dir;
-    std::string settings;
+    zn::test::TempFolder dir;
+    std::string settings = dir.File("zonaria.ini");
 
     explicit ListFile(const zn::CityTable& table) {
-        dir = std::filesystem::temp_directory_path() /
-              ("zn_cities_bench_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        settings = (dir / "zonaria.ini").string();
         std::ofstream out(settings, std::ios::binary);
         out << "[MainWin]\r\nLeft=100\r\nTop=100\r\n[Display]\r\nMapView=0\r\n[World Cities]\r\n";
         for (int n = 1; n <= 31; ++n)
@@ -83,7 +80,6 @@ struct ListFile {
                 << "\r\n";
         out << "City 32=\r\n[EU Cities]\r\nCity 1=Paris, France\r\n";
     }
-    ~ListFile() { std::filesystem::remove_all(dir); }
 };
 
 // A display list of 31 entries resolved against the 134 built-in rows as the

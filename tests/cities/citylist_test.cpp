@@ -10,6 +10,7 @@
 
 #include "cities/localtime.h"
 #include "tests/cities/city_fixtures.h"
+#include "tests/support/temp_folder.h"
 
 namespace zn {
 namespace {
@@ -26,18 +27,11 @@ std::string FileRow(const char* label, const char* offset, int lonEast, int lat,
 
 class ResolveCityListFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zn_citylist_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    test::TempFolder temp_;
+    fs::path dir_ = temp_.Path();
     void Write(const std::string& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
-    fs::path dir_;
 };
 
 // A display list of `labels`, entry n being labels[n - 1], then "".

@@ -12,6 +12,7 @@
 
 #include "cities/citylist.h"
 #include "tests/cities/city_fixtures.h"
+#include "tests/support/temp_folder.h"
 
 namespace zn {
 namespace {
@@ -270,20 +271,12 @@ TEST(CityFileLines, AnyLineEndEndsARow) {
 
 class CityFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zn_cities_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        path_ = QString::fromStdString((dir_ / "cities.dat").string());
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    test::TempFolder temp_;
+    fs::path dir_ = temp_.Path();
+    QString path_ = QString::fromStdString(temp_.File("cities.dat"));
     void Put(const std::string& bytes) {
         std::ofstream(path_.toStdString(), std::ios::binary | std::ios::trunc) << bytes;
     }
-    fs::path dir_;
-    QString path_;
 };
 
 TEST_F(CityFile, ReplacesEveryRowInFileOrder) {

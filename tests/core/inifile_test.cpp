@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
+
 namespace zn::ini {
 namespace {
 
@@ -38,18 +40,10 @@ std::string Tree(const fs::path& root) {
 
 class IniFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zn_ini_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        path_ = (dir_ / "zonaria.ini").string();
-    }
-    void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir_);
-    }
+    test::TempFolder temp_;
+    fs::path dir_ = temp_.Path();
+    std::string path_ = temp_.File("zonaria.ini");
+
     void Put(const std::string& content) {
         std::ofstream(path_, std::ios::binary | std::ios::trunc) << content;
     }
@@ -59,8 +53,6 @@ protected:
         ss << in.rdbuf();
         return ss.str();
     }
-    fs::path dir_;
-    std::string path_;
 };
 
 TEST_F(IniFile, ReadsByTheFileFormatRules) {

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "core/numbers.h"
+#include "tests/support/temp_folder.h"
 
 namespace zn {
 namespace {
@@ -89,14 +90,9 @@ TEST(SettingRules, LastUpdateFormat) {
 
 class SettingsFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        path_ = (fs::temp_directory_path() / ("zn_settings_" + std::to_string(::getpid()) + ".ini"))
-                    .string();
-        fs::remove(path_);
-    }
-    void TearDown() override { fs::remove(path_); }
     void Put(const std::string& s) { std::ofstream(path_, std::ios::binary) << s; }
-    std::string path_;
+    test::TempFolder temp_;
+    std::string path_ = temp_.File("zonaria.ini");
 };
 
 TEST_F(SettingsFile, NoFileGivesEveryDefault) {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/temp_folder.h"
+
 namespace zn {
 namespace {
 
@@ -25,9 +27,8 @@ TEST(SplitCommandLine, WordsAndQuotes) {
 }
 
 TEST(RunHiddenAndWait, StartsByPathWaitsAndGivesTheExitCode) {
-    const fs::path marker =
-        fs::temp_directory_path() / ("zn_spawn_marker_" + std::to_string(::getpid()));
-    fs::remove(marker);
+    const test::TempFolder temp;
+    const fs::path marker = temp.Path() / "spawn_marker";
     struct Case {
         std::string commandLine;
         ProcessResult expected;
@@ -56,15 +57,13 @@ TEST(RunHiddenAndWait, StartsByPathWaitsAndGivesTheExitCode) {
 }
 
 TEST(W32tmPath, IsTheToolWhenItExists) {
-    const fs::path dir = fs::temp_directory_path() / ("zn_sysdir_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const test::TempFolder temp;
+    const fs::path& dir = temp.Path();
     EXPECT_EQ(W32tmPath(dir.string()), "");
     std::ofstream(dir / "chronyc") << "";  // never run
     EXPECT_EQ(W32tmPath(dir.string()), (dir / "chronyc").string());
     EXPECT_EQ(SplitCommandLine(TimeServiceCommandLine((dir / "chronyc").string())),
               (std::vector<std::string>{(dir / "chronyc").string(), "makestep"}));
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <map>
 
+#include "tests/support/temp_folder.h"
+
 namespace zn {
 namespace {
 
@@ -28,17 +30,10 @@ constexpr const char* kPppDown = "0x1090";
 class DialupFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zn_ras_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
         fs::create_directories(dir_ / "net");
         fs::create_directories(dir_ / "devices");
     }
-    void TearDown() override {
-        UnloadRasLibrary();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { UnloadRasLibrary(); }
     std::string Build(const std::vector<Interface>& interfaces) {
         for (const Interface& i : interfaces) {
             const fs::path device = dir_ / "devices" / i.name;
@@ -49,7 +44,8 @@ protected:
         }
         return (dir_ / "net").string();
     }
-    fs::path dir_;
+    test::TempFolder temp_;
+    fs::path dir_ = temp_.Path();
 };
 
 const Interface kLoopback{"lo", "772", "0x9"};
