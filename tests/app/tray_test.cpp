@@ -5,7 +5,6 @@
 // they open.
 #include <QAction>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 
 #include "app/utils.h"
 #include "app/zn_main.h"
+#include "dialogs/fontdialog.h"
 #include "dialogs/uCalendar.h"
 #include "platform/localefmt.h"
 #include "platform/messagebox.h"
@@ -522,7 +522,7 @@ private slots:
         } else if (window == "skin chooser") {
             fromSettings(&TznSettings::btnSkin, static_cast<QFileDialog*>(nullptr));
         } else if (window == "font dialog") {
-            fromSettings(&TznSettings::btnMapFont, static_cast<QFontDialog*>(nullptr));
+            fromSettings(&TznSettings::btnMapFont, static_cast<TFontDialog*>(nullptr));
         } else if (window == "skin refusal box") {
             const QString junk = dir_->filePath("junk.bmp");
             QFile file(junk);

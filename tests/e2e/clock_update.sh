@@ -28,9 +28,8 @@ if time_service_up; then
     wait_shown
     click_set_clock
     answer_box
-    expect_log "  Unable to update system clock"
+    expect_log "  Unable to update system clock  (no right to set the clock)"
     log="$(ini_get Clock Log)"
-    [[ "$log" == *"  Unable to update system clock  (no right to set the clock)" ]] || fail "Log is '$log'"
     [ -n "$(ini_get Clock 'Last update')" ] || fail "no Last update"
     pass "real server: $log"
     kill "$ZN_PID"; wait "$ZN_PID" 2>/dev/null || true

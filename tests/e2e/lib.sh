@@ -67,12 +67,14 @@ wait_for() {
     return 1
 }
 
-# Starts Xvfb on a free display and exports DISPLAY.
+# Starts Xvfb on a free display and exports DISPLAY. -noreset: by default the
+# server resets when its last client leaves, and a program started during the
+# reset (a restart within a test) cannot connect.
 start_display() {
     require_tools Xvfb xdotool xwininfo import convert setpriv "$@"
     local fifo="$E2E_TMP/displayfd"
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
     E2E_PIDS+=($!)
     local n
     read -r n <"$fifo"
