@@ -94,7 +94,7 @@ private:
         host_ = host.get();
         host_->available = hostAvailable_;
         w->SysTrayIcon->SetHost(std::move(host));
-        w->SetClock([this] { return now_; });
+        w->SetClock([this] { return ZonedTime{now_, 0}; });
         shownAtStart_ = w->SysTrayIcon->Startup();
         w->FormCreate();
         if (shownAtStart_) w->show();
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(w->isVisible(), !inTray);
         QCOMPARE(w->WindowState == TWindowState::wsMinimized, inTray);
         QCOMPARE(Caption(*w), inTray ? QString("Restore") : QString("Minimize"));
-        QCOMPARE(w->TrayMode, trayMode);
+        QCOMPARE(w->Settings.TrayMode, trayMode);
         QCOMPARE(w->SysTrayIcon->IconVisible(), trayMode);
         QCOMPARE(host_->iconShown, trayMode);
         QCOMPARE(w->SysTrayIcon->MinimizeToTray(), trayMode);
@@ -371,7 +371,7 @@ private slots:
     void trayModeSwitching() {
         auto w = Start();
         w->SetTrayMode(true);
-        QVERIFY(w->TrayMode);
+        QVERIFY(w->Settings.TrayMode);
         QVERIFY(host_->iconShown);
         QVERIFY(w->SysTrayIcon->MinimizeToTray());
         w->TimerTick();
@@ -576,7 +576,7 @@ private slots:
         QVERIFY(!w->znSettings);
         QCOMPARE(w->findChildren<TznSettings*>().size(), 0);
         QCOMPARE(w->BoxOwner(), w.get());
-        QCOMPARE(w->MapView, 0);
+        QCOMPARE(w->Settings.MapView, 0);
         QCOMPARE(Get("Display", "Map view"), std::string("<missing>"));
         QVERIFY(!w->TickTimer->Active());
         QCOMPARE(Get("MainWin", "Minimized"), std::string("0"));
@@ -610,7 +610,7 @@ private slots:
         QVERIFY(both);
         QVERIFY(!w->znCalendar);
         QVERIFY(!w->znSettings);
-        QCOMPARE(w->MapView, 4);
+        QCOMPARE(w->Settings.MapView, 4);
         QCOMPARE(Get("Display", "Map view"), std::string("4"));
         QCOMPARE(w->TickTimer->Active(), !unload);
     }

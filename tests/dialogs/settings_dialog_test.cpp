@@ -682,7 +682,9 @@ private slots:
         WriteSetting(values.SettingsFile, "Clock", "Update type", "0");
         WriteSetting(values.SettingsFile, "USA Cities", "City 1", "");
         TznMain w(values);
-        w.SetClock([] { return EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0); });
+        w.SetClock([] {
+            return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0), 0};
+        });
         w.FormCreate();
         QVERIFY(w.ibSetClock->isHidden());
         WhenModal([](TznSettings* d) {
@@ -697,9 +699,9 @@ private slots:
             d->btnOK->click();
         });
         w.ibSettings->click();
-        QCOMPARE(w.MapView, 4);
-        QCOMPARE(w.CityListSection, std::string("USA Cities"));
-        QCOMPARE(w.UpdateInterval, 12);
+        QCOMPARE(w.Settings.MapView, 4);
+        QCOMPARE(w.Settings.CityListSection, std::string("USA Cities"));
+        QCOMPARE(w.Settings.UpdateInterval, 12);
         QCOMPARE(w.CitySlots[0].Name, QString("Minneapolis"));
         QVERIFY(!w.ibSetClock->isHidden());
         const auto get = [&](const char* s, const char* k) {
@@ -716,7 +718,9 @@ private slots:
     void cancelChangesNothingButTheChosenSkin() {
         ProcessValues values = MakeProcessValues(dir_->path().toStdString());
         TznMain w(values);
-        w.SetClock([] { return EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0); });
+        w.SetClock([] {
+            return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0), 0};
+        });
         w.FormCreate();
         const QRegion oldShape = w.mask();
         // A skin whose outline is a plain rectangle inset by 10 pixels.
@@ -734,12 +738,12 @@ private slots:
             d->btnCancel->click();
         });
         w.ibSettingsClick();
-        QCOMPARE(w.MapView, 0);
-        QCOMPARE(w.CityListSection, std::string("World Cities"));
+        QCOMPARE(w.Settings.MapView, 0);
+        QCOMPARE(w.Settings.CityListSection, std::string("World Cities"));
         QCOMPARE(ReadSetting(values.SettingsFile, "Display", "Map view", "<missing>"),
                  std::string("<missing>"));
         // The skin is in use, saved, and has brought its outline.
-        QCOMPARE(w.SkinFile, skinPath.toStdString());
+        QCOMPARE(w.Settings.SkinFile, skinPath.toStdString());
         QCOMPARE(ReadSetting(values.SettingsFile, "MainWin", "Skin", ""), skinPath.toStdString());
         QCOMPARE(w.Window->Picture().pixel(100, 100), qRgb(200, 40, 40));
         QVERIFY(w.mask() != oldShape);
