@@ -74,6 +74,26 @@ bool ClickReaches(QWidget* top) {
     return counter.presses > 0;
 }
 
+// Closes every modal window still open when it goes, if a check of the
+// running test has failed by then: a failed check returns early (QVERIFY
+// returns) and leaves unanswered the windows it was to answer.
+class CloseModalWindowsOnFailure {
+public:
+    CloseModalWindowsOnFailure() = default;
+    ~CloseModalWindowsOnFailure() {
+        if (!QTest::currentTestFailed()) return;
+        while (QWidget* modal = QApplication::activeModalWidget()) {
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+            if (modal->isVisible()) break;  // would not close: do not spin
+        }
+    }
+    CloseModalWindowsOnFailure(const CloseModalWindowsOnFailure&) = delete;
+    CloseModalWindowsOnFailure& operator=(const CloseModalWindowsOnFailure&) = delete;
+};
+
 }  // namespace
 
 class TrayTest : public QObject {
@@ -117,7 +137,9 @@ private:
     }
 
     // Runs act once on the first modal window of type T to open, from inside
-    // that window's own loop.
+    // that window's own loop. The window may stay open after act (later steps
+    // answer it), unless a check in act failed: then every modal window is
+    // closed, so that the test ends instead of waiting on them.
     template <typename T>
     void WhenOpens(std::function<void(T*)> act) {
         auto* poll = new QTimer(this);
@@ -126,6 +148,7 @@ private:
             if (!window) return;
             poll->stop();
             poll->deleteLater();
+            const CloseModalWindowsOnFailure guard;
             act(window);
         });
         poll->start(10);

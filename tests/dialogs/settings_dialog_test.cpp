@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -56,10 +57,34 @@ void PutBytes(const QString& path, const QByteArray& bytes) {
     QVERIFY(tools::WriteFileBytes(path, bytes));
 }
 
-// Runs `act` on the modal dialog once it is shown.
+// Closes the modal window it was given, when that is still open as the guard
+// goes: a check that fails inside a modal window's loop returns early
+// (QVERIFY returns), and the window must not stay open waiting for an answer
+// that never comes. A window already answered (hidden) keeps its answer.
+class CloseWhenDone {
+public:
+    explicit CloseWhenDone(QWidget* window) : window_(window) {}
+    ~CloseWhenDone() {
+        if (!window_ || !window_->isVisible()) return;
+        if (auto* dialog = qobject_cast<QDialog*>(window_.data()))
+            dialog->reject();
+        else
+            window_->close();
+    }
+    CloseWhenDone(const CloseWhenDone&) = delete;
+    CloseWhenDone& operator=(const CloseWhenDone&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+};
+
+// Runs `act` on the modal dialog once it is shown; the dialog is closed
+// afterwards, whatever `act` did.
 void WhenModal(std::function<void(TznSettings*)> act) {
     QTimer::singleShot(0, [act] {
-        auto* d = qobject_cast<TznSettings*>(QApplication::activeModalWidget());
+        QWidget* modal = QApplication::activeModalWidget();
+        const CloseWhenDone close(modal);
+        auto* d = qobject_cast<TznSettings*>(modal);
         QVERIFY(d);
         act(d);
     });
