@@ -1,12 +1,15 @@
 #include "timesync/clockupdate.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QLocale>
 #include <QTimer>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "fakeserver.h"
 #include "timesync/systemclock.h"
@@ -261,6 +264,47 @@ TEST_F(ClockUpdate, ReportsEachOutcome) {
         }
         pcLocal_ = before;
     }
+}
+
+// The time-service tool is started through the clock driver alone: the real
+// one runs it, the refusing one (the main window's default) starts nothing
+// and the attempt fails. The "tool" here only leaves a mark.
+TEST_F(ClockUpdate, OnlyTheRealDriverStartsTheTimeServiceTool) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("zn_time_service_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path tool = dir / "tool", mark = dir / "ran";
+    std::ofstream(tool) << "#!/bin/sh\necho \"$1\" > '" << mark.string() << "'\n";
+    fs::permissions(tool, fs::perms::owner_all);
+    w32tmPath_ = tool.string();
+    struct Case {
+        const char* name;
+        SystemClock* driver;
+        bool runs;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"real driver", &RealSystemClock(), true,
+         "Clock updated using Windows Time Service Check Control Panel, Date and Time for status "
+         "report"},
+        {"refusing driver", &RefusingSystemClock(), false, "Windows Time Service failed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(mark);
+        messages_.clear();
+        ClockUpdateSeams seams = Seams();
+        seams.systemClock = c.driver;
+        ClockUpdater updater(std::move(seams), 0);
+
+        updater.UpdateClock("Windows Time Service", true);
+
+        EXPECT_EQ(fs::exists(mark), c.runs);
+        ASSERT_EQ(messages_.size(), 1u);
+        EXPECT_EQ(messages_[0].text, c.message);
+    }
+    fs::remove_all(dir);
 }
 
 // Two clicks within one tick: one attempt, one message box.
