@@ -19,7 +19,9 @@ struct Window {
     QTemporaryDir dir;
     TznMain main{MakeProcessValues(dir.path().toStdString())};
     Window() {
-        main.SetClock([] { return EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 250); });
+        main.SetClock([] {
+            return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 250), 0};
+        });
         main.SysTrayIcon->SetHost(std::make_unique<bench::IdleTrayHost>());
         main.FormCreate();
         main.TimerTick();
@@ -84,8 +86,8 @@ void BM_ApplyEverythingChanged(benchmark::State& state) {
     };
     int k = 0;
     for (auto _ : state) {
-        const int mapView = w.main.MapView;
-        const bool trayMode = w.main.TrayMode;
+        const int mapView = w.main.Settings.MapView;
+        const bool trayMode = w.main.Settings.TrayMode;
         w.main.ApplySettingsDialog(choices[k], mapView, trayMode);
         k ^= 1;
     }

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/appsettings.h"
-#include "app/utils.h"
 #include "platform/localefmt.h"
 #include "timesync/systemclock.h"
 #include "timesync/timeservers.h"
@@ -60,8 +58,9 @@ void ClockUpdater::UpdateClock(const std::string& server, bool interactive) {
 ClockUpdater::Outcome ClockUpdater::UseTimeService(const std::string& server) {
     const TDateTime now = seams_.pcClock().local;
     // With no tool there is nothing to start, whatever the command line.
-    const bool started = !seams_.w32tmPath.empty() &&
-                         seams_.runHiddenAndWait(TimeServiceCommandLine(seams_.w32tmPath)).started;
+    const bool started =
+        !seams_.w32tmPath.empty() && seams_.systemClock &&
+        seams_.systemClock->RunTimeService(TimeServiceCommandLine(seams_.w32tmPath)).started;
     if (!started) return {server + " failed", now, MessageIcon::Exclamation};
     return {
         "Clock updated using " + server + " Check Control Panel, Date and Time for status report",
@@ -92,10 +91,9 @@ ClockUpdater::Outcome ClockUpdater::UseTimeServer(const std::string& server) {
 }
 
 void ClockUpdater::Report(const Outcome& outcome) {
-    WriteSetting(seams_.settingsFile, kClockSection, "Log",
-                 FormatStatusLine(outcome.reportTime, outcome.message, outcome.reason));
-    WriteSetting(seams_.settingsFile, kClockSection, "Last update",
-                 FormatLastUpdate(outcome.reportTime));
+    if (seams_.report)
+        seams_.report(FormatStatusLine(outcome.reportTime, outcome.message, outcome.reason),
+                      outcome.reportTime);
 }
 
 void ClockUpdater::CheckUpdateSchedule(const std::string& timeServer, int updateType,

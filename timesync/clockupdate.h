@@ -1,7 +1,8 @@
 // The clock update: one attempt to set the PC's clock from a time server or
-// through the system's time service, reported in the settings file ("Log",
-// "Last update") and, when the user asked for it, in a message box; and the
-// schedule that starts automatic attempts from the one-second tick.
+// through the system's time service, reported to the caller (a status line and
+// the attempt's time, which the main window keeps in the settings file) and,
+// when the user asked for it, in a message box; and the schedule that starts
+// automatic attempts from the one-second tick.
 #pragma once
 
 #include <algorithm>
@@ -24,15 +25,17 @@ enum class MessageIcon : unsigned { Information = 0x40, Exclamation = 0x30 };
 // Everything an attempt reaches outside itself; the main window fills it in,
 // tests replace each piece.
 struct ClockUpdateSeams {
-    std::string settingsFile;
     std::string w32tmPath;                            // empty: no time-service tool
     std::function<TDateTime()> currentTime;           // the tick's CurrentTime
     std::function<ZonedTime()> pcClock = PcClockNow;  // the PC's clock now
     // The server's time, its count read in the era nearest the given reading
     // of the PC's clock (seconds since 1970 UTC).
     std::function<ServerTime(const std::string&, std::int64_t)> getServerTime = GetServerTime;
-    SystemClock* systemClock = nullptr;  // nullptr: the clock cannot be set
-    std::function<ProcessResult(const std::string&)> runHiddenAndWait = RunHiddenAndWait;
+    // Sets the clock and runs the time-service tool; nullptr: neither can be done.
+    SystemClock* systemClock = nullptr;
+    // Every attempt's end: its status line (FormatStatusLine) and the time it
+    // reports, the one "Last update" takes.
+    std::function<void(const std::string& logLine, TDateTime lastUpdate)> report;
     std::function<void(const std::string&, MessageIcon)> showMessage;  // title "Zonaria", OK
     std::function<void(bool)> setBusyCursor;  // true: hourglass; false: back to the default
 };
@@ -53,9 +56,10 @@ public:
     void CheckUpdateSchedule(const std::string& timeServer, int updateType, int updateInterval,
                              const std::function<bool()>& isDialupActive);
 
-    // When the last attempt began: read from the settings file at start-up,
-    // moved to CurrentTime by every attempt that passes the guard, and back to
-    // the server's time when the attempt set the clock back before it.
+    // When the last attempt began: as given at construction (start-up reads
+    // it from the settings file), moved to CurrentTime by every attempt that
+    // passes the guard, and back to the server's time when the attempt set the
+    // clock back before it.
     TDateTime LastUpdate() const { return lastUpdate_; }
     void SetLastUpdate(TDateTime t) { lastUpdate_ = t; }
     bool Running() const { return running_; }

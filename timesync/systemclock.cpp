@@ -12,12 +12,31 @@ public:
         if (::clock_settime(CLOCK_REALTIME, &utc) == 0) return {};
         return {errno, std::generic_category()};
     }
+    ProcessResult RunTimeService(const std::string& commandLine) override {
+        return RunHiddenAndWait(commandLine);
+    }
+};
+
+class RefusingClock final : public SystemClock {
+public:
+    std::error_code SetTime(const timespec&) override {
+        return std::make_error_code(std::errc::operation_not_supported);
+    }
 };
 
 }  // namespace
 
+ProcessResult SystemClock::RunTimeService(const std::string&) {
+    return {};
+}
+
 SystemClock& RealSystemClock() {
     static RealClock clock;
+    return clock;
+}
+
+SystemClock& RefusingSystemClock() {
+    static RefusingClock clock;
     return clock;
 }
 

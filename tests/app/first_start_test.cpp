@@ -48,7 +48,7 @@ private:
 
     std::unique_ptr<TznMain> Start(const ProcessValues& values) {
         auto w = std::make_unique<TznMain>(values);
-        w->SetClock([this] { return now_; });
+        w->SetClock([this] { return ZonedTime{now_, 0}; });
         w->FormCreate();
         return w;
     }
@@ -62,7 +62,7 @@ private slots:
         for (int view : {0, 3, 4}) {
             QVERIFY(WriteSetting(values.SettingsFile, "Display", "Map view", std::to_string(view)));
             auto w = Start(values);
-            const std::vector<std::string>& starter = StarterList(w->CityListSection);
+            const std::vector<std::string>& starter = StarterList(w->Settings.CityListSection);
             for (std::size_t i = 0; i < starter.size(); ++i)
                 QCOMPARE(w->CitySlots[i].Name.toStdString(), NameOf(starter[i]));
             QVERIFY(w->CitySlots[starter.size()].Name.isEmpty());
@@ -199,7 +199,7 @@ private slots:
         auto w = Start(values);
         w->show();
         QVERIFY(w->MapReady);
-        QCOMPARE(w->MapView, 0);
+        QCOMPARE(w->Settings.MapView, 0);
         if (ini.isEmpty()) {
             QCOMPARE(w->pos(), QPoint(0, 0));
             QCOMPARE(w->CitySlots[0].Name.toStdString(), NameOf(StarterList("World Cities")[0]));

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -60,10 +61,34 @@ void PutBytes(const QString& path, const QByteArray& bytes) {
     QVERIFY(tools::WriteFileBytes(path, bytes));
 }
 
-// Runs `act` on the modal dialog once it is shown.
+// Closes the modal window it was given, when that is still open as the guard
+// goes: a check that fails inside a modal window's loop returns early
+// (QVERIFY returns), and the window must not stay open waiting for an answer
+// that never comes. A window already answered (hidden) keeps its answer.
+class CloseWhenDone {
+public:
+    explicit CloseWhenDone(QWidget* window) : window_(window) {}
+    ~CloseWhenDone() {
+        if (!window_ || !window_->isVisible()) return;
+        if (auto* dialog = qobject_cast<QDialog*>(window_.data()))
+            dialog->reject();
+        else
+            window_->close();
+    }
+    CloseWhenDone(const CloseWhenDone&) = delete;
+    CloseWhenDone& operator=(const CloseWhenDone&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+};
+
+// Runs `act` on the modal dialog once it is shown; the dialog is closed
+// afterwards, whatever `act` did.
 void WhenModal(std::function<void(TznSettings*)> act) {
     QTimer::singleShot(0, [act] {
-        auto* d = qobject_cast<TznSettings*>(QApplication::activeModalWidget());
+        QWidget* modal = QApplication::activeModalWidget();
+        const CloseWhenDone close(modal);
+        auto* d = qobject_cast<TznSettings*>(modal);
         QVERIFY(d);
         act(d);
     });
@@ -1014,7 +1039,9 @@ private slots:
         WriteSetting(values.SettingsFile, "Clock", "Update type", "0");
         WriteSetting(values.SettingsFile, "USA Cities", "City 1", "");
         TznMain w(values);
-        w.SetClock([] { return EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0); });
+        w.SetClock([] {
+            return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0), 0};
+        });
         w.FormCreate();
         QVERIFY(w.ibSetClock->isHidden());
         WhenModal([](TznSettings* d) {
@@ -1029,9 +1056,9 @@ private slots:
             d->btnOK->click();
         });
         w.ibSettings->click();
-        QCOMPARE(w.MapView, 4);
-        QCOMPARE(w.CityListSection, std::string("USA Cities"));
-        QCOMPARE(w.UpdateInterval, 12);
+        QCOMPARE(w.Settings.MapView, 4);
+        QCOMPARE(w.Settings.CityListSection, std::string("USA Cities"));
+        QCOMPARE(w.Settings.UpdateInterval, 12);
         QCOMPARE(w.CitySlots[0].Name, QString("Minneapolis"));
         QVERIFY(!w.ibSetClock->isHidden());
         const auto get = [&](const char* s, const char* k) {
@@ -1099,7 +1126,9 @@ private slots:
     void cancelChangesNothingButTheChosenSkin() {
         ProcessValues values = MakeProcessValues(dir_->path().toStdString());
         TznMain w(values);
-        w.SetClock([] { return EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0); });
+        w.SetClock([] {
+            return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0), 0};
+        });
         w.FormCreate();
         const QRegion oldShape = w.mask();
         // A skin whose outline is a plain rectangle inset by 10 pixels.
@@ -1117,12 +1146,12 @@ private slots:
             d->btnCancel->click();
         });
         w.ibSettingsClick();
-        QCOMPARE(w.MapView, 0);
-        QCOMPARE(w.CityListSection, std::string("World Cities"));
+        QCOMPARE(w.Settings.MapView, 0);
+        QCOMPARE(w.Settings.CityListSection, std::string("World Cities"));
         QCOMPARE(ReadSetting(values.SettingsFile, "Display", "Map view", "<missing>"),
                  std::string("<missing>"));
         // The skin is in use, saved, and has brought its outline.
-        QCOMPARE(w.SkinFile, skinPath.toStdString());
+        QCOMPARE(w.Settings.SkinFile, skinPath.toStdString());
         QCOMPARE(ReadSetting(values.SettingsFile, "MainWin", "Skin", ""), skinPath.toStdString());
         QCOMPARE(w.Window->Picture().pixel(100, 100), qRgb(200, 40, 40));
         QVERIFY(w.mask() != oldShape);
