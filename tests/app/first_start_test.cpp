@@ -157,11 +157,11 @@ private slots:
         QCOMPARE(::stat((root + "/home/.config/zonaria").toLocal8Bit().constData(), &st), 0);
         QCOMPARE(st.st_mode & 07777, 0700u);
         auto w = Start(values);
-        QCOMPARE(w->MapView, 3);
-        QCOMPARE(w->LabelFontName, std::string("Arial"));
-        QCOMPARE(w->ShowShadow, false);
-        QCOMPARE(w->TimeServer, std::string("127.0.0.1"));
-        QCOMPARE(w->UpdateType, 2);
+        QCOMPARE(w->Settings.MapView, 3);
+        QCOMPARE(w->Settings.LabelFontName, std::string("Arial"));
+        QCOMPARE(w->Settings.ShowShadow, false);
+        QCOMPARE(w->Settings.TimeServer, std::string("127.0.0.1"));
+        QCOMPARE(w->Settings.UpdateType, 2);
         QCOMPARE(w->CitySlots[0].Name, QStringLiteral("Baghdad"));
         QCOMPARE(w->CitySlots[1].Name, QStringLiteral("London"));
     }

@@ -371,7 +371,9 @@ private slots:
         // The main window's dialog opens over it.
         ProcessValues values = MakeProcessValues(dir_->path().toStdString());
         TznMain w(values);
-        w.SetClock([] { return EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0); });
+        w.SetClock([] {
+            return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0), 0};
+        });
         w.FormCreate();
         w.show();
         w.move(120, 160);
@@ -811,7 +813,9 @@ private slots:
     void theFontDialogUntouchedThroughTheMainWindow() {
         ProcessValues values = MakeProcessValues(dir_->path().toStdString());
         TznMain w(values);
-        w.SetClock([] { return EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0); });
+        w.SetClock([] {
+            return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0), 0};
+        });
         w.FormCreate();
         SetFontDialogHandler([](TFontDialog&) { return true; });
         WhenModal([](TznSettings* d) {
@@ -825,7 +829,7 @@ private slots:
         QCOMPARE(get("Font face"), std::string("Small Fonts"));
         QCOMPARE(get("Font size"), std::string("7"));
         QCOMPARE(get("Font style"), std::string(""));
-        QCOMPARE(w.LabelFontStyle, FontStyle{});
+        QCOMPARE(w.Settings.LabelFontStyle, FontStyle{});
     }
 
     void skinChooserAcceptsOnlyRealSkins_data() {
@@ -1100,7 +1104,9 @@ private slots:
         ProcessValues values = MakeProcessValues(dir_->path().toStdString());
         WriteSetting(values.SettingsFile, "Clock", "Update interval", stored.toStdString());
         TznMain w(values);
-        w.SetClock([] { return EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0); });
+        w.SetClock([] {
+            return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0), 0};
+        });
         w.FormCreate();
         WhenModal([&](TznSettings* d) {
             d->PageControl->setCurrentWidget(d->Clock_settings);
@@ -1120,7 +1126,7 @@ private slots:
         QCOMPARE(QString::fromStdString(
                      ReadSetting(values.SettingsFile, "Clock", "Update interval", "<missing>")),
                  written);
-        QCOMPARE(w.UpdateInterval, written.toInt());
+        QCOMPARE(w.Settings.UpdateInterval, written.toInt());
     }
 
     void cancelChangesNothingButTheChosenSkin() {
