@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/localefmt.h"
+#include "timesync/sntp.h"
 #include "timesync/systemclock.h"
 #include "timesync/timeservers.h"
 
@@ -73,6 +74,11 @@ ClockUpdater::Outcome ClockUpdater::UseTimeService(const std::string& server) {
 ClockUpdater::Outcome ClockUpdater::UseTimeServer(const std::string& server) {
     const ServerTime t = seams_.getServerTime(server, UnixSecondsOf(seams_.pcClock()));
     const ZonedTime now = seams_.pcClock();
+    if (!t.kissCode.empty() && KissStopsAttempts(t.kissCode)) {
+        silenced_.insert(server);
+        return {"Unable to access server " + server, now.local, MessageIcon::Exclamation,
+                "the server asks not to be asked again: " + t.kissCode};
+    }
     if (t.local == 0.0)
         return {"Unable to access server " + server, now.local, MessageIcon::Exclamation};
     const std::error_code error = seams_.systemClock
@@ -85,9 +91,11 @@ ClockUpdater::Outcome ClockUpdater::UseTimeServer(const std::string& server) {
     // LastUpdate ahead of the clock, and no automatic attempt would come until
     // the clock had caught up with it.
     lastUpdate_ = std::min(lastUpdate_, t.local);
-    return {"Clock updated using " + server +
-                "  (Correction: " + FormatCorrection(SecondsBetween(now, t)) + " seconds)",
-            t.local, MessageIcon::Information};
+    const std::string correction =
+        t.clockOffsetNs ? FormatCorrection(static_cast<double>(*t.clockOffsetNs) / 1e9, 3)
+                        : FormatCorrection(SecondsBetween(now, t));
+    return {"Clock updated using " + server + "  (Correction: " + correction + " seconds)", t.local,
+            MessageIcon::Information};
 }
 
 void ClockUpdater::Report(const Outcome& outcome) {
@@ -100,7 +108,8 @@ void ClockUpdater::CheckUpdateSchedule(const std::string& timeServer, int update
                                        int updateInterval,
                                        const std::function<bool()>& isDialupActive) {
     const TDateTime current = seams_.currentTime ? seams_.currentTime() : 0.0;
-    if (zn::CheckUpdateSchedule(current, lastUpdate_, updateType, updateInterval, isDialupActive))
+    if (zn::CheckUpdateSchedule(current, lastUpdate_, updateType, updateInterval, isDialupActive) &&
+        !Silenced(timeServer))
         UpdateClock(timeServer, false);
 }
 
@@ -113,10 +122,10 @@ bool CheckUpdateSchedule(TDateTime currentTime, TDateTime lastUpdate, int update
     return updateType == 2 || (updateType == 3 && isDialupActive && isDialupActive());
 }
 
-std::string FormatCorrection(double seconds) {
+std::string FormatCorrection(double seconds, int decimals) {
     char buf[400];  // room for any double in fixed notation
     const auto [end, ec] =
-        std::to_chars(buf, buf + sizeof buf, seconds, std::chars_format::fixed, 2);
+        std::to_chars(buf, buf + sizeof buf, seconds, std::chars_format::fixed, decimals);
     return ec == std::errc() ? std::string(buf, end) : std::string();
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "platform/datetime.h"
@@ -52,7 +53,8 @@ public:
     void UpdateClock(const std::string& server, bool interactive);
 
     // Step 7 of the tick: starts UpdateClock(timeServer, false) when the
-    // schedule says an automatic update is due.
+    // schedule says an automatic update is due, unless that server has told
+    // us to stop asking (see Silenced).
     void CheckUpdateSchedule(const std::string& timeServer, int updateType, int updateInterval,
                              const std::function<bool()>& isDialupActive);
 
@@ -63,6 +65,11 @@ public:
     TDateTime LastUpdate() const { return lastUpdate_; }
     void SetLastUpdate(TDateTime t) { lastUpdate_ = t; }
     bool Running() const { return running_; }
+
+    // Whether an NTP server answered a kiss-o'-death that asks us to stop
+    // (RATE, DENY, RSTR): automatic attempts leave it alone until the next
+    // start; one asked for by hand still goes.
+    bool Silenced(const std::string& server) const { return silenced_.count(server) != 0; }
 
 private:
     struct Outcome {
@@ -78,6 +85,7 @@ private:
     ClockUpdateSeams seams_;
     TDateTime lastUpdate_;
     bool running_ = false;
+    std::set<std::string> silenced_;
 };
 
 // The range of "Update interval" in hours that the settings dialog offers,
@@ -97,8 +105,9 @@ constexpr int ClampUpdateInterval(int hours) noexcept {
 bool CheckUpdateSchedule(TDateTime currentTime, TDateTime lastUpdate, int updateType,
                          int updateInterval, const std::function<bool()>& isDialupActive);
 
-// The correction in seconds: fixed, two decimals ("3.25", "-0.50", "127.00").
-std::string FormatCorrection(double seconds);
+// The correction in seconds: fixed, two decimals ("3.25", "-0.50", "127.00")
+// for the Time Protocol's whole seconds; NTP's measured offset takes three.
+std::string FormatCorrection(double seconds, int decimals = 2);
 
 // The "Log" line: reportTime in the user's short date and long time (the time
 // left out at exactly midnight), two blanks, the message; then, when there is

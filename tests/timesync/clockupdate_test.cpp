@@ -19,7 +19,11 @@ namespace {
 
 constexpr TDateTime kSecond = 1.0 / 86400;
 
-TEST(FormatCorrection, FixedWithTwoDecimals) {
+TEST(FormatCorrection, FixedWithTwoDecimalsOrTheThreeOfNtp) {
+    EXPECT_EQ(FormatCorrection(0.0015, 3), "0.002");
+    EXPECT_EQ(FormatCorrection(-1.2345678, 3), "-1.235");
+    EXPECT_EQ(FormatCorrection(127, 3), "127.000");
+
     EXPECT_EQ(FormatCorrection(3.25), "3.25");
     EXPECT_EQ(FormatCorrection(-0.5), "-0.50");
     EXPECT_EQ(FormatCorrection(127), "127.00");
@@ -559,6 +563,81 @@ TEST_F(ClockUpdate, ScheduleStartsSilentAttemptAndWaitsAFullInterval) {
     updater.CheckUpdateSchedule("time.example", 2, 6, noDialup);
     EXPECT_EQ(fetched_.size(), 2u);
     EXPECT_EQ(updater.LastUpdate(), current_);
+}
+
+}  // namespace
+}  // namespace zn
+
+namespace zn {
+namespace {
+
+// An NTP answer carries the measured offset: the clock is set by it, to the
+// nanosecond, and the correction shows three decimals.
+TEST_F(ClockUpdate, NtpAnswerSetsTheClockByItsOffset) {
+    ClockUpdateSeams seams = Seams();
+    seams.getServerTime = [](const std::string&, std::int64_t) {
+        ServerTime t = ServerTimeAt(1798761600);
+        t.clockOffsetNs = -1234567891;  // the PC is 1.234567891 s fast
+        return t;
+    };
+    ClockUpdater updater(seams);
+    timespec before{};
+    ::clock_gettime(CLOCK_REALTIME, &before);
+    updater.UpdateClock("ntp:time.example", true);
+    ASSERT_EQ(clock_.set.size(), 1u);
+    const double asked = static_cast<double>(clock_.set[0].tv_sec) + clock_.set[0].tv_nsec / 1e9;
+    const double expected = static_cast<double>(before.tv_sec) + before.tv_nsec / 1e9 - 1.234567891;
+    EXPECT_NEAR(asked, expected, 0.5);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].text,
+              "Clock updated using ntp:time.example  (Correction: -1.235 seconds)");
+}
+
+// RATE, DENY and RSTR stop automatic attempts to that server until the next
+// start; the user may still ask by hand, and other servers are not affected.
+TEST_F(ClockUpdate, KissOfDeathStopsAutomaticAttemptsToThatServer) {
+    struct Case {
+        const char* code;
+        bool silences;
+    } cases[] = {{"RATE", true}, {"DENY", true}, {"RSTR", true}, {"INIT", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        fetched_.clear();
+        reports_.clear();
+        ClockUpdateSeams seams = Seams();
+        seams.getServerTime = [this, &c](const std::string& server, std::int64_t) {
+            fetched_.push_back(server);
+            ServerTime t;
+            if (server == "ntp:kiss.example") t.kissCode = c.code;
+            return t;
+        };
+        TDateTime now = EncodeDate(2027, 1, 1) + EncodeTime(0, 0, 30, 0);
+        seams.currentTime = [&now] { return now; };
+        ClockUpdater updater(seams);
+        updater.CheckUpdateSchedule("ntp:kiss.example", 2, 6, {});
+        ASSERT_EQ(reports_.size(), 1u);
+        EXPECT_NE(reports_[0].logLine.find("  Unable to access server ntp:kiss.example"),
+                  std::string::npos);
+        EXPECT_EQ(reports_[0].logLine.ends_with(
+                      "(the server asks not to be asked again: " + std::string(c.code) + ")"),
+                  c.silences)
+            << reports_[0].logLine;
+        EXPECT_EQ(updater.Silenced("ntp:kiss.example"), c.silences);
+
+        now += 7.0 / 24;  // due again
+        updater.CheckUpdateSchedule("ntp:kiss.example", 2, 6, {});
+        now += kOneMinute;
+        updater.CheckUpdateSchedule("ntp:other.example", 2, 6, {});
+        now += kOneMinute;
+        updater.UpdateClock("ntp:kiss.example", false);
+        const std::vector<std::string> expected =
+            c.silences ? std::vector<std::string>{"ntp:kiss.example", "ntp:other.example",
+                                                  "ntp:kiss.example"}
+                       // the second attempt leaves the other server not yet due
+                       : std::vector<std::string>{"ntp:kiss.example", "ntp:kiss.example",
+                                                  "ntp:kiss.example"};
+        EXPECT_EQ(fetched_, expected);
+    }
 }
 
 }  // namespace
