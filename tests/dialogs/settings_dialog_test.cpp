@@ -454,13 +454,13 @@ private slots:
         QTest::addColumn<bool>("serverBox");
         QTest::addColumn<int>("servers");
         QTest::newRow("never") << 0 << "/usr/bin/chronyc"
-                               << "rbNever" << false << 9;
+                               << "rbNever" << false << 11;
         QTest::newRow("manually") << 1 << "/usr/bin/chronyc"
-                                  << "rbManually" << true << 9;
+                                  << "rbManually" << true << 11;
         QTest::newRow("dial-up, no time service") << 3 << ""
-                                                  << "rbAutoDUN" << true << 8;
+                                                  << "rbAutoDUN" << true << 10;
         QTest::newRow("type 9 checks none") << 9 << ""
-                                            << "" << true << 8;
+                                            << "" << true << 10;
     }
     void serverListAndTheUpdateRadios() {
         QFETCH(int, type);
@@ -478,7 +478,10 @@ private slots:
         QCOMPARE(d->cbTimeServers->isEnabled(), serverBox);
         QCOMPARE(d->cbTimeServers->count(), servers);
         QCOMPARE(d->cbTimeServers->itemText(1), QString("time-a-g.nist.gov"));
-        QCOMPARE(d->cbTimeServers->itemText(servers - 1) == "Windows Time Service", servers == 9);
+        // The NTP servers follow the Time Protocol's.
+        QCOMPARE(d->cbTimeServers->itemText(8), QString("ntp:pool.ntp.org"));
+        QCOMPARE(d->cbTimeServers->itemText(9), QString("ntp:time.nist.gov"));
+        QCOMPARE(d->cbTimeServers->itemText(servers - 1) == "Windows Time Service", servers == 11);
         QCOMPARE(d->cbTimeServers->currentText(), QString("my.own.server"));
         QVERIFY(d->Choice().updateType == (type <= 3 ? std::optional<int>(type) : std::nullopt));
         // "Manually" enables the box again.
