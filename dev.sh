@@ -180,6 +180,9 @@ cmd_test() {
 cmd_bench() {
     install_missing "${build_packages[@]}" "${test_packages[@]}"
     configure_and_build -DZONARIA_TESTS=ON -DZONARIA_BENCH=ON
+    chronyd_pid=""
+    trap '[ -n "$chronyd_pid" ] && kill "$chronyd_pid" 2>/dev/null || true' EXIT
+    start_ntp_service
     for b in "$build"/bench/*_bench; do "$b"; done
     # An installed copy, measured beside the build's.
     local root="$build/bench-install"

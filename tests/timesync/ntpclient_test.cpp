@@ -223,6 +223,29 @@ TEST_F(NtpClient, AsksAnIpv6ServerAndSetsTheClockByTheOffset) {
               std::make_error_code(std::errc::invalid_argument));
 }
 
+// "[::1]:PORT": the Time Protocol over TCP to an IPv6 literal and a port of
+// its own.
+TEST_F(NtpClient, TimeProtocolAsksAnIpv6ServerOnTheGivenPort) {
+    const int listener = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in6 sa{};
+    sa.sin6_family = AF_INET6;
+    sa.sin6_addr = in6addr_loopback;
+    socklen_t length = sizeof sa;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&sa), length), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&sa), &length);
+    std::thread serve([listener] {
+        const int client = ::accept(listener, nullptr, nullptr);
+        ::send(client, test::kNewYear2027.data(), test::kNewYear2027.size(), MSG_NOSIGNAL);
+        ::close(client);
+    });
+    const ServerTime t = GetServerTime("[::1]:" + std::to_string(ntohs(sa.sin6_port)));
+    serve.join();
+    ::close(listener);
+    EXPECT_EQ(t.local, EncodeDate(2027, 1, 1));
+    EXPECT_FALSE(t.clockOffsetNs);
+}
+
 // The real thing: chrony's chronyd on 127.0.0.1 port 11123 (./dev.sh test
 // starts it), serving this machine's own clock.
 constexpr const char* kChronyd = "ntp:127.0.0.1:11123";
