@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The set-clock button against real and misbehaving RFC 868 servers. The
+# The set-clock button against real and misbehaving RFC 868 servers, and a
+# real NTP server. The
 # program runs without the right to set the clock, so a successful fetch
 # ends in "Unable to update system clock", and the status line says why.
 source "$(dirname "$0")/lib.sh"
@@ -35,6 +36,20 @@ if time_service_up; then
     kill "$ZN_PID"; wait "$ZN_PID" 2>/dev/null || true
 else
     skip_part "no time service on 127.0.0.1:37: the real-server case"
+fi
+
+# 1b. The same over NTP, from chronyd on 127.0.0.1:11123.
+if ntp_service_up; then
+    ini_put "[Clock]" "Time server=ntp:127.0.0.1:11123"
+    start_program
+    wait_shown
+    click_set_clock
+    answer_box
+    expect_log "  Unable to update system clock  (no right to set the clock)"
+    pass "real NTP server: $(ini_get Clock Log)"
+    kill "$ZN_PID"; wait "$ZN_PID" 2>/dev/null || true
+else
+    skip_part "no NTP server on 127.0.0.1:11123: the real NTP server case"
 fi
 
 # 2. A server that accepts and stays silent: while the program waits the

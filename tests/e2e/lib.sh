@@ -55,6 +55,8 @@ require_tools() {
 # The RFC 868 time service on 127.0.0.1 port 37 (openbsd-inetd, started by
 # ./dev.sh test) answers.
 time_service_up() { (exec 3<>/dev/tcp/127.0.0.1/37) 2>/dev/null; }
+# chronyd on 127.0.0.1 UDP port 11123, started by ./dev.sh test.
+ntp_service_up() { [ -n "$(ss -Huln 'sport = :11123' 2>/dev/null)" ]; }
 
 # Polls a command for up to $1 seconds: a loaded machine may paint or move a
 # window late, and a test should wait for it, not guess.
