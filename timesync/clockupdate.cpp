@@ -59,10 +59,15 @@ void ClockUpdater::UpdateClock(const std::string& server, bool interactive) {
 ClockUpdater::Outcome ClockUpdater::UseTimeService(const std::string& server) {
     const TDateTime now = seams_.pcClock().local;
     // With no tool there is nothing to start, whatever the command line.
-    const bool started =
-        !seams_.w32tmPath.empty() && seams_.systemClock &&
-        seams_.systemClock->RunTimeService(TimeServiceCommandLine(seams_.w32tmPath)).started;
-    if (!started) return {server + " failed", now, MessageIcon::Exclamation};
+    ProcessResult run;
+    if (!seams_.w32tmPath.empty() && seams_.systemClock)
+        run = seams_.systemClock->RunTimeService(TimeServiceCommandLine(seams_.w32tmPath));
+    if (!run.started) return {server + " failed", now, MessageIcon::Exclamation};
+    // chronyc ends with a non-zero status when chronyd refuses (an ordinary
+    // user may not make it step the clock) or cannot be reached: no success.
+    if (run.exitCode != 0)
+        return {"Unable to update system clock", now, MessageIcon::Exclamation,
+                "the time service refused, exit status " + std::to_string(run.exitCode)};
     return {
         "Clock updated using " + server + " Check Control Panel, Date and Time for status report",
         now, MessageIcon::Information};

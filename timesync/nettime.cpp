@@ -162,6 +162,10 @@ void WaitForReadable(int socket, std::uint32_t ms) {
     SleepInEventLoop(socket, SocketWait::Readable, ms);
 }
 
+void WaitForEvents(std::uint32_t ms) {
+    SleepInEventLoop(kNoSocket, SocketWait::None, ms);
+}
+
 void SetTickSource(std::function<std::uint32_t()> source) {
     TickSource() = std::move(source);
 }

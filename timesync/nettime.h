@@ -111,6 +111,10 @@ std::uint32_t WaitElapsedSince(std::uint32_t start);
 // is readable, or ms have passed; without an event loop, on the socket alone.
 void WaitForReadable(int socket, std::uint32_t ms);
 
+// Sleeps in the event loop, handling events, until one was handled or ms have
+// passed; without an event loop, for ms.
+void WaitForEvents(std::uint32_t ms);
+
 // Bookkeeping of the socket layer's start. There is nothing to start on
 // Linux, but the steps and their waits are kept: a stop lasts about 200 ms.
 bool StartWinsock();

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "timesync/timedated.h"
+
 namespace zn {
 
 namespace {
@@ -31,7 +33,9 @@ ProcessResult SystemClock::RunTimeService(const std::string&) {
 }
 
 SystemClock& RealSystemClock() {
-    static RealClock clock;
+    static RealClock direct;
+    static TimedatedClock service;
+    static ClockWithServiceFallback clock(direct, service);
     return clock;
 }
 
@@ -41,6 +45,7 @@ SystemClock& RefusingSystemClock() {
 }
 
 std::string ClockSetFailureReason(std::error_code error) {
+    if (error.category() == TimeServiceCategory()) return error.message();
     if (error == std::errc::operation_not_permitted || error == std::errc::permission_denied)
         return "no right to set the clock";
     // Linux refuses a time outside the range it keeps.

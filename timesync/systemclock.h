@@ -27,7 +27,9 @@ public:
     virtual ProcessResult RunTimeService(const std::string& commandLine);
 };
 
-// The real driver. Its SetTime fails with EPERM without CAP_SYS_TIME.
+// The real driver. Its SetTime sets the clock itself when the process has
+// CAP_SYS_TIME, and otherwise asks the system's time service (timedated.h),
+// which may ask the user for the right.
 SystemClock& RealSystemClock();
 
 // A driver that sets nothing: SetTime fails with ENOTSUP and no tool is
@@ -35,7 +37,8 @@ SystemClock& RealSystemClock();
 SystemClock& RefusingSystemClock();
 
 // Why the clock could not be set, in a few plain words for the status line:
-// "no right to set the clock" for EPERM.
+// "no right to set the clock" for EPERM; the time service's refusals in
+// their own words (TimeServiceError).
 std::string ClockSetFailureReason(std::error_code error);
 
 }  // namespace zn

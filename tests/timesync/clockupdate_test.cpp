@@ -194,6 +194,7 @@ TEST_F(ClockUpdate, ReportsEachOutcome) {
         When report;
         std::size_t clockSetCalls, runs;
         std::string log = {};  // the message as the "Log" line has it; empty: the same
+        std::uint32_t toolExit = 0;
     };
     const std::string tws = "Windows Time Service";
     const std::errc set{};
@@ -222,6 +223,10 @@ TEST_F(ClockUpdate, ReportsEachOutcome) {
          "Clock updated using Windows Time Service Check Control Panel, Date and Time for status "
          "report",
          MessageIcon::Information, When::Before, 0, 1},
+        // chronyc's own refusal (chronyd answers "501 Not authorised" to a user).
+        {"time service refused", tws, "/usr/bin/chronyc", 0, set, true,
+         "Unable to update system clock", MessageIcon::Exclamation, When::Before, 0, 1,
+         "Unable to update system clock  (the time service refused, exit status 1)", 1},
         {"time service not started", tws, "/usr/bin/chronyc", 0, set, false,
          "Windows Time Service failed", MessageIcon::Exclamation, When::Before, 0, 1},
         {"no time-service tool", tws, "", 0, set, true, "Windows Time Service failed",
@@ -235,7 +240,7 @@ TEST_F(ClockUpdate, ReportsEachOutcome) {
         w32tmPath_ = c.w32tmPath;
         clock_ = RecordingClock{};
         clock_.answer = std::make_error_code(c.clockRefusal);
-        runResult_ = {c.toolStarts, 0};
+        runResult_ = {c.toolStarts, c.toolExit};
         serverTime_ = [&c](TDateTime pc) {
             return std::isnan(c.offsetSeconds) ? 0.0 : pc + c.offsetSeconds * kSecond;
         };
