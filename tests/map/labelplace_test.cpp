@@ -118,7 +118,9 @@ TEST(PlaceLabels, PropertiesOverRandomLists) {
             SCOPED_TRACE("list " + std::to_string(list) + " label " + std::to_string(i));
             EXPECT_TRUE(kMap.contains(p[i].Box));
             EXPECT_EQ(p[i].Box.size(), labels[i].Box.size());
-            if (Clash(p[i].Box, labels, {}) > 0) EXPECT_TRUE(NoFreePlace(labels, i, boxes));
+            if (Clash(p[i].Box, labels, {}) > 0) {
+                EXPECT_TRUE(NoFreePlace(labels, i, boxes));
+            }
             bool clashes = false;
             for (std::size_t j = 0; j < p.size(); ++j) {
                 if (j == i || !boxes[i].intersects(boxes[j])) continue;
