@@ -1,6 +1,7 @@
 #include "map/labelplace.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -24,10 +25,21 @@ QRect InsideMap(QRect box, const QRect& map) noexcept {
     return box;
 }
 
-std::int64_t OverlapArea(const QRect& a, const QRect& b) noexcept {
-    const QRect i = a.intersected(b);
-    return i.isEmpty() ? 0 : std::int64_t(i.width()) * i.height();
-}
+// A box as its edges, right and bottom excluded: the placement tests
+// boxes against each other many thousand times a redraw.
+struct Span {
+    int x0, y0, x1, y1;
+    explicit Span(const QRect& r) noexcept
+        : x0(r.left()), y0(r.top()), x1(r.left() + r.width()), y1(r.top() + r.height()) {}
+    bool Meets(const Span& o) const noexcept {
+        return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
+    }
+    std::int64_t Overlap(const Span& o) const noexcept {
+        const int w = std::min(x1, o.x1) - std::max(x0, o.x0);
+        const int h = std::min(y1, o.y1) - std::max(y0, o.y0);
+        return w > 0 && h > 0 ? std::int64_t(w) * h : 0;
+    }
+};
 
 bool Shows(const QRect& box, const QRect& map) noexcept {
     return box.intersects(map);
@@ -104,37 +116,81 @@ struct Placing {
     }
 };
 
+// What every order needs of one label: its places, and the marks near
+// enough to meet any of them.
+struct LabelPlaces {
+    bool Placed = false;  // false: the label does not show and stays put
+    std::vector<QRect> Candidates;
+    std::vector<Span> Spans;
+    Span Reach{QRect()};  // all the places together
+    std::vector<Span> NearMarks;
+};
+
+std::vector<LabelPlaces> PrepareLabels(const std::vector<LabelRequest>& labels, const QRect& map) {
+    std::vector<LabelPlaces> prepared(labels.size());
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        LabelPlaces& p = prepared[i];
+        p.Placed = Shows(labels[i], map);
+        if (!p.Placed) continue;
+        p.Candidates = LabelCandidates(labels[i], map);
+        QRect reach;
+        for (const QRect& c : p.Candidates) {
+            p.Spans.emplace_back(c);
+            reach |= c;
+        }
+        p.Reach = Span(reach);
+        for (const LabelRequest& other : labels) {
+            const Span mark(MarkArea(other.Mark));
+            if (mark.Meets(p.Reach)) p.NearMarks.push_back(mark);
+        }
+    }
+    return prepared;
+}
+
 // Each label in the given order takes its first free place, or the place
 // with the least overlap with the marks and the labels placed before it.
-Placing PlaceInOrder(const std::vector<LabelRequest>& labels, const std::vector<QRect>& marks,
-                     const std::vector<std::size_t>& order, const QRect& map) {
+// Gives up, returning nothing, once the overlap exceeds `bound`.
+std::optional<Placing> PlaceInOrder(const std::vector<LabelRequest>& labels,
+                                    const std::vector<LabelPlaces>& prepared,
+                                    const std::vector<std::size_t>& order, std::int64_t bound) {
     Placing result;
     result.Places.resize(labels.size());
-    std::vector<QRect> placed;  // the boxes later labels must keep clear of
+    std::vector<Span> placed;  // the boxes later labels must keep clear of
     placed.reserve(labels.size());
-    const auto overlap = [&](const QRect& box) {
-        std::int64_t sum = 0;
-        for (const QRect& m : marks) sum += OverlapArea(box, m);
-        for (const QRect& p : placed) sum += OverlapArea(box, p);
-        return sum;
-    };
+    std::vector<Span> near;
     for (const std::size_t i : order) {
         const LabelRequest& l = labels[i];
+        const LabelPlaces& p = prepared[i];
         LabelPlace& place = result.Places[i];
         place.Box = l.Box;
-        if (!Shows(l, map)) continue;
-        std::int64_t least = -1;
-        for (const QRect& c : LabelCandidates(l, map)) {
-            const std::int64_t o = overlap(c);
-            if (least < 0 || o < least) {
-                place.Box = c;
-                least = o;
-                if (o == 0) break;
+        if (!p.Placed) continue;
+        near = p.NearMarks;
+        for (const Span& b : placed) {
+            if (b.Meets(p.Reach)) near.push_back(b);
+        }
+        const auto meetsAny = [&](const Span& c) {
+            return std::any_of(near.begin(), near.end(), [&](const Span& n) { return c.Meets(n); });
+        };
+        std::size_t chosen = 0;
+        std::int64_t least = 0;
+        const auto firstFree = std::find_if_not(p.Spans.begin(), p.Spans.end(), meetsAny);
+        if (firstFree != p.Spans.end()) {
+            chosen = std::size_t(firstFree - p.Spans.begin());
+        } else {
+            for (std::size_t c = 0; c < p.Spans.size(); ++c) {
+                std::int64_t sum = 0;
+                for (const Span& n : near) sum += p.Spans[c].Overlap(n);
+                if (c == 0 || sum < least) {
+                    chosen = c;
+                    least = sum;
+                }
             }
         }
+        place.Box = p.Candidates[chosen];
         place.Leader = GapToMark(l.Mark, place.Box) > kLeaderGap;
-        placed.push_back(place.Box);
+        placed.emplace_back(place.Box);
         result.Clash += least;
+        if (result.Clash > bound) return std::nullopt;
         result.Leaders += place.Leader;
         result.Moved +=
             std::abs(place.Box.left() - l.Box.left()) + std::abs(place.Box.top() - l.Box.top());
@@ -142,8 +198,8 @@ Placing PlaceInOrder(const std::vector<LabelRequest>& labels, const std::vector<
     return result;
 }
 
-// The orders tried: as given, from north to south and back, from west to
-// east and back, and the most crowded labels first. Each depends on the
+// The orders tried: as given, from north to south and back, and the most
+// crowded labels first. Each depends on the
 // marks and the sizes alone, and ties keep the given order.
 std::vector<std::vector<std::size_t>> PlacingOrders(const std::vector<LabelRequest>& labels) {
     std::vector<std::size_t> given(labels.size());
@@ -168,8 +224,6 @@ std::vector<std::vector<std::size_t>> PlacingOrders(const std::vector<LabelReque
         given,
         sortedBy([&](std::size_t i) { return labels[i].Mark.y(); }),
         sortedBy([&](std::size_t i) { return -labels[i].Mark.y(); }),
-        sortedBy([&](std::size_t i) { return labels[i].Mark.x(); }),
-        sortedBy([&](std::size_t i) { return -labels[i].Mark.x(); }),
         sortedBy([&](std::size_t i) { return -neighbours[i]; }),
     };
 }
@@ -177,14 +231,14 @@ std::vector<std::vector<std::size_t>> PlacingOrders(const std::vector<LabelReque
 }  // namespace
 
 std::vector<LabelPlace> PlaceLabels(const std::vector<LabelRequest>& labels, const QRect& map) {
-    std::vector<QRect> marks;
-    marks.reserve(labels.size());
-    for (const LabelRequest& l : labels) marks.push_back(MarkArea(l.Mark));
+    const std::vector<LabelPlaces> prepared = PrepareLabels(labels, map);
     std::optional<Placing> best;
     for (const std::vector<std::size_t>& order : PlacingOrders(labels)) {
-        Placing p = PlaceInOrder(labels, marks, order, map);
-        const bool perfect = p.Clash == 0 && p.Leaders == 0;
-        if (!best || p.BetterThan(*best)) best = std::move(p);
+        const std::int64_t bound = best ? best->Clash : INT64_MAX;
+        std::optional<Placing> p = PlaceInOrder(labels, prepared, order, bound);
+        if (!p) continue;
+        const bool perfect = p->Clash == 0 && p->Leaders == 0;
+        if (!best || p->BetterThan(*best)) best = std::move(p);
         // Nothing beats every label free and next to its mark but fewer moves,
         // and the first order to get there is kept.
         if (perfect) break;

@@ -36,8 +36,8 @@ std::vector<QRect> LabelCandidates(const LabelRequest& label, const QRect& map);
 
 // Places the labels one after another: each takes its first candidate that
 // overlaps no mark and no label placed before it, or else the candidate with
-// the least overlap. A few orders are tried (as given, by latitude, by
-// longitude, the most crowded first) and the one whose labels overlap least,
+// the least overlap. A few orders are tried (as given, from north to south
+// and back, the most crowded first) and the one whose labels overlap least,
 // then need fewest leaders, is kept. A label whose mark does not show, nor
 // the label centred under it (a city far outside a regional view), stays
 // there, and others do not avoid it. The result is in the order of the
