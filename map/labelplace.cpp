@@ -199,8 +199,8 @@ std::optional<Placing> PlaceInOrder(const std::vector<LabelRequest>& labels,
 }
 
 // The orders tried: as given, from north to south and back, and the most
-// crowded labels first. Each depends on the
-// marks and the sizes alone, and ties keep the given order.
+// crowded labels first. Each depends on the marks and the sizes alone, and
+// ties keep the given order.
 std::vector<std::vector<std::size_t>> PlacingOrders(const std::vector<LabelRequest>& labels) {
     std::vector<std::size_t> given(labels.size());
     for (std::size_t i = 0; i < given.size(); ++i) given[i] = i;

@@ -75,9 +75,14 @@ void DrawLine(QImage& image, QPoint a, QPoint b, QRgb colour) {
 // labels keep their places from minute to minute.
 int WidestTimeWidth(LabelInkCache& ink) {
     constexpr int kMinutesPerDay = 24 * 60;
-    return ink.WidestOf(kMinutesPerDay, [](int minute) {
-        return FormatShortTime(minute / double(kMinutesPerDay));
-    });
+    // The user's time format holds for the life of the process.
+    static const std::vector<QString> times = [] {
+        std::vector<QString> t;
+        for (int minute = 0; minute < kMinutesPerDay; ++minute)
+            t.push_back(FormatShortTime(minute / double(kMinutesPerDay)));
+        return t;
+    }();
+    return ink.WidestOf(kMinutesPerDay, [](int minute) { return times[std::size_t(minute)]; });
 }
 
 // A displayed city's label on its way to the picture.
