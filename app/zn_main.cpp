@@ -199,6 +199,7 @@ void TznMain::ReadSettings() {
         .UpdateInterval = c.updateInterval,
         .TimeServer = c.timeServer,
         .ShowShadow = d.showShadow,
+        .LabelsApart = d.labelsApart,
         .MapView = d.mapView,
         .LabelFontName = d.labelFontName,
         .LabelFontSize = d.labelFontSize,
@@ -329,6 +330,7 @@ void TznMain::RedrawMap() {
     in.CurrentTime = CurrentTime;
     in.PcUtcOffset = CurrentUtcOffset;
     in.ShowShadow = Settings.ShowShadow;
+    in.LabelsApart = Settings.LabelsApart;
     const FontStyle& style = Settings.LabelFontStyle;
     in.LabelFont = MakeLabelFont(QString::fromStdString(Settings.LabelFontName),
                                  Settings.LabelFontSize, style.bold, style.italic, style.underline);

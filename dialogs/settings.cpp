@@ -333,6 +333,9 @@ void ApplySettings(const SettingsChoice& choice, SettingsValues& values, int not
     values.ShowShadow = choice.showShadow;
     write(kDisplaySection, "Show shadow", values.ShowShadow ? "1" : "0");
 
+    values.LabelsApart = choice.labelsApart;
+    write(kDisplaySection, "Label layout", values.LabelsApart ? "1" : "0");
+
     // A blank box names no server: the stored one stays.
     if (!QString::fromStdString(choice.timeServer).trimmed().isEmpty())
         values.TimeServer = choice.timeServer;
@@ -451,6 +454,9 @@ void TznSettings::CreateMapPage() {
     rbUSAonly = AddRadio(g, {32, 124, 200, 17}, "North America only", hint);
     cbShadow = Place(new QCheckBox(QStringLiteral("Show Sun's shadow"), g), {24, 152, 137, 17},
                      "Show night and day on the map");
+    cbLabelLayout =
+        Place(new QCheckBox(QStringLiteral("Keep labels apart"), g), {200, 152, 190, 17},
+              "Move city labels off each other and inside the map");
     btnMapFont =
         AddButton(g, {320, 28, 72, 24}, "Font...", "Select the font to use for cities on the map");
     // The group keeps its hints to itself: none of them is ever shown.
@@ -617,6 +623,7 @@ void TznSettings::CopySettingsIn(const SettingsValues& values) {
     seInterval->setValue(ClampUpdateInterval(values.UpdateInterval));
     cbTimeServers->setEditText(Q(values.TimeServer));
     cbShadow->setChecked(values.ShowShadow);
+    cbLabelLayout->setChecked(values.LabelsApart);
     if (QRadioButton* b = MapViewButton(values.MapView)) Check(b);
 
     mapFont_ = {values.LabelFontName, values.LabelFontSize, values.LabelFontStyle};
@@ -641,6 +648,7 @@ SettingsChoice TznSettings::Choice() {
     c.fontSize = mapFont_.size;
     c.fontStyle = mapFont_.style;
     c.showShadow = cbShadow->isChecked();
+    c.labelsApart = cbLabelLayout->isChecked();
     c.timeServer = S(cbTimeServers->currentText());
     c.displayLists = edits_.ListsToWrite(cityListSection_);
     return c;

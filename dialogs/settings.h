@@ -50,6 +50,7 @@ struct SettingsValues {
     int UpdateInterval = 6;
     std::string TimeServer;
     bool ShowShadow = true;
+    bool LabelsApart = true;
     int MapView = 0;
     std::string LabelFontName = "Small Fonts";
     int LabelFontSize = 7;
@@ -68,6 +69,7 @@ struct SettingsChoice {
     int fontSize = 7;
     FontStyle fontStyle;
     bool showShadow = true;
+    bool labelsApart = true;
     std::string timeServer;
     // Each display list to write, with its section: the lists edited on
     // other views first, then the list of the chosen view.
@@ -247,6 +249,7 @@ public:
     QRadioButton* rbEuropeOnly = nullptr;
     QRadioButton* rbUSAonly = nullptr;
     QCheckBox* cbShadow = nullptr;
+    QCheckBox* cbLabelLayout = nullptr;
     QPushButton* btnMapFont = nullptr;
 
     QWidget* Display_settings = nullptr;

@@ -132,6 +132,7 @@ private slots:
         QCOMPARE(w->Settings.LabelFontName, std::string("Small Fonts"));
         QCOMPARE(w->Settings.LabelFontSize, 7);
         QVERIFY(w->Settings.ShowShadow);
+        QVERIFY(w->Settings.LabelsApart);
         QVERIFY(!w->Settings.TrayMode);
         QCOMPARE(w->Settings.UpdateType, 1);
         QCOMPARE(w->Settings.UpdateInterval, 6);
@@ -294,11 +295,13 @@ private slots:
 
     void displayListOfTheSavedViewFillsTheSlots() {
         Set("Display", "Map view", "3");
+        Set("Display", "Label layout", "0");
         Set("EU Cities", "City 1", "Paris, France");
         Set("EU Cities", "City 2", "Tokyo, Japan");
         Set("World Cities", "City 1", "London, England");
         auto w = Start();
         QCOMPARE(w->Settings.CityListSection, std::string("EU Cities"));
+        QVERIFY(!w->Settings.LabelsApart);
         QCOMPARE(w->CitySlots[0].Name, QString("Paris"));
         QCOMPARE(w->CitySlots[1].Name, QString("Tokyo"));
         QCOMPARE(w->CitySlots[1].Longitude, -140);

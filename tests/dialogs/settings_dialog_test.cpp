@@ -221,6 +221,7 @@ private slots:
             {d->rbEurope, {32, 44, 200, 17}, "World, centered on Europe"},
             {d->rbUSAonly, {32, 124, 200, 17}, "North America only"},
             {d->cbShadow, {24, 152, 137, 17}, "Show Sun's shadow"},
+            {d->cbLabelLayout, {200, 152, 190, 17}, "Keep labels apart"},
             {d->btnMapFont, {320, 28, 72, 24}, "Font..."},
             {d->lbAllCities, {16, 40, 169, 137}, ""},
             {d->lbDisplayCities, {224, 40, 169, 137}, ""},
@@ -437,11 +438,11 @@ private slots:
         for (QWidget* w = d->nextInFocusChain(); w != d.get(); w = w->nextInFocusChain())
             chain << w;
         const QList<QWidget*> designed{
-            d->cbSysTray, d->edSkinFile, d->btnSkin,         d->rbNever,       d->rbManually,
-            d->rbAuto,    d->seInterval, d->rbAutoDUN,       d->cbTimeServers, d->btnUpdate,
-            d->rbEurope,  d->rbUSAonly,  d->cbShadow,        d->btnMapFont,    d->lbAllCities,
-            d->btnAdd,    d->btnDel,     d->lbDisplayCities, d->btnOK,         d->btnCancel,
-            d->btnHelp};
+            d->cbSysTray,   d->edSkinFile, d->btnSkin,   d->rbNever,         d->rbManually,
+            d->rbAuto,      d->seInterval, d->rbAutoDUN, d->cbTimeServers,   d->btnUpdate,
+            d->rbEurope,    d->rbUSAonly,  d->cbShadow,  d->cbLabelLayout,   d->btnMapFont,
+            d->lbAllCities, d->btnAdd,     d->btnDel,    d->lbDisplayCities, d->btnOK,
+            d->btnCancel,   d->btnHelp};
         for (int i = 1; i < designed.size(); ++i)
             QVERIFY2(chain.indexOf(designed[i - 1]) < chain.indexOf(designed[i]),
                      qPrintable(designed[i]->metaObject()->className() + QString::number(i)));
@@ -504,6 +505,20 @@ private slots:
             const SettingsChoice c = d->Choice();
             QVERIFY(!c.mapView.has_value());
             QCOMPARE(c.timeServer, v.TimeServer);
+        }
+    }
+
+    // The label layout's check box shows the stored setting and gives back
+    // what the user made of it.
+    void labelLayoutCheckBoxCarriesTheSetting() {
+        for (const bool apart : {true, false}) {
+            SettingsValues v;
+            v.LabelsApart = apart;
+            auto d = Open(v);
+            QCOMPARE(d->cbLabelLayout->isChecked(), apart);
+            QCOMPARE(d->Choice().labelsApart, apart);
+            d->cbLabelLayout->click();
+            QCOMPARE(d->Choice().labelsApart, !apart);
         }
     }
 
@@ -1000,6 +1015,7 @@ private slots:
         c.fontSize = 8;
         c.fontStyle = {true, true, false};
         c.showShadow = false;
+        c.labelsApart = false;
         c.timeServer = "time-a-b.nist.gov";
         c.displayLists = {{"World Cities", {"A"}}, {"USA Cities", {"B", "C"}}};
         SettingsValues v;
@@ -1009,8 +1025,8 @@ private slots:
                      "Display/TrayIcon=1", "tray on", "Clock/Update type=2",
                      "Clock/Update interval=12", "Display/Map view=4", "Display/Font face=Arial",
                      "Display/Font size=8", "Display/Font style=BI", "Display/Show shadow=0",
-                     "Clock/Time server=time-a-b.nist.gov", "list World Cities:1",
-                     "list USA Cities:2", "prepare", "resolve", "redraw"}));
+                     "Display/Label layout=0", "Clock/Time server=time-a-b.nist.gov",
+                     "list World Cities:1", "list USA Cities:2", "prepare", "resolve", "redraw"}));
         QCOMPARE(v.CityListSection, std::string("USA Cities"));
         QCOMPARE(v.UpdateInterval, 12);
 
