@@ -18,8 +18,9 @@ build="${ZONARIA_BUILD_DIR:-$here/build}"
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-liberation)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
-               trayer faketime openbsd-inetd ncal tzdata procps iproute2 util-linux
-               desktop-file-utils appstream dpkg-dev lintian python3-debian clang-format)
+               trayer faketime openbsd-inetd chrony ncal tzdata procps iproute2 util-linux
+               desktop-file-utils appstream dpkg-dev lintian python3-debian clang-format
+               dbus-daemon dbus-bin python3-dbusmock)
 fuzz_packages=(clang libclang-rt-14-dev)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -32,8 +33,29 @@ install_missing() {
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
     as_root apt-get update -qq
+    # Packages with a service (chrony) must not start it: on a machine without
+    # systemd the maintainer scripts would, and the system's chronyd would then
+    # run with the right to set this machine's clock. A policy-rc.d that
+    # answers 101 forbids it for the install; one the system has is kept.
+    local policy=/usr/sbin/policy-rc.d own_policy=""
+    if [ ! -e "$policy" ]; then
+        printf '#!/bin/sh\nexit 101\n' | as_root tee "$policy" >/dev/null
+        as_root chmod 755 "$policy"
+        own_policy=1
+    fi
+    local rc=0
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" >/dev/null
+        "${missing[@]}" >/dev/null || rc=$?
+    [ -n "$own_policy" ] && as_root rm -f "$policy"
+    [ "$rc" -eq 0 ] || return "$rc"
+    # The system's chronyd keeps its pid there; ours, the tests', in the build folder.
+    local pid
+    pid="$(cat /run/chrony/chronyd.pid 2>/dev/null || true)"
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+        echo "error: the system's chronyd runs (pid $pid, $(pgrep -x chronyd | wc -l) chronyd" \
+            "in all); stop it through the init system before testing" >&2
+        exit 1
+    fi
 }
 
 # Cities show their local time from the system's time-zone database, which
@@ -109,19 +131,59 @@ start_time_service() {
     exit 1
 }
 
+# The NTP server the tests speak to: chrony's chronyd on 127.0.0.1 port 11123,
+# serving this machine's clock without the right to set it (-x, and the right
+# taken from its bounding set), with its own files in the build folder,
+# unless one already listens there. Without it the tests that need it could
+# not run: the command fails.
+ntp_port=11123
+ntp_service_up() { [ -n "$(ss -Huln "sport = :$ntp_port" 2>/dev/null)" ]; }
+
+start_ntp_service() {
+    if ntp_service_up; then return 0; fi
+    local dir="$build/chrony"
+    mkdir -p "$dir"
+    cat >"$dir/chrony.conf" <<CONF
+port $ntp_port
+bindaddress 127.0.0.1
+cmdport 0
+bindcmdaddress /
+local stratum 8
+allow 127.0.0.1
+driftfile $dir/drift
+pidfile $dir/chronyd.pid
+CONF
+    # -u root: its files are the build folder's, not the _chrony user's.
+    setpriv --bounding-set=-sys_time --inh-caps=-sys_time \
+        /usr/sbin/chronyd -x -u root -f "$dir/chrony.conf" -d >"$dir/chronyd.log" 2>&1 &
+    chronyd_pid=$!
+    for _ in $(seq 100); do
+        ntp_service_up && return 0
+        kill -0 "$chronyd_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    sed 's/^/  chronyd: /' "$dir/chronyd.log" >&2
+    echo "error: the NTP server on 127.0.0.1:$ntp_port (chronyd) did not start" >&2
+    exit 1
+}
+
 cmd_test() {
     install_missing "${build_packages[@]}" "${test_packages[@]}"
     upgrade_tzdata
     configure_and_build -DZONARIA_TESTS=ON -DZONARIA_BENCH=ON
-    inetd_pid=""
-    trap '[ -n "$inetd_pid" ] && kill "$inetd_pid" 2>/dev/null || true' EXIT
+    inetd_pid="" chronyd_pid=""
+    trap 'for p in $inetd_pid $chronyd_pid; do kill "$p" 2>/dev/null || true; done' EXIT
     start_time_service
+    start_ntp_service
     ctest --test-dir "$build" --output-on-failure -j 2 --timeout 600
 }
 
 cmd_bench() {
     install_missing "${build_packages[@]}" "${test_packages[@]}"
     configure_and_build -DZONARIA_TESTS=ON -DZONARIA_BENCH=ON
+    chronyd_pid=""
+    trap '[ -n "$chronyd_pid" ] && kill "$chronyd_pid" 2>/dev/null || true' EXIT
+    start_ntp_service
     for b in "$build"/bench/*_bench; do "$b"; done
     # An installed copy, measured beside the build's.
     local root="$build/bench-install"

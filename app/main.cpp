@@ -8,6 +8,7 @@
 #include "desktop/singleinstance.h"
 #include "timesync/nettime.h"
 #include "timesync/ras.h"
+#include "timesync/systemclock.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ int main(int argc, char* argv[]) {
     int exitCode = 0;
     {
         zn::TznMain znMain(values);
+        // The one place that hands the window the real clock driver.
+        znMain.SetClockDriver(zn::RealSystemClock());
         // The tray's start-up event comes while the window loads, before its
         // own start-up, and may keep it hidden in the tray.
         const bool showMainForm = znMain.SysTrayIcon->Startup();

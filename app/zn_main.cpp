@@ -74,7 +74,9 @@ ProcessValues MakeProcessValues(std::string programFolder, const PathEnvironment
 }
 
 TznMain::TznMain(ProcessValues values, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), values_(std::move(values)) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      values_(std::move(values)),
+      clockDriver_(&RefusingSystemClock()) {
     AllowSettingsFolder(values_.SettingsFile, values_.SettingsBase);
     setWindowTitle(QStringLiteral("Zonaria"));
     setAttribute(Qt::WA_NoSystemBackground);
@@ -162,12 +164,10 @@ void TznMain::ConnectHandlers() {
 void TznMain::FormCreate() {
     setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     PlaceWindow();
+    ReadSettings();
     LoadSkinSetting();
     ApplySkin();
-    ReadDisplaySettingsIntoState();
-    CityListSection = zn::CityListSection(MapView);
-    ReadClockSettingsIntoState();
-    if (UpdateType == 0) ibSetClock->hide();
+    if (Settings.UpdateType == 0) ibSetClock->hide();
     LoadReplacementFiles();
     ResolveCityList();
     SetUpTrayMode();
@@ -186,40 +186,49 @@ void TznMain::PlaceWindow() {
     move(pos.left, pos.top);
 }
 
+// Every setting the window keeps, at once; LastUpdate goes to the clock
+// updater, which keeps it from now on.
+void TznMain::ReadSettings() {
+    const std::string& file = values_.SettingsFile;
+    const DisplaySettings d = ReadDisplaySettings(file);
+    const ClockSettings c = ReadClockSettings(file);
+    Settings = SettingsValues{
+        .TrayMode = ExactOneSetting(ReadSetting(file, kDisplaySection, "TrayIcon", "0")),
+        .SkinFile = ReadSetting(file, kMainWinSection, "Skin", ""),
+        .UpdateType = c.updateType,
+        .UpdateInterval = c.updateInterval,
+        .TimeServer = c.timeServer,
+        .ShowShadow = d.showShadow,
+        .LabelsApart = d.labelsApart,
+        .MapView = d.mapView,
+        .LabelFontName = d.labelFontName,
+        .LabelFontSize = d.labelFontSize,
+        .LabelFontStyle = d.labelFontStyle,
+        .CityListSection = zn::CityListSection(d.mapView),
+    };
+    W32tmPath = zn::W32tmPath(SystemDirectory());
+    CreateClockUpdater(c.lastUpdate);
+}
+
 void TznMain::LoadSkinSetting() {
-    SkinFile = ReadSetting(values_.SettingsFile, kMainWinSection, "Skin", "");
-    if (SkinFile.empty() || !IsRegularFile(SkinFile)) return;
+    const std::string& skinFile = Settings.SkinFile;
+    if (skinFile.empty() || !IsRegularFile(skinFile)) return;
     // A file that is no readable picture leaves the built-in skin in place.
-    const QImage loaded = LoadSkinPicture(QString::fromStdString(SkinFile), Skin);
+    const QImage loaded = LoadSkinPicture(QString::fromStdString(skinFile), Skin);
     if (loaded.isNull()) return;
     Skin = loaded;
     QCoreApplication::processEvents();
 }
 
-void TznMain::ReadDisplaySettingsIntoState() {
-    const DisplaySettings d = ReadDisplaySettings(values_.SettingsFile);
-    MapView = d.mapView;
-    LabelFontName = d.labelFontName;
-    LabelFontSize = d.labelFontSize;
-    LabelFontStyle = d.labelFontStyle;
-    ShowShadow = d.showShadow;
-}
-
-void TznMain::ReadClockSettingsIntoState() {
-    const ClockSettings c = ReadClockSettings(values_.SettingsFile);
-    TimeServer = c.timeServer;
-    W32tmPath = zn::W32tmPath(SystemDirectory());
-    CreateClockUpdater(c.lastUpdate);
-    UpdateType = c.updateType;
-    UpdateInterval = c.updateInterval;
-}
-
 void TznMain::CreateClockUpdater(TDateTime lastUpdate) {
     ClockUpdateSeams seams;
-    seams.settingsFile = values_.SettingsFile;
     seams.w32tmPath = W32tmPath;
     seams.currentTime = [this] { return CurrentTime; };
-    seams.systemClock = &RealSystemClock();
+    seams.pcClock = [this] { return localClock_(); };
+    seams.systemClock = clockDriver_;
+    seams.report = [this](const std::string& logLine, TDateTime lastUpdate) {
+        ReportClockUpdate(logLine, lastUpdate);
+    };
     seams.showMessage = [this](const std::string& text, MessageIcon icon) {
         ShowMessageBox(
             BoxOwner(), QStringLiteral("Zonaria"), QString::fromStdString(text),
@@ -232,6 +241,13 @@ void TznMain::CreateClockUpdater(TDateTime lastUpdate) {
             unsetCursor();
     };
     clockUpdater_ = std::make_unique<ClockUpdater>(std::move(seams), lastUpdate);
+}
+
+// The attempt's status line, then its time, as the settings dialog and the
+// next start read them.
+void TznMain::ReportClockUpdate(const std::string& logLine, TDateTime lastUpdate) {
+    WriteSetting(values_.SettingsFile, kClockSection, "Log", logLine);
+    WriteSetting(values_.SettingsFile, kClockSection, "Last update", FormatLastUpdate(lastUpdate));
 }
 
 QWidget* TznMain::BoxOwner() {
@@ -248,11 +264,11 @@ TDateTime TznMain::LastUpdate() const {
 }
 
 void TznMain::ibSetClockClick() {
-    UpdateClock(TimeServer, true);
+    UpdateClock(Settings.TimeServer, true);
 }
 
 void TznMain::miSyncClick() {
-    UpdateClock(TimeServer, true);
+    UpdateClock(Settings.TimeServer, true);
 }
 
 // The first of the data folders that holds `name`, or "" when none does.
@@ -276,7 +292,7 @@ void TznMain::LoadReplacementFiles() {
 
 void TznMain::ResolveCityList() {
     // A view whose list was never saved shows its starter list.
-    zn::ResolveCityList(CityData, DisplayListReader(values_.SettingsFile, CityListSection),
+    zn::ResolveCityList(CityData, DisplayListReader(values_.SettingsFile, Settings.CityListSection),
                         CitySlots);
 }
 
@@ -295,7 +311,8 @@ void TznMain::CreateMapBitmaps() {
 }
 
 void TznMain::PrepareBaseMap() {
-    zn::PrepareBaseMap(MapView, MapBitmap, EUMapBitmap, NAMapBitmap, BaseBitmap, MapGeometry);
+    zn::PrepareBaseMap(Settings.MapView, MapBitmap, EUMapBitmap, NAMapBitmap, BaseBitmap,
+                       MapGeometry);
 }
 
 bool TznMain::MapRedrawDue() const {
@@ -311,11 +328,12 @@ void TznMain::RedrawMap() {
     MapInputs in;
     in.Projection = MapGeometry;
     in.CurrentTime = CurrentTime;
-    in.PcUtcOffset = PcUtcOffset();
-    in.ShowShadow = ShowShadow;
-    in.LabelFont =
-        MakeLabelFont(QString::fromStdString(LabelFontName), LabelFontSize, LabelFontStyle.bold,
-                      LabelFontStyle.italic, LabelFontStyle.underline);
+    in.PcUtcOffset = CurrentUtcOffset;
+    in.ShowShadow = Settings.ShowShadow;
+    in.LabelsApart = Settings.LabelsApart;
+    const FontStyle& style = Settings.LabelFontStyle;
+    in.LabelFont = MakeLabelFont(QString::fromStdString(Settings.LabelFontName),
+                                 Settings.LabelFontSize, style.bold, style.italic, style.underline);
     in.CityLocalTime = CityLocalTime;
     zn::RedrawMap(in, BaseBitmap, WorkBitmap, CitySlots, &mapLabels_);
     MapReady = true;
@@ -415,7 +433,10 @@ const QString& TznMain::LongDateText(TDateTime t) {
 
 void TznMain::TimerTick() {
     ticked_ = true;
-    CurrentTime = nowLocal_();
+    const ZonedTime now = localClock_();
+    CurrentTime = now.local;
+    // Whole minutes, as PcUtcOffset gives them.
+    CurrentUtcOffset = static_cast<double>(now.utcOffsetSeconds / 60) / kMinutesPerDay;
     const QString& timeText = LongTimeText(CurrentTime);
     if (timeText != LastTimeText) {
         ShowTimeAndDate(timeText);
@@ -424,9 +445,10 @@ void TznMain::TimerTick() {
             QCoreApplication::processEvents();
             RedrawMap();
         }
-        clockUpdater_->CheckUpdateSchedule(TimeServer, UpdateType, UpdateInterval, IsDialupActive);
+        clockUpdater_->CheckUpdateSchedule(Settings.TimeServer, Settings.UpdateType,
+                                           Settings.UpdateInterval, IsDialupActive);
     }
-    if (TrayMode) KeepTrayState();
+    if (Settings.TrayMode) KeepTrayState();
 }
 
 // The first tick runs as the window is first shown, before its first paint,
@@ -449,7 +471,7 @@ void TznMain::ShowTimeAndDate(const QString& timeText) {
     }
     const QString title = timeText + QStringLiteral("  ") + LastDateText;
     setWindowTitle(title);
-    if (TrayMode) SysTrayIcon->SetHint(title);
+    if (Settings.TrayMode) SysTrayIcon->SetHint(title);
 }
 
 // ---------------------------------------------------------------------------
@@ -498,12 +520,11 @@ void TznMain::SysTrayIconStartup(bool& ShowMainForm) {
 }
 
 void TznMain::SetUpTrayMode() {
-    if (ExactOneSetting(ReadSetting(values_.SettingsFile, kDisplaySection, "TrayIcon", "0")))
-        SetTrayMode(true);
+    if (Settings.TrayMode) SetTrayMode(true);
 }
 
 void TznMain::SetTrayMode(bool on) {
-    TrayMode = on;
+    Settings.TrayMode = on;
     SysTrayIcon->SetMinimizeToTray(on);
     SysTrayIcon->SetIconVisible(on);
     if (on) return;
@@ -516,7 +537,7 @@ void TznMain::SetTrayMode(bool on) {
 void TznMain::btnMinimizeClick() {
     // Into the tray in tray mode; to the taskbar otherwise, and also while no
     // tray runs to hold the icon.
-    if (TrayMode && SysTrayIcon->HideMainForm())
+    if (Settings.TrayMode && SysTrayIcon->HideMainForm())
         WindowState = TWindowState::wsMinimized;
     else
         showMinimized();
@@ -527,7 +548,7 @@ void TznMain::miRestoreClick() {
     if (WindowState != TWindowState::wsNormal) {
         WindowState = TWindowState::wsNormal;
         SysTrayIcon->ShowMainForm();
-        if (TrayMode) SysTrayIcon->HideTaskBarIcon();
+        if (Settings.TrayMode) SysTrayIcon->HideTaskBarIcon();
         miRestore->setText(QStringLiteral("Minimize"));
     } else {
         if (SysTrayIcon->HideMainForm())
@@ -569,7 +590,7 @@ void TznMain::ibShowCalClick() {
         znCalendar->activateWindow();
         return;
     }
-    znCalendar = new TznCalendar(this, nowLocal_);
+    znCalendar = new TznCalendar(this, [this] { return localClock_().local; });
     // Modal to the main window only: the tray icon and its menu stay out of
     // its reach, so "Restore" and "Unload" answer while it is open.
     znCalendar->setWindowModality(Qt::WindowModal);
@@ -663,25 +684,6 @@ SettingsContext TznMain::SettingsDialogContext() {
     return c;
 }
 
-SettingsValues TznMain::SettingsState() const {
-    return {TrayMode, SkinFile,      UpdateType,    UpdateInterval, TimeServer,     ShowShadow,
-            MapView,  LabelFontName, LabelFontSize, LabelFontStyle, CityListSection};
-}
-
-void TznMain::TakeSettings(const SettingsValues& v) {
-    TrayMode = v.TrayMode;
-    SkinFile = v.SkinFile;
-    UpdateType = v.UpdateType;
-    UpdateInterval = v.UpdateInterval;
-    TimeServer = v.TimeServer;
-    ShowShadow = v.ShowShadow;
-    MapView = v.MapView;
-    LabelFontName = v.LabelFontName;
-    LabelFontSize = v.LabelFontSize;
-    LabelFontStyle = v.LabelFontStyle;
-    CityListSection = v.CityListSection;
-}
-
 void TznMain::ibSettingsClick() {
     // One settings dialog at a time, whatever asks for another.
     if (znSettings) {
@@ -689,25 +691,22 @@ void TznMain::ibSettingsClick() {
         znSettings->activateWindow();
         return;
     }
-    const int notedMapView = MapView;
-    const bool notedTrayMode = TrayMode;
+    const int notedMapView = Settings.MapView;
+    const bool notedTrayMode = Settings.TrayMode;
     auto dialog = std::make_unique<TznSettings>(this, SettingsDialogContext());
     znSettings = dialog.get();
-    dialog->CopySettingsIn(SettingsState());
+    dialog->CopySettingsIn(Settings);
     // Modal to the main window only, as the calendar: the tray icon and its
     // menu answer while the dialog is open.
     dialog->setWindowModality(Qt::WindowModal);
     if (dialog->exec() == QDialog::Accepted)
         ApplySettingsDialog(dialog->Choice(), notedMapView, notedTrayMode);
     dialog.reset();
-    ibSetClock->setVisible(UpdateType != 0);
+    ibSetClock->setVisible(Settings.UpdateType != 0);
 }
 
 void TznMain::ApplySettingsDialog(const SettingsChoice& choice, int notedMapView,
                                   bool notedTrayMode) {
-    // The steps after the writes work on the window's own members, so each
-    // takes the values as they stand by then.
-    SettingsValues values = SettingsState();
     const std::string& file = values_.SettingsFile;
     // Every value is written as it is taken, and all of them reach the disk in
     // one replacement of the file, before the city list is read back.
@@ -721,25 +720,17 @@ void TznMain::ApplySettingsDialog(const SettingsChoice& choice, int notedMapView
     };
     actions.storeWrites = [&batch] { batch.Commit(); };
     actions.setTrayMode = [this](bool on) { SetTrayMode(on); };
-    actions.prepareBaseMap = [this, &values] {
-        TakeSettings(values);
-        PrepareBaseMap();
-    };
-    actions.resolveCityList = [this, &values] {
-        TakeSettings(values);
-        ResolveCityList();
-    };
-    actions.redrawMap = [this, &values] {
-        TakeSettings(values);
-        RedrawMap();
-    };
-    ApplySettings(choice, values, notedMapView, notedTrayMode, actions);
-    TakeSettings(values);
+    actions.prepareBaseMap = [this] { PrepareBaseMap(); };
+    actions.resolveCityList = [this] { ResolveCityList(); };
+    actions.redrawMap = [this] { RedrawMap(); };
+    // The window's own settings take the choice, so the steps after the
+    // writes find them as they stand by then.
+    ApplySettings(choice, Settings, notedMapView, notedTrayMode, actions);
 }
 
 void TznMain::UseSkin(const std::string& file, const QImage& picture) {
-    SkinFile = file;
-    WriteSetting(values_.SettingsFile, kMainWinSection, "Skin", SkinFile);
+    Settings.SkinFile = file;
+    WriteSetting(values_.SettingsFile, kMainWinSection, "Skin", Settings.SkinFile);
     Skin = picture.convertToFormat(QImage::Format_RGB32);
     QCoreApplication::processEvents();
     ApplySkin();

@@ -28,12 +28,14 @@
 #include "settings/appsettings.h"
 #include "settings/paths.h"
 #include "timesync/clockupdate.h"
+#include "timesync/nettime.h"
 
 class QAction;
 class QMenu;
 
 namespace zn {
 
+class SystemClock;
 class TznCalendar;
 
 // The process-wide values, set once before the main window is created. The
@@ -58,14 +60,22 @@ inline constexpr const char* kMakerWebSite = "https://halvex.example/zonaria/";
 // is minimised only while the program sits in the tray.
 enum class TWindowState { wsNormal, wsMinimized };
 
+// The PC's local date-time and its offset from UTC, read at one instant.
+using LocalClock = std::function<ZonedTime()>;
+
 class TznMain : public QWidget {
     Q_OBJECT
 public:
     explicit TznMain(ProcessValues values, QWidget* parent = nullptr);
     ~TznMain() override;
 
-    // Where "now" comes from: the PC's local date-time. Only the tick reads it.
-    void SetClock(std::function<TDateTime()> nowLocal) { nowLocal_ = std::move(nowLocal); }
+    // Where "now" comes from: the tick, the clock update and the calendar read
+    // this one clock; by default the PC's own.
+    void SetClock(LocalClock clock) { localClock_ = std::move(clock); }
+    // What a clock update sets the clock with. Until given one, the window
+    // has a driver that refuses (RefusingSystemClock): only main() hands it
+    // the real one. Set before FormCreate.
+    void SetClockDriver(SystemClock& driver) { clockDriver_ = &driver; }
 
     // Handlers, named as the window binds them.
     void FormCreate();
@@ -162,6 +172,9 @@ public:
 
     // State.
     TDateTime CurrentTime = 0.0;
+    // Days to add to CurrentTime to get UTC: PcUtcOffset as it stood when
+    // the tick read CurrentTime.
+    double CurrentUtcOffset = 0.0;
     QString LastTimeText;
     QString LastDateText;
     TDateTime LastMapDraw = 0.0;
@@ -173,19 +186,10 @@ public:
     TCitySlots CitySlots{};
     TWindowState WindowState = TWindowState::wsNormal;
 
-    // Settings read at start-up.
-    std::string SkinFile;
-    int MapView = 0;
-    std::string LabelFontName = "Small Fonts";
-    int LabelFontSize = 7;
-    FontStyle LabelFontStyle;
-    bool ShowShadow = true;
-    bool TrayMode = false;
-    std::string TimeServer;
-    int UpdateType = 1;
-    int UpdateInterval = 6;
+    // The settings, read at start-up and changed by the settings dialog.
+    // LastUpdate is the clock updater's, which moves it.
+    SettingsValues Settings;
     std::string W32tmPath;
-    std::string CityListSection = "World Cities";
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -202,24 +206,23 @@ private:
     void KeepTrayState();
 
     void PlaceWindow();
+    void ReadSettings();
     void LoadSkinSetting();
-    void ReadDisplaySettingsIntoState();
-    void ReadClockSettingsIntoState();
     void LoadReplacementFiles();
     std::string ReplacementFile(const char* name) const;
     void CreateMapBitmaps();
     bool MapRedrawDue() const;
     void CreateClockUpdater(TDateTime lastUpdate);
     SettingsContext SettingsDialogContext();
-    SettingsValues SettingsState() const;
-    void TakeSettings(const SettingsValues& values);
+    void ReportClockUpdate(const std::string& logLine, TDateTime lastUpdate);
 
     const QString& LongTimeText(TDateTime t);
     const QString& LongDateText(TDateTime t);
     void ShowTimeAndDate(const QString& timeText);
 
     ProcessValues values_;
-    std::function<TDateTime()> nowLocal_ = NowLocal;
+    LocalClock localClock_ = PcClockNow;
+    SystemClock* clockDriver_;
     // Label texts rendered once and reused by every redraw.
     LabelInkCache mapLabels_;
     MapHintState mapHint_;

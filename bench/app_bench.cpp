@@ -14,7 +14,9 @@ struct Window {
     QTemporaryDir dir;
     TznMain main{MakeProcessValues(dir.path().toStdString())};
     Window() {
-        main.SetClock([] { return EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 250); });
+        main.SetClock([] {
+            return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 250), 0};
+        });
         main.FormCreate();
         main.TimerTick();
     }

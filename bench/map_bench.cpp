@@ -3,11 +3,19 @@
 // plain read-modify-write passes over as many 32-bit pixels.
 #include <benchmark/benchmark.h>
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <random>
 
+#include "cities/citylist.h"
+#include "cities/citytable.h"
+#include "core/localefmt.h"
+#include "dialogs/model/starterlists.h"
+#include "map/labelplace.h"
 #include "map/mapdraw.h"
 #include "map/shadow.h"
+#include "settings/displaylist.h"
 
 namespace zn {
 namespace {
@@ -67,6 +75,7 @@ struct BenchMap {
 void BM_RedrawMap(benchmark::State& state) {
     BenchMap map(QSize(int(state.range(0)), int(state.range(0)) / 2));
     map.in.ShowShadow = state.range(1) != 0;
+    map.in.LabelsApart = state.range(3) != 0;
     // The main window keeps the label cache from one redraw to the next.
     LabelInkCache* labels = state.range(2) != 0 ? &map.labels : nullptr;
     for (auto _ : state) {
@@ -77,13 +86,14 @@ void BM_RedrawMap(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * map.base.width() * map.base.height());
 }
 BENCHMARK(BM_RedrawMap)
-    ->ArgNames({"width", "shadow", "kept_labels"})
-    ->Args({316, 1, 1})
-    ->Args({316, 1, 0})
-    ->Args({316, 0, 1})
-    ->Args({1024, 1, 1})
-    ->Args({2048, 1, 1})
-    ->Args({4096, 1, 1})
+    ->ArgNames({"width", "shadow", "kept_labels", "apart"})
+    ->Args({316, 1, 1, 0})
+    ->Args({316, 1, 1, 1})
+    ->Args({316, 1, 0, 1})
+    ->Args({316, 0, 1, 1})
+    ->Args({1024, 1, 1, 1})
+    ->Args({2048, 1, 1, 1})
+    ->Args({4096, 1, 1, 1})
     ->Unit(benchmark::kMicrosecond);
 
 // The first redraw after the display list changed, with a hostile city name
@@ -103,6 +113,127 @@ BENCHMARK(BM_FirstRedrawWithHugeName)
     ->Arg(12)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond);
+
+// The display lists the label figures are taken over: every view's starter
+// list, and random lists of 31 cities of the built-in table that lie on the
+// view's map, the same lists on every run.
+constexpr int kRandomLists = 20;
+
+std::vector<TCitySlots> LabelTestLists(int view, bool random, const MapProjection& proj) {
+    static const CityTable table = LoadBuiltInCities();
+    std::vector<TCitySlots> lists;
+    if (!random) {
+        TCitySlots cities{};
+        const std::vector<std::string>& list = StarterList(CityListSection(view));
+        for (std::size_t i = 0; i < list.size(); ++i)
+            cities[i] = CityFromRow(table.Row(FindCityRow(table, QString::fromStdString(list[i]))));
+        lists.push_back(cities);
+        return lists;
+    }
+    std::vector<TCityData> onMap;
+    for (const QString& row : table.Rows()) {
+        const TCityData c = CityFromRow(row);
+        const QPoint at(proj.LonToX(c.Longitude), proj.LatToY(c.Latitude));
+        if (!c.Name.isEmpty() && QRect(0, 0, proj.W, proj.H).contains(at)) onMap.push_back(c);
+    }
+    std::mt19937 random_(std::uint32_t(1000 + view));
+    for (int n = 0; n < kRandomLists; ++n) {
+        std::shuffle(onMap.begin(), onMap.end(), random_);
+        TCitySlots cities{};
+        for (int i = 0; i < kMaxDisplayedCities && i < int(onMap.size()); ++i) cities[i] = onMap[i];
+        lists.push_back(cities);
+    }
+    return lists;
+}
+
+// A view's map with the built-in pictures and the label figures' lists.
+struct LabelMaps {
+    QImage base;
+    QImage work;
+    MapInputs in;
+    std::vector<TCitySlots> lists;
+
+    LabelMaps(int view, bool random, bool apart) {
+        const QImage world(":/zonaria/map_world.bmp"), eu(":/zonaria/map_eu.bmp"),
+            na(":/zonaria/map_na.bmp");
+        in.Projection.SetMapSize(world.width(), world.height());
+        PrepareBaseMap(view, world, eu, na, base, in.Projection);
+        work = QImage(base.size(), QImage::Format_RGB32);
+        in.CurrentTime = EncodeDate(2024, 6, 21) + EncodeTime(12, 0, 0, 0);
+        in.LabelFont = MakeLabelFont(QStringLiteral("Small Fonts"), 7, false, false, false);
+        in.CityLocalTime = [](const TCityData& c, TDateTime utc) { return utc + c.UtcOffset; };
+        in.LabelsApart = apart;
+        lists = LabelTestLists(view, random, in.Projection);
+    }
+};
+
+// Label clashes per map: pairs of overlapping labels, labels on another
+// city's mark, labels cut by the map's edge, and maps with any of them; the
+// time is that of one redraw.
+void BM_LabelClashes(benchmark::State& state) {
+    LabelMaps maps(int(state.range(0)), state.range(1) != 0, state.range(2) != 0);
+    LabelInkCache labels;
+    double pairs = 0, onMarks = 0, cut = 0, clashing = 0;
+    for (TCitySlots& cities : maps.lists) {
+        const MapRedrawResult r = RedrawMap(maps.in, maps.base, maps.work, cities, &labels);
+        std::vector<QRect> boxes;
+        std::vector<QPoint> marks;
+        for (std::size_t i = 0; i < r.Labels.size(); ++i) {
+            boxes.push_back(r.Labels[i].Box);
+            marks.emplace_back(cities[i].MapX, cities[i].MapY);
+        }
+        const LabelClashes c = CountLabelClashes(boxes, marks, maps.work.rect());
+        pairs += c.OverlappingPairs;
+        onMarks += c.OnOtherMarks;
+        cut += c.Cut;
+        clashing += c.OverlappingPairs + c.OnOtherMarks + c.Cut > 0;
+    }
+    std::size_t n = 0;
+    for (auto _ : state) {
+        TCitySlots& cities = maps.lists[n++ % maps.lists.size()];
+        maps.in.CurrentTime += kOneMinute;
+        benchmark::DoNotOptimize(RedrawMap(maps.in, maps.base, maps.work, cities, &labels));
+    }
+    const double count = double(maps.lists.size());
+    state.counters["pairs_per_map"] = pairs / count;
+    state.counters["on_marks_per_map"] = onMarks / count;
+    state.counters["cut_per_map"] = cut / count;
+    state.counters["maps_with_clashes"] = clashing;
+    state.counters["maps"] = count;
+}
+BENCHMARK(BM_LabelClashes)
+    ->ArgNames({"view", "random", "apart"})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The placement alone, as a redraw asks for it: 31 labels at 316 x 158 from
+// the random lists of view 0, and 31 labels on one spot, which try every
+// place in every order.
+void BM_PlaceLabels(benchmark::State& state) {
+    LabelMaps maps(0, true, true);
+    const QFontMetrics metrics(maps.in.LabelFont);
+    int widestTime = 0;
+    for (int minute = 0; minute < 24 * 60; ++minute)
+        widestTime =
+            std::max(widestTime, metrics.horizontalAdvance(FormatShortTime(minute / 1440.0)));
+    std::vector<std::vector<LabelRequest>> lists;
+    for (const TCitySlots& cities : maps.lists) {
+        std::vector<LabelRequest> requests;
+        for (const TCityData& c : cities) {
+            if (c.Name.isEmpty()) break;
+            QPoint at(maps.in.Projection.LonToX(c.Longitude),
+                      maps.in.Projection.LatToY(c.Latitude));
+            if (state.range(0) != 0) at = QPoint(158, 79);
+            requests.push_back({at, CityLabelBox(at.x(), at.y(), metrics.horizontalAdvance(c.Name),
+                                                 widestTime, metrics.height())});
+        }
+        lists.push_back(std::move(requests));
+    }
+    std::size_t n = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlaceLabels(lists[n++ % lists.size()], maps.work.rect()));
+}
+BENCHMARK(BM_PlaceLabels)->ArgName("one_spot")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The yardstick: three plain read-modify-write passes over the same number
 // of 32-bit pixels.

@@ -33,7 +33,7 @@ trap cleanup EXIT
 
 fifo="$tmp/displayfd"
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
 pids+=($!)
 read -r n <"$fifo"
 export DISPLAY=":$n"

@@ -19,7 +19,9 @@ struct Window {
     QTemporaryDir dir;
     TznMain main{MakeProcessValues(dir.path().toStdString())};
     Window() {
-        main.SetClock([] { return EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 250); });
+        main.SetClock([] {
+            return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 250), 0};
+        });
         main.SysTrayIcon->SetHost(std::make_unique<bench::IdleTrayHost>());
         main.FormCreate();
         main.TimerTick();
@@ -69,6 +71,7 @@ void BM_ApplyEverythingChanged(benchmark::State& state) {
          9,
          {true, true, true},
          false,
+         false,
          "time-a-b.nist.gov",
          {{"USA Cities", {"Chicago, Illinois", "Minneapolis, Minnesota", "New York, New York"}}}},
         {false,
@@ -79,13 +82,14 @@ void BM_ApplyEverythingChanged(benchmark::State& state) {
          7,
          {},
          true,
+         true,
          "time-a-g.nist.gov",
          {{"World Cities", {"London, England", "Tokyo, Japan"}}}},
     };
     int k = 0;
     for (auto _ : state) {
-        const int mapView = w.main.MapView;
-        const bool trayMode = w.main.TrayMode;
+        const int mapView = w.main.Settings.MapView;
+        const bool trayMode = w.main.Settings.TrayMode;
         w.main.ApplySettingsDialog(choices[k], mapView, trayMode);
         k ^= 1;
     }

@@ -303,6 +303,9 @@ void TznSettings::CreateMapPage() {
     rbUSAonly = AddRadio(g, {32, 124, 200, 17}, "North America only", hint);
     cbShadow = Place(new QCheckBox(QStringLiteral("Show Sun's shadow"), g), {24, 152, 137, 17},
                      "Show night and day on the map");
+    cbLabelLayout =
+        Place(new QCheckBox(QStringLiteral("Keep labels apart"), g), {200, 152, 190, 17},
+              "Move city labels off each other and inside the map");
     btnMapFont =
         AddButton(g, {320, 28, 72, 24}, "Font...", "Select the font to use for cities on the map");
     // The group keeps its hints to itself: none of them is ever shown.
@@ -469,6 +472,7 @@ void TznSettings::CopySettingsIn(const SettingsValues& values) {
     seInterval->setValue(ClampUpdateInterval(values.UpdateInterval));
     cbTimeServers->setEditText(Q(values.TimeServer));
     cbShadow->setChecked(values.ShowShadow);
+    cbLabelLayout->setChecked(values.LabelsApart);
     if (QRadioButton* b = MapViewButton(values.MapView)) Check(b);
 
     mapFont_ = {values.LabelFontName, values.LabelFontSize, values.LabelFontStyle};
@@ -493,6 +497,7 @@ SettingsChoice TznSettings::Choice() {
     c.fontSize = mapFont_.size;
     c.fontStyle = mapFont_.style;
     c.showShadow = cbShadow->isChecked();
+    c.labelsApart = cbLabelLayout->isChecked();
     c.timeServer = S(cbTimeServers->currentText());
     c.displayLists = edits_.ListsToWrite(cityListSection_);
     return c;

@@ -125,6 +125,7 @@ public:
     QRadioButton* rbEuropeOnly = nullptr;
     QRadioButton* rbUSAonly = nullptr;
     QCheckBox* cbShadow = nullptr;
+    QCheckBox* cbLabelLayout = nullptr;
     QPushButton* btnMapFont = nullptr;
 
     QWidget* Display_settings = nullptr;

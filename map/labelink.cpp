@@ -10,6 +10,7 @@ void LabelInkCache::StartRedraw(const QFont& font) {
         font_ = font;
         metrics_.emplace(font_);
         entries_.clear();
+        widest_.reset();
     } else {
         std::erase_if(entries_, [this](const auto& e) { return e.second.Used != redraw_; });
     }
@@ -21,6 +22,17 @@ const LabelInk& LabelInkCache::Get(const QString& text) {
     if (it == entries_.end()) it = entries_.emplace(text, Entry{Render(text), 0}).first;
     it->second.Used = redraw_;
     return it->second.Ink;
+}
+
+int LabelInkCache::WidestOf(int count, const std::function<QString(int)>& text) {
+    if (!metrics_) StartRedraw(font_);
+    if (!widest_) {
+        int widest = 0;
+        for (int i = 0; i < count; ++i)
+            widest = std::max(widest, metrics_->horizontalAdvance(CutToMaxWidth(text(i))));
+        widest_ = widest;
+    }
+    return *widest_;
 }
 
 QString LabelInkCache::CutToMaxWidth(const QString& text) const {

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -35,6 +36,11 @@ public:
     // characters that fit in kMaxLabelWidth.
     const LabelInk& Get(const QString& text);
 
+    // The widest advance, in the current redraw's font, of the count texts
+    // text(0) to text(count - 1): measured once for each font, so the texts
+    // must be the same at every call (the time of day at every minute).
+    int WidestOf(int count, const std::function<QString(int)>& text);
+
 private:
     struct Entry {
         LabelInk Ink;
@@ -47,6 +53,7 @@ private:
     std::optional<QFontMetrics> metrics_;
     std::unordered_map<QString, Entry> entries_;
     unsigned redraw_ = 0;
+    std::optional<int> widest_;
     QImage scratch_;
 };
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/localefmt.h"
+#include "map/labelplace.h"
 #include "map/shadow.h"
 
 namespace zn {
@@ -48,15 +49,85 @@ void CopyBase(const QImage& base, QImage& work) {
     }
 }
 
-void DrawCityLabel(QImage& work, LabelInkCache& labels, int x, int y, const QString& name,
-                   const QString& time) {
-    const LabelInk& nameInk = labels.Get(name);
-    const LabelInk& timeInk = labels.Get(time);
+void DrawCityLabel(QImage& work, const LabelInk& nameInk, const LabelInk& timeInk, int x, int y,
+                   QPoint shift = QPoint()) {
     const CityLabelLayout at = LayoutCityLabel(x, y, nameInk.Width, timeInk.Width, timeInk.Height);
-    StampInk(work, nameInk, at.NameShadow, kMarkBlack);
-    StampInk(work, timeInk, at.TimeShadow, kMarkBlack);
-    StampInk(work, nameInk, at.Name, kLabelAqua);
-    StampInk(work, timeInk, at.Time, kLabelAqua);
+    StampInk(work, nameInk, at.NameShadow + shift, kMarkBlack);
+    StampInk(work, timeInk, at.TimeShadow + shift, kMarkBlack);
+    StampInk(work, nameInk, at.Name + shift, kLabelAqua);
+    StampInk(work, timeInk, at.Time + shift, kLabelAqua);
+}
+
+// A one-pixel line from a to b, both ends included, clipped to the picture.
+void DrawLine(QImage& image, QPoint a, QPoint b, QRgb colour) {
+    const QPoint d = b - a;
+    const int steps = std::max(std::abs(d.x()), std::abs(d.y()));
+    for (int i = 0; i <= steps; ++i) {
+        // Rounded to the nearest pixel along the longer axis' steps.
+        const int x = a.x() + (steps ? (2 * d.x() * i + steps) / (2 * steps) : 0);
+        const int y = a.y() + (steps ? (2 * d.y() * i + steps) / (2 * steps) : 0);
+        if (x >= 0 && y >= 0 && x < image.width() && y < image.height())
+            image.setPixel(x, y, colour);
+    }
+}
+
+// The widest time text a label can show: its box is sized by it, so that
+// labels keep their places from minute to minute.
+int WidestTimeWidth(LabelInkCache& ink) {
+    constexpr int kMinutesPerDay = 24 * 60;
+    // The user's time format holds for the life of the process.
+    static const std::vector<QString> times = [] {
+        std::vector<QString> t;
+        for (int minute = 0; minute < kMinutesPerDay; ++minute)
+            t.push_back(FormatShortTime(minute / double(kMinutesPerDay)));
+        return t;
+    }();
+    return ink.WidestOf(kMinutesPerDay, [](int minute) { return times[std::size_t(minute)]; });
+}
+
+// A displayed city's label on its way to the picture.
+struct CityLabel {
+    QPoint Mark;
+    const LabelInk* Name;
+    const LabelInk* Time;
+};
+
+// Every mark and label where it was always drawn: in slot order, each
+// label centred under its mark.
+void DrawLabelsCentred(QImage& work, const std::vector<CityLabel>& labels,
+                       std::vector<LabelPlace>& placed) {
+    for (const CityLabel& l : labels) {
+        DrawCityMark(work, l.Mark.x(), l.Mark.y());
+        DrawCityLabel(work, *l.Name, *l.Time, l.Mark.x(), l.Mark.y());
+        placed.push_back(
+            {CityLabelBox(l.Mark.x(), l.Mark.y(), l.Name->Width, l.Time->Width, l.Time->Height)});
+    }
+}
+
+// Labels kept apart and inside the map: the leaders first, then the marks,
+// then the labels, which cover neither.
+void DrawLabelsApart(QImage& work, const std::vector<CityLabel>& labels, int widestTime,
+                     std::vector<LabelPlace>& placed) {
+    std::vector<LabelRequest> requests;
+    requests.reserve(labels.size());
+    for (const CityLabel& l : labels) {
+        const int width = std::max(widestTime, l.Time->Width);
+        requests.push_back(
+            {l.Mark, CityLabelBox(l.Mark.x(), l.Mark.y(), l.Name->Width, width, l.Time->Height)});
+    }
+    placed = PlaceLabels(requests, work.rect());
+    const std::vector<LabelPlace>& places = placed;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (places[i].Leader)
+            DrawLine(work, labels[i].Mark, LeaderEnd(labels[i].Mark, places[i].Box), kLabelAqua);
+    }
+    for (const CityLabel& l : labels) DrawCityMark(work, l.Mark.x(), l.Mark.y());
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const CityLabel& l = labels[i];
+        // The two lines move together, each staying centred in the box.
+        const QPoint shift = places[i].Box.topLeft() - requests[i].Box.topLeft();
+        DrawCityLabel(work, *l.Name, *l.Time, l.Mark.x(), l.Mark.y(), shift);
+    }
 }
 
 }  // namespace
@@ -85,6 +156,12 @@ CityLabelLayout LayoutCityLabel(int x, int y, int wn, int wt, int ht) noexcept {
             {x - wt / 2, y + ht}};
 }
 
+QRect CityLabelBox(int x, int y, int wn, int wt, int ht) noexcept {
+    const CityLabelLayout at = LayoutCityLabel(x, y, wn, wt, ht);
+    // Each cell reaches a pixel further right and down for its black copy.
+    return QRect(at.Name, QSize(wn + 1, ht + 1)) | QRect(at.Time, QSize(wt + 1, ht + 1));
+}
+
 MapRedrawResult RedrawMap(const MapInputs& in, const QImage& base, QImage& work,
                           TCitySlots& citySlots, LabelInkCache* labels) {
     MapProjection proj = in.Projection;
@@ -109,6 +186,7 @@ MapRedrawResult RedrawMap(const MapInputs& in, const QImage& base, QImage& work,
     LabelInkCache ownLabels;
     LabelInkCache& ink = labels ? *labels : ownLabels;
     ink.StartRedraw(in.LabelFont);
+    std::vector<CityLabel> cityLabels;
     for (TCityData& city : citySlots) {
         if (city.Name.isEmpty()) break;
         const TDateTime t = in.CityLocalTime(city, utc);
@@ -116,9 +194,12 @@ MapRedrawResult RedrawMap(const MapInputs& in, const QImage& base, QImage& work,
         city.MapY = proj.LatToY(city.Latitude);
         const QString time = FormatShortTime(t);
         city.TimeText = time + QLatin1Char(' ') + FormatLongDate(t);
-        DrawCityMark(work, city.MapX, city.MapY);
-        DrawCityLabel(work, ink, city.MapX, city.MapY, city.Name, time);
+        cityLabels.push_back({QPoint(city.MapX, city.MapY), &ink.Get(city.Name), &ink.Get(time)});
     }
+    if (in.LabelsApart)
+        DrawLabelsApart(work, cityLabels, WidestTimeWidth(ink), result.Labels);
+    else
+        DrawLabelsCentred(work, cityLabels, result.Labels);
     if (in.ShowShadow) {
         const QPoint s = result.Sun;
         FillDisc(work, s.x() - 4, s.y() - 4, s.x() + 4, s.y() + 4, kSunYellow);

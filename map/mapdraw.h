@@ -9,10 +9,12 @@
 #include <QPoint>
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "cities/citydata.h"
 #include "core/datetime.h"
 #include "map/labelink.h"
+#include "map/labelplace.h"
 #include "map/projection.h"
 
 namespace zn {
@@ -28,12 +30,19 @@ struct MapInputs {
     double PcUtcOffset = 0.0;     // days to add to local time to get UTC
     bool ShowShadow = true;
     QFont LabelFont;
+    // Labels kept apart from each other and from the marks, and inside the
+    // map (map/labelplace.h); off, each is centred under its mark wherever
+    // that puts it, over other labels and across the map's edge.
+    bool LabelsApart = true;
     CityLocalTimeFn CityLocalTime;
 };
 
 struct MapRedrawResult {
     bool SunDrawn = false;
     QPoint Sun;  // the Sun's map position when it was drawn
+    // Where each displayed city's label went, in slot order: the box of both
+    // lines with their shadows, and whether a leader joins it to its mark.
+    std::vector<LabelPlace> Labels;
 };
 
 // Composes work (made W x H, Format_RGB32, when it is not) from base and the
@@ -67,6 +76,9 @@ struct CityLabelLayout {
     QPoint Time;
 };
 CityLabelLayout LayoutCityLabel(int x, int y, int wn, int wt, int ht) noexcept;
+
+// The box those four texts take, each a cell of its width and the height ht.
+QRect CityLabelBox(int x, int y, int wn, int wt, int ht) noexcept;
 
 // The map's paint handler: copies the W x H top-left part of work to the
 // painter's origin once the first redraw has made it; paints nothing before.

@@ -24,6 +24,11 @@ bool ShowShadowSetting(std::string_view text) {
     return !value || *value == 1;
 }
 
+bool LabelsApartSetting(std::string_view text) {
+    const std::optional<int> value = ParseInteger(text);
+    return !value || *value != 0;
+}
+
 FontStyle ParseFontStyle(std::string_view text) {
     return {text.find('B') != std::string_view::npos, text.find('I') != std::string_view::npos,
             text.find('U') != std::string_view::npos};
@@ -87,6 +92,7 @@ DisplaySettings ReadDisplaySettings(const std::string& file) {
     d.labelFontSize = IntSetting(ReadSetting(file, kDisplaySection, "Font size", "7"), 7);
     d.labelFontStyle = ParseFontStyle(ReadSetting(file, kDisplaySection, "Font style", ""));
     d.showShadow = ShowShadowSetting(ReadSetting(file, kDisplaySection, "Show shadow", "1"));
+    d.labelsApart = LabelsApartSetting(ReadSetting(file, kDisplaySection, "Label layout", "1"));
     return d;
 }
 

@@ -31,6 +31,10 @@ bool ExactOneSetting(std::string_view text);
 // "Show shadow": on for the integer 1 and for any text that is no integer.
 bool ShowShadowSetting(std::string_view text);
 
+// "Label layout": labels kept apart (1, the default) unless the text is the
+// integer 0, which centres each under its mark wherever that puts it.
+bool LabelsApartSetting(std::string_view text);
+
 // "Font style": each of the capitals B, I, U found anywhere turns its style on.
 FontStyle ParseFontStyle(std::string_view text);
 std::string FormatFontStyle(FontStyle style);
@@ -57,6 +61,7 @@ struct DisplaySettings {
     int labelFontSize = 7;
     FontStyle labelFontStyle;
     bool showShadow = true;
+    bool labelsApart = true;
 };
 
 struct ClockSettings {
@@ -74,6 +79,7 @@ struct SettingsValues {
     int UpdateInterval = 6;
     std::string TimeServer;
     bool ShowShadow = true;
+    bool LabelsApart = true;
     int MapView = 0;
     std::string LabelFontName = "Small Fonts";
     int LabelFontSize = 7;

@@ -7,8 +7,7 @@
 
 #include "core/localefmt.h"
 #include "core/timeservers.h"
-#include "settings/appsettings.h"
-#include "settings/settingsfile.h"
+#include "timesync/sntp.h"
 #include "timesync/systemclock.h"
 
 namespace zn {
@@ -60,9 +59,15 @@ void ClockUpdater::UpdateClock(const std::string& server, bool interactive) {
 ClockUpdater::Outcome ClockUpdater::UseTimeService(const std::string& server) {
     const TDateTime now = seams_.pcClock().local;
     // With no tool there is nothing to start, whatever the command line.
-    const bool started = !seams_.w32tmPath.empty() &&
-                         seams_.runHiddenAndWait(TimeServiceCommandLine(seams_.w32tmPath)).started;
-    if (!started) return {server + " failed", now, MessageIcon::Exclamation};
+    ProcessResult run;
+    if (!seams_.w32tmPath.empty() && seams_.systemClock)
+        run = seams_.systemClock->RunTimeService(TimeServiceCommandLine(seams_.w32tmPath));
+    if (!run.started) return {server + " failed", now, MessageIcon::Exclamation};
+    // chronyc ends with a non-zero status when chronyd refuses (an ordinary
+    // user may not make it step the clock) or cannot be reached: no success.
+    if (run.exitCode != 0)
+        return {"Unable to update system clock", now, MessageIcon::Exclamation,
+                "the time service refused, exit status " + std::to_string(run.exitCode)};
     return {
         "Clock updated using " + server + " Check Control Panel, Date and Time for status report",
         now, MessageIcon::Information};
@@ -74,6 +79,11 @@ ClockUpdater::Outcome ClockUpdater::UseTimeService(const std::string& server) {
 ClockUpdater::Outcome ClockUpdater::UseTimeServer(const std::string& server) {
     const ServerTime t = seams_.getServerTime(server, UnixSecondsOf(seams_.pcClock()));
     const ZonedTime now = seams_.pcClock();
+    if (!t.kissCode.empty() && KissStopsAttempts(t.kissCode)) {
+        silenced_.insert(server);
+        return {"Unable to access server " + server, now.local, MessageIcon::Exclamation,
+                "the server asks not to be asked again: " + t.kissCode};
+    }
     if (t.local == 0.0)
         return {"Unable to access server " + server, now.local, MessageIcon::Exclamation};
     const std::error_code error = seams_.systemClock
@@ -86,23 +96,25 @@ ClockUpdater::Outcome ClockUpdater::UseTimeServer(const std::string& server) {
     // LastUpdate ahead of the clock, and no automatic attempt would come until
     // the clock had caught up with it.
     lastUpdate_ = std::min(lastUpdate_, t.local);
-    return {"Clock updated using " + server +
-                "  (Correction: " + FormatCorrection(SecondsBetween(now, t)) + " seconds)",
-            t.local, MessageIcon::Information};
+    const std::string correction =
+        t.clockOffsetNs ? FormatCorrection(static_cast<double>(*t.clockOffsetNs) / 1e9, 3)
+                        : FormatCorrection(SecondsBetween(now, t));
+    return {"Clock updated using " + server + "  (Correction: " + correction + " seconds)", t.local,
+            MessageIcon::Information};
 }
 
 void ClockUpdater::Report(const Outcome& outcome) {
-    WriteSetting(seams_.settingsFile, kClockSection, "Log",
-                 FormatStatusLine(outcome.reportTime, outcome.message, outcome.reason));
-    WriteSetting(seams_.settingsFile, kClockSection, "Last update",
-                 FormatLastUpdate(outcome.reportTime));
+    if (seams_.report)
+        seams_.report(FormatStatusLine(outcome.reportTime, outcome.message, outcome.reason),
+                      outcome.reportTime);
 }
 
 void ClockUpdater::CheckUpdateSchedule(const std::string& timeServer, int updateType,
                                        int updateInterval,
                                        const std::function<bool()>& isDialupActive) {
     const TDateTime current = seams_.currentTime ? seams_.currentTime() : 0.0;
-    if (zn::CheckUpdateSchedule(current, lastUpdate_, updateType, updateInterval, isDialupActive))
+    if (zn::CheckUpdateSchedule(current, lastUpdate_, updateType, updateInterval, isDialupActive) &&
+        !Silenced(timeServer))
         UpdateClock(timeServer, false);
 }
 
@@ -115,10 +127,10 @@ bool CheckUpdateSchedule(TDateTime currentTime, TDateTime lastUpdate, int update
     return updateType == 2 || (updateType == 3 && isDialupActive && isDialupActive());
 }
 
-std::string FormatCorrection(double seconds) {
+std::string FormatCorrection(double seconds, int decimals) {
     char buf[400];  // room for any double in fixed notation
     const auto [end, ec] =
-        std::to_chars(buf, buf + sizeof buf, seconds, std::chars_format::fixed, 2);
+        std::to_chars(buf, buf + sizeof buf, seconds, std::chars_format::fixed, decimals);
     return ec == std::errc() ? std::string(buf, end) : std::string();
 }
 

@@ -1,12 +1,14 @@
 // The clock update: one attempt to set the PC's clock from a time server or
-// through the system's time service, reported in the settings file ("Log",
-// "Last update") and, when the user asked for it, in a message box; and the
-// schedule that starts automatic attempts from the one-second tick.
+// through the system's time service, reported to the caller (a status line and
+// the attempt's time, which the main window keeps in the settings file) and,
+// when the user asked for it, in a message box; and the schedule that starts
+// automatic attempts from the one-second tick.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "core/datetime.h"
@@ -24,15 +26,17 @@ enum class MessageIcon : unsigned { Information = 0x40, Exclamation = 0x30 };
 // Everything an attempt reaches outside itself; the main window fills it in,
 // tests replace each piece.
 struct ClockUpdateSeams {
-    std::string settingsFile;
     std::string w32tmPath;                            // empty: no time-service tool
     std::function<TDateTime()> currentTime;           // the tick's CurrentTime
     std::function<ZonedTime()> pcClock = PcClockNow;  // the PC's clock now
     // The server's time, its count read in the era nearest the given reading
     // of the PC's clock (seconds since 1970 UTC).
     std::function<ServerTime(const std::string&, std::int64_t)> getServerTime = GetServerTime;
-    SystemClock* systemClock = nullptr;  // nullptr: the clock cannot be set
-    std::function<ProcessResult(const std::string&)> runHiddenAndWait = RunHiddenAndWait;
+    // Sets the clock and runs the time-service tool; nullptr: neither can be done.
+    SystemClock* systemClock = nullptr;
+    // Every attempt's end: its status line (FormatStatusLine) and the time it
+    // reports, the one "Last update" takes.
+    std::function<void(const std::string& logLine, TDateTime lastUpdate)> report;
     std::function<void(const std::string&, MessageIcon)> showMessage;  // title "Zonaria", OK
     std::function<void(bool)> setBusyCursor;  // true: hourglass; false: back to the default
 };
@@ -49,16 +53,23 @@ public:
     void UpdateClock(const std::string& server, bool interactive);
 
     // Step 7 of the tick: starts UpdateClock(timeServer, false) when the
-    // schedule says an automatic update is due.
+    // schedule says an automatic update is due, unless that server has told
+    // us to stop asking (see Silenced).
     void CheckUpdateSchedule(const std::string& timeServer, int updateType, int updateInterval,
                              const std::function<bool()>& isDialupActive);
 
-    // When the last attempt began: read from the settings file at start-up,
-    // moved to CurrentTime by every attempt that passes the guard, and back to
-    // the server's time when the attempt set the clock back before it.
+    // When the last attempt began: as given at construction (start-up reads
+    // it from the settings file), moved to CurrentTime by every attempt that
+    // passes the guard, and back to the server's time when the attempt set the
+    // clock back before it.
     TDateTime LastUpdate() const { return lastUpdate_; }
     void SetLastUpdate(TDateTime t) { lastUpdate_ = t; }
     bool Running() const { return running_; }
+
+    // Whether an NTP server answered a kiss-o'-death that asks us to stop
+    // (RATE, DENY, RSTR): automatic attempts leave it alone until the next
+    // start; one asked for by hand still goes.
+    bool Silenced(const std::string& server) const { return silenced_.count(server) != 0; }
 
 private:
     struct Outcome {
@@ -74,6 +85,7 @@ private:
     ClockUpdateSeams seams_;
     TDateTime lastUpdate_;
     bool running_ = false;
+    std::set<std::string> silenced_;
 };
 
 // The range of "Update interval" in hours that the settings dialog offers,
@@ -93,8 +105,9 @@ constexpr int ClampUpdateInterval(int hours) noexcept {
 bool CheckUpdateSchedule(TDateTime currentTime, TDateTime lastUpdate, int updateType,
                          int updateInterval, const std::function<bool()>& isDialupActive);
 
-// The correction in seconds: fixed, two decimals ("3.25", "-0.50", "127.00").
-std::string FormatCorrection(double seconds);
+// The correction in seconds: fixed, two decimals ("3.25", "-0.50", "127.00")
+// for the Time Protocol's whole seconds; NTP's measured offset takes three.
+std::string FormatCorrection(double seconds, int decimals = 2);
 
 // The "Log" line: reportTime in the user's short date and long time (the time
 // left out at exactly midnight), two blanks, the message; then, when there is

@@ -19,7 +19,9 @@
 #include <optional>
 
 #include "core/tickcount.h"
+#include "timesync/ntpclient.h"
 #include "timesync/rfc868.h"
+#include "timesync/serveraddress.h"
 #include "timesync/systemclock.h"
 
 namespace zn {
@@ -28,7 +30,6 @@ namespace {
 
 // RFC 868 (its answer is decoded in rfc868.h) is served on TCP port 37.
 constexpr const char* kTimePort = "37";
-constexpr std::uint32_t kReadTimeoutMs = 4000;
 constexpr std::uint32_t kCloseWaitMs = 1000;
 constexpr std::uint32_t kStopWaitMs = 100;
 
@@ -88,18 +89,6 @@ void SleepInEventLoop(int socket, SocketWait what, std::uint32_t ms) {
                          [&notifier] { notifier->setEnabled(false); });
     }
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-// The first IPv4 address of a host name, or INADDR_NONE.
-in_addr_t LookUpIPv4(const std::string& host) {
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found) return INADDR_NONE;
-    const in_addr_t address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr.s_addr;
-    ::freeaddrinfo(found);
-    return address;
 }
 
 // The port in network byte order: the services database's entry for the
@@ -163,6 +152,20 @@ ZonedTime LocalTimeAt(std::int64_t unixSeconds, int msOfSecond) {
 
 }  // namespace
 
+std::uint32_t WaitTicks() {
+    return Ticks();
+}
+std::uint32_t WaitElapsedSince(std::uint32_t start) {
+    return ElapsedSince(start);
+}
+void WaitForReadable(int socket, std::uint32_t ms) {
+    SleepInEventLoop(socket, SocketWait::Readable, ms);
+}
+
+void WaitForEvents(std::uint32_t ms) {
+    SleepInEventLoop(kNoSocket, SocketWait::None, ms);
+}
+
 void SetTickSource(std::function<std::uint32_t()> source) {
     TickSource() = std::move(source);
 }
@@ -216,22 +219,17 @@ bool WinsockStarted() {
 }
 
 int OpenTcpConnection(const std::string& host, const std::string& port) {
-    in_addr_t address = ::inet_addr(host.c_str());
-    if (address == INADDR_NONE) address = LookUpIPv4(host);
     // The all-ones address cannot be connected to; fail here rather than ask.
-    if (address == INADDR_NONE) return kNoSocket;
+    std::optional<PeerAddress> peer = ResolveHost(host);
+    if (!peer) return kNoSocket;
+    peer->SetPort(PortInNetworkOrder(port));
 
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const int socket = ::socket(peer->Family(), SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (socket < 0) return kNoSocket;
 
-    sockaddr_in peer{};
-    peer.sin_family = AF_INET;
-    peer.sin_port = PortInNetworkOrder(port);
-    peer.sin_addr.s_addr = address;
     // Non-blocking, so that an unanswered connect ends after ConnectTimeoutMs
     // (Linux alone would try for over two minutes) and the window keeps going.
-    if (::connect(socket, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0)
-        return socket;
+    if (::connect(socket, peer->Sockaddr(), peer->length) == 0) return socket;
     if ((errno == EINPROGRESS || errno == EINTR) && AwaitConnect(socket)) return socket;
     ::close(socket);
     return kNoSocket;
@@ -266,9 +264,17 @@ void CloseConnection(int socket) {
     ::close(socket);
 }
 
-ServerTime GetServerTime(const std::string& host, std::int64_t pcUnixSeconds) {
+ServerTime GetServerTime(const std::string& server, std::int64_t pcUnixSeconds) {
+    const std::optional<TimeServerAddress> address = ParseTimeServer(server);
+    if (address && address->protocol == TimeProtocol::Ntp)
+        return GetNtpServerTime(address->host, address->port.empty() ? kNtpPort : address->port,
+                                pcUnixSeconds);
+
     if (!StartWinsock()) return {};
-    const int socket = OpenTcpConnection(host, kTimePort);
+    const int socket =
+        address
+            ? OpenTcpConnection(address->host, address->port.empty() ? kTimePort : address->port)
+            : kNoSocket;
     if (socket == kNoSocket) {
         StopWinsock();
         return {};
@@ -334,6 +340,7 @@ double SecondsBetween(const ZonedTime& from, const ZonedTime& to) {
 }
 
 std::error_code SetPcClock(const ServerTime& t, SystemClock& clock) {
+    if (t.clockOffsetNs) return SetPcClockByOffset(*t.clockOffsetNs, clock);
     const std::optional<timespec> instant = InstantOf(t);
     if (!instant) return std::make_error_code(std::errc::invalid_argument);
     return clock.SetTime(*instant);

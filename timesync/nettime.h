@@ -43,18 +43,34 @@ struct ZonedTime {
     // PcUtcOffset, e.g. -7200 for 02:30 CEST and -3600 for 02:30 CET.
     std::int32_t utcOffsetSeconds = 0;
 };
-using ServerTime = ZonedTime;
+// The server's time as a fetch hands it on. An NTP server's answer also gives
+// how far the server's clock is ahead of the PC's, to the nanosecond: the
+// clock is then set to the PC's clock plus that offset at the moment it is
+// set, where `local` (a date-time double) would carry only about 10 µs.
+struct ServerTime : ZonedTime {
+    ServerTime() = default;
+    ServerTime(TDateTime local, std::int32_t utcOffsetSeconds)
+        : ZonedTime{local, utcOffsetSeconds} {}
+    ServerTime(const ZonedTime& t) : ZonedTime(t) {}  // a Time Protocol answer
+
+    std::optional<std::int64_t> clockOffsetNs;  // NTP only
+    // NTP only: the code of a kiss-o'-death answer (four letters, see KissCode).
+    std::string kissCode;
+};
 
 // The PC's clock now: its local time and the offset in force.
 ZonedTime PcClockNow();
 // Seconds since 1970-01-01 UTC on the PC's clock now.
 std::int64_t PcClockUnixSeconds();
 
-// The server's time; on any failure (no connection, a short or timed-out
+// The server's time from `server`: "ntp:HOST" or "ntp:HOST:PORT" asks an NTP
+// server over UDP (port 123 by default, see ntpclient.h); a bare "HOST" or
+// "HOST:PORT" the Time Protocol over TCP (port 37 by default). An IPv6
+// literal goes in brackets ("[::1]:37"). On any failure (no connection, a short or timed-out
 // answer, an answer that names no time or one before the build date) `local`
 // is 0.0. The answer's count is read in the era nearest the PC's clock
 // (pcUnixSeconds, seconds since 1970 UTC), see DecodeTimeReply.
-ServerTime GetServerTime(const std::string& host,
+ServerTime GetServerTime(const std::string& server,
                          std::int64_t pcUnixSeconds = PcClockUnixSeconds());
 
 // The instant unixSeconds (seconds since 1970-01-01 UTC) as PC local time,
@@ -82,6 +98,23 @@ double SecondsBetween(const ZonedTime& from, const ZonedTime& to);
 // value from GetServerTime whose local time is not 0.0.
 std::error_code SetPcClock(const ServerTime& t, SystemClock& clock);
 
+// The longest any receive waits for the server: the Time Protocol's wait for
+// each byte, and the NTP client's for its answer.
+inline constexpr std::uint32_t kReadTimeoutMs = 4000;
+
+// The tick count behind every wait (see SetTickSource), and the whole
+// milliseconds certainly gone since `start` on it.
+std::uint32_t WaitTicks();
+std::uint32_t WaitElapsedSince(std::uint32_t start);
+
+// Sleeps in the event loop, handling events, until one was handled, `socket`
+// is readable, or ms have passed; without an event loop, on the socket alone.
+void WaitForReadable(int socket, std::uint32_t ms);
+
+// Sleeps in the event loop, handling events, until one was handled or ms have
+// passed; without an event loop, for ms.
+void WaitForEvents(std::uint32_t ms);
+
 // Bookkeeping of the socket layer's start. There is nothing to start on
 // Linux, but the steps and their waits are kept: a stop lasts about 200 ms.
 bool StartWinsock();
@@ -89,9 +122,9 @@ bool StopWinsock();
 bool WinsockStarted();
 
 // A connected TCP socket (non-blocking, close-on-exec) to host:port, or
-// kNoSocket. A dotted IPv4 address is used as it is; anything else is looked
-// up as an IPv4 host name. The connect gives up after ConnectTimeoutMs,
-// servicing events meanwhile.
+// kNoSocket. A dotted IPv4 address or an IPv6 literal is used as it is;
+// anything else is looked up as an IPv4 host name (see ResolveHost). The connect gives up after
+// ConnectTimeoutMs, servicing events meanwhile.
 int OpenTcpConnection(const std::string& host, const std::string& port);
 
 // Reads one byte, waiting at most `timeout` milliseconds from the call. A

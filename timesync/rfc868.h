@@ -21,6 +21,12 @@ inline constexpr std::int64_t kEraSeconds = std::int64_t{1} << 32;
 // Seconds from the protocol's epoch (1900) to the Unix epoch (1970).
 inline constexpr std::int64_t kSecondsFrom1900To1970 = 2208988800;
 
+// The seconds since 1970-01-01 UTC that a 32-bit count of seconds since 1900
+// names, read in the era that puts it nearest to the later of pcUnixSeconds
+// and the build date (a PC clock beyond 2^62 seconds counts as 2^62). The
+// rule of both protocols: NTP's timestamps carry the same count.
+std::int64_t UnixSecondsInNearestEra(std::uint32_t count, std::int64_t pcUnixSeconds);
+
 // The instant a Time Protocol reply names, in seconds since 1970-01-01 UTC:
 // the count of the first four bytes (anything after them is ignored), read in
 // the era that puts it nearest to the later of pcUnixSeconds (the PC's clock)

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "timesync/timedated.h"
+
 namespace zn {
 
 namespace {
@@ -12,16 +14,38 @@ public:
         if (::clock_settime(CLOCK_REALTIME, &utc) == 0) return {};
         return {errno, std::generic_category()};
     }
+    ProcessResult RunTimeService(const std::string& commandLine) override {
+        return RunHiddenAndWait(commandLine);
+    }
+};
+
+class RefusingClock final : public SystemClock {
+public:
+    std::error_code SetTime(const timespec&) override {
+        return std::make_error_code(std::errc::operation_not_supported);
+    }
 };
 
 }  // namespace
 
+ProcessResult SystemClock::RunTimeService(const std::string&) {
+    return {};
+}
+
 SystemClock& RealSystemClock() {
-    static RealClock clock;
+    static RealClock direct;
+    static TimedatedClock service;
+    static ClockWithServiceFallback clock(direct, service);
+    return clock;
+}
+
+SystemClock& RefusingSystemClock() {
+    static RefusingClock clock;
     return clock;
 }
 
 std::string ClockSetFailureReason(std::error_code error) {
+    if (error.category() == TimeServiceCategory()) return error.message();
     if (error == std::errc::operation_not_permitted || error == std::errc::permission_denied)
         return "no right to set the clock";
     // Linux refuses a time outside the range it keeps.

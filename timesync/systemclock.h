@@ -1,11 +1,16 @@
-// The one way into the PC's real-time clock. The rest of the program never
-// calls clock_settime itself; tests pass a recording fake instead of the real
-// driver, so no test can move this machine's clock.
+// The one way into the PC's real-time clock: set it to an instant, or have the
+// system's time service step it. The rest of the program never calls
+// clock_settime nor starts the time-service tool itself; the main window takes
+// its driver from main(), and anything that asks for none gets one that
+// refuses, so no test can move this machine's clock unless it names the real
+// driver.
 #pragma once
 
 #include <ctime>
 #include <string>
 #include <system_error>
+
+#include "timesync/process.h"
 
 namespace zn {
 
@@ -17,13 +22,23 @@ public:
     // else the system's error. An instant, not a local time: a local time in
     // the hour that repeats when daylight saving ends names two instants.
     virtual std::error_code SetTime(const timespec& utc) = 0;
+    // Runs the time-service tool's command line hidden and waits for it. A
+    // driver that does not override this starts nothing.
+    virtual ProcessResult RunTimeService(const std::string& commandLine);
 };
 
-// The real driver. It fails with EPERM without CAP_SYS_TIME.
+// The real driver. Its SetTime sets the clock itself when the process has
+// CAP_SYS_TIME, and otherwise asks the system's time service (timedated.h),
+// which may ask the user for the right.
 SystemClock& RealSystemClock();
 
+// A driver that sets nothing: SetTime fails with ENOTSUP and no tool is
+// started. What the main window uses unless it is given another.
+SystemClock& RefusingSystemClock();
+
 // Why the clock could not be set, in a few plain words for the status line:
-// "no right to set the clock" for EPERM.
+// "no right to set the clock" for EPERM; the time service's refusals in
+// their own words (TimeServiceError).
 std::string ClockSetFailureReason(std::error_code error);
 
 }  // namespace zn

@@ -138,6 +138,9 @@ void ApplySettings(const SettingsChoice& choice, SettingsValues& values, int not
     values.ShowShadow = choice.showShadow;
     write(kDisplaySection, "Show shadow", values.ShowShadow ? "1" : "0");
 
+    values.LabelsApart = choice.labelsApart;
+    write(kDisplaySection, "Label layout", values.LabelsApart ? "1" : "0");
+
     // A blank box names no server: the stored one stays.
     if (!QString::fromStdString(choice.timeServer).trimmed().isEmpty())
         values.TimeServer = choice.timeServer;

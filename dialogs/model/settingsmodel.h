@@ -32,6 +32,7 @@ struct SettingsChoice {
     int fontSize = 7;
     FontStyle fontStyle;
     bool showShadow = true;
+    bool labelsApart = true;
     std::string timeServer;
     // Each display list to write, with its section: the lists edited on
     // other views first, then the list of the chosen view.

@@ -1,10 +1,16 @@
 // The main window on the offscreen platform: start-up from the settings file,
-// the tick, the skin and shape, closing.
+// the tick, the skin and shape, closing, and the clock it reads and sets.
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QtTest>
+#include <cmath>
 
 #include "app/zn_main.h"
 #include "core/inifile.h"
@@ -13,9 +19,54 @@
 #include "desktop/shell.h"
 #include "settings/settingsfile.h"
 #include "skin/skin.h"
+#include "tests/timesync/fakeserver.h"
+#include "timesync/systemclock.h"
 #include "tools/bmpfile.h"
 
 using namespace zn;
+
+namespace {
+
+// Gives up the right to set the clock, for this process and what it starts,
+// so that no test here can move the machine's clock whatever the code under
+// test does. True when the process holds the right no more.
+bool GiveUpTheRightToSetTheClock() {
+    ::prctl(PR_CAPBSET_DROP, CAP_SYS_TIME, 0, 0, 0);  // refused without CAP_SETPCAP: nothing held
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &header, caps) != 0) return false;
+    constexpr std::uint32_t kSysTime = 1u << CAP_SYS_TIME;  // in the first word
+    caps[0].effective &= ~kSysTime;
+    caps[0].permitted &= ~kSysTime;
+    caps[0].inheritable &= ~kSysTime;
+    if (::syscall(SYS_capset, &header, caps) != 0) return false;
+    if (::syscall(SYS_capget, &header, caps) != 0) return false;
+    return (caps[0].effective & kSysTime) == 0 && (caps[0].permitted & kSysTime) == 0;
+}
+
+// A clock driver that records what it is asked and sets nothing.
+class RecordingDriver : public SystemClock {
+public:
+    std::error_code SetTime(const timespec& utc) override {
+        set.push_back(utc.tv_sec);
+        return {};
+    }
+    ProcessResult RunTimeService(const std::string& commandLine) override {
+        runs.push_back(commandLine);
+        return {true, 0};
+    }
+    std::vector<std::int64_t> set;
+    std::vector<std::string> runs;
+};
+
+// The Time Protocol's count (seconds since 1900) of the instant unixSeconds.
+test::Bytes TimeProtocolCount(std::int64_t unixSeconds) {
+    const auto count = static_cast<std::uint32_t>(unixSeconds + 2208988800);
+    return {static_cast<unsigned char>(count >> 24), static_cast<unsigned char>(count >> 16),
+            static_cast<unsigned char>(count >> 8), static_cast<unsigned char>(count)};
+}
+
+}  // namespace
 
 // The text a tool tip shows: Qt renders it as markup when it looks like markup.
 static QString ShownText(const QString& toolTip) {
@@ -34,10 +85,11 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
     ProcessValues values_;
     TDateTime now_ = EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 250);
+    std::int32_t utcOffsetSeconds_ = 0;  // read with now_: seconds to add to get UTC
 
     std::unique_ptr<TznMain> Start() {
         auto w = std::make_unique<TznMain>(values_);
-        w->SetClock([this] { return now_; });
+        w->SetClock([this] { return ZonedTime{now_, utcOffsetSeconds_}; });
         w->FormCreate();
         return w;
     }
@@ -63,9 +115,11 @@ private:
     }
 
 private slots:
+    void initTestCase() { QVERIFY(GiveUpTheRightToSetTheClock()); }
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         values_ = MakeProcessValues(dir_->path().toStdString());
+        utcOffsetSeconds_ = 0;
     }
     void cleanup() { dir_.reset(); }
 
@@ -75,15 +129,16 @@ private slots:
         QCOMPARE(w->size(), QSize(409, 225));
         QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(w->windowTitle(), QString("Zonaria"));
-        QCOMPARE(w->MapView, 0);
-        QCOMPARE(w->LabelFontName, std::string("Small Fonts"));
-        QCOMPARE(w->LabelFontSize, 7);
-        QVERIFY(w->ShowShadow);
-        QVERIFY(!w->TrayMode);
-        QCOMPARE(w->UpdateType, 1);
-        QCOMPARE(w->UpdateInterval, 6);
+        QCOMPARE(w->Settings.MapView, 0);
+        QCOMPARE(w->Settings.LabelFontName, std::string("Small Fonts"));
+        QCOMPARE(w->Settings.LabelFontSize, 7);
+        QVERIFY(w->Settings.ShowShadow);
+        QVERIFY(w->Settings.LabelsApart);
+        QVERIFY(!w->Settings.TrayMode);
+        QCOMPARE(w->Settings.UpdateType, 1);
+        QCOMPARE(w->Settings.UpdateInterval, 6);
         QCOMPARE(w->LastUpdate(), 0.0);
-        QCOMPARE(w->CityListSection, std::string("World Cities"));
+        QCOMPARE(w->Settings.CityListSection, std::string("World Cities"));
         QVERIFY(!w->ibSetClock->isHidden());
         QVERIFY(w->lbTime->text().isEmpty());
         QVERIFY(!QFile::exists(QString::fromStdString(values_.SettingsFile)));
@@ -218,7 +273,7 @@ private slots:
         Set("MainWin", "Skin", corrupt.fileName().toStdString());
         auto w = Start();
         QCOMPARE(w->Skin, builtIn);
-        QCOMPARE(w->SkinFile, corrupt.fileName().toStdString());
+        QCOMPARE(w->Settings.SkinFile, corrupt.fileName().toStdString());
     }
 
     void helpAndHotSpotOpenThroughTheShell() {
@@ -241,11 +296,13 @@ private slots:
 
     void displayListOfTheSavedViewFillsTheSlots() {
         Set("Display", "Map view", "3");
+        Set("Display", "Label layout", "0");
         Set("EU Cities", "City 1", "Paris, France");
         Set("EU Cities", "City 2", "Tokyo, Japan");
         Set("World Cities", "City 1", "London, England");
         auto w = Start();
-        QCOMPARE(w->CityListSection, std::string("EU Cities"));
+        QCOMPARE(w->Settings.CityListSection, std::string("EU Cities"));
+        QVERIFY(!w->Settings.LabelsApart);
         QCOMPARE(w->CitySlots[0].Name, QString("Paris"));
         QCOMPARE(w->CitySlots[1].Name, QString("Tokyo"));
         QCOMPARE(w->CitySlots[1].Longitude, -140);
@@ -316,6 +373,72 @@ private slots:
         QCOMPARE(boxes, 0);
         QVERIFY(Get("Clock", "Log").ends_with("Unable to access server 127.0.0.99"));
         QCOMPARE(w->LastUpdate(), now_);
+    }
+
+    // A window given no driver reaches the server but cannot set the clock:
+    // the refusal is its default driver's ("no way to set the clock"), not the
+    // real driver's ("no right", which is all this process could get from it).
+    // Given a driver, it sets it to the server's instant, and the correction
+    // is measured against the window's own clock.
+    void theClockIsSetOnlyThroughTheDriverGiven_data() {
+        QTest::addColumn<bool>("given");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("log");
+        QTest::newRow("no driver given")
+            << false << "Unable to update system clock"
+            << "Unable to update system clock  (this system offers no way to set the clock)";
+        QTest::newRow("a driver given")
+            << true << "Clock updated using 127.0.0.77  (Correction: 4.75 seconds)"
+            << "Clock updated using 127.0.0.77  (Correction: 4.75 seconds)";
+    }
+    void theClockIsSetOnlyThroughTheDriverGiven() {
+        QFETCH(bool, given);
+        QFETCH(QString, box);
+        QFETCH(QString, log);
+        now_ = EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 250);
+        const TDateTime serverTime = EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 20, 0);
+        const std::int64_t serverSeconds = std::llround(ToUnixSeconds(serverTime));
+        test::FakeServer server("127.0.0.77", 37,
+                                test::SendThenClose(TimeProtocolCount(serverSeconds)));
+        Set("Clock", "Time server", "127.0.0.77");
+        QStringList boxes;
+        SetMessageBoxHandler([&](const QString&, const QString& text, BoxIcon) { boxes << text; });
+        RecordingDriver driver;
+        auto w = std::make_unique<TznMain>(values_);
+        w->SetClock([this] { return ZonedTime{now_, utcOffsetSeconds_}; });
+        if (given) w->SetClockDriver(driver);
+        w->FormCreate();
+        w->TimerTick();
+        w->ibSetClock->click();
+        SetMessageBoxHandler({});
+
+        QCOMPARE(boxes, QStringList{box});
+        QVERIFY2(QString::fromStdString(Get("Clock", "Log")).endsWith("  " + log),
+                 Get("Clock", "Log").c_str());
+        QCOMPARE(driver.set,
+                 given ? std::vector<std::int64_t>{serverSeconds} : std::vector<std::int64_t>{});
+        QVERIFY(driver.runs.empty());
+        // The attempt reports its status line first, then its time.
+        QFile file(QString::fromStdString(values_.SettingsFile));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.indexOf("Log=") >= 0);
+        QVERIFY(text.indexOf("Log=") < text.indexOf("Last update="));
+        QCOMPARE(Get("Clock", "Last update"), FormatLastUpdate(given ? serverTime : now_));
+    }
+
+    // The map's UTC is the tick's local time plus the offset read with it, not
+    // the machine's own offset: an hour east of UTC, London (no daylight
+    // saving in December) shows 08:30 while the PC shows 09:30.
+    void theMapTakesTheOffsetReadWithTheTime() {
+        Set("World Cities", "City 1", "London, England");
+        now_ = EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 250);
+        utcOffsetSeconds_ = -3600;
+        auto w = Start();
+        w->TimerTick();
+        QCOMPARE(w->CurrentTime, now_);
+        QVERIFY2(w->CitySlots[0].TimeText.startsWith(FormatShortTime(now_ - kOneHour)),
+                 qPrintable(w->CitySlots[0].TimeText));
     }
 
     void tickRedrawsTheMapOnTheMinute() {

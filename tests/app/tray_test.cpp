@@ -16,6 +16,7 @@
 #include "app/zn_main.h"
 #include "core/localefmt.h"
 #include "desktop/messagebox.h"
+#include "dialogs/fontdialog.h"
 #include "dialogs/uCalendar.h"
 #include "settings/settingsfile.h"
 
@@ -73,6 +74,26 @@ bool ClickReaches(QWidget* top) {
     return counter.presses > 0;
 }
 
+// Closes every modal window still open when it goes, if a check of the
+// running test has failed by then: a failed check returns early (QVERIFY
+// returns) and leaves unanswered the windows it was to answer.
+class CloseModalWindowsOnFailure {
+public:
+    CloseModalWindowsOnFailure() = default;
+    ~CloseModalWindowsOnFailure() {
+        if (!QTest::currentTestFailed()) return;
+        while (QWidget* modal = QApplication::activeModalWidget()) {
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+            if (modal->isVisible()) break;  // would not close: do not spin
+        }
+    }
+    CloseModalWindowsOnFailure(const CloseModalWindowsOnFailure&) = delete;
+    CloseModalWindowsOnFailure& operator=(const CloseModalWindowsOnFailure&) = delete;
+};
+
 }  // namespace
 
 class TrayTest : public QObject {
@@ -93,7 +114,7 @@ private:
         host_ = host.get();
         host_->available = hostAvailable_;
         w->SysTrayIcon->SetHost(std::move(host));
-        w->SetClock([this] { return now_; });
+        w->SetClock([this] { return ZonedTime{now_, 0}; });
         shownAtStart_ = w->SysTrayIcon->Startup();
         w->FormCreate();
         if (shownAtStart_) w->show();
@@ -116,7 +137,9 @@ private:
     }
 
     // Runs act once on the first modal window of type T to open, from inside
-    // that window's own loop.
+    // that window's own loop. The window may stay open after act (later steps
+    // answer it), unless a check in act failed: then every modal window is
+    // closed, so that the test ends instead of waiting on them.
     template <typename T>
     void WhenOpens(std::function<void(T*)> act) {
         auto* poll = new QTimer(this);
@@ -125,6 +148,7 @@ private:
             if (!window) return;
             poll->stop();
             poll->deleteLater();
+            const CloseModalWindowsOnFailure guard;
             act(window);
         });
         poll->start(10);
@@ -204,7 +228,7 @@ private slots:
         QCOMPARE(w->isVisible(), !inTray);
         QCOMPARE(w->WindowState == TWindowState::wsMinimized, inTray);
         QCOMPARE(Caption(*w), inTray ? QString("Restore") : QString("Minimize"));
-        QCOMPARE(w->TrayMode, trayMode);
+        QCOMPARE(w->Settings.TrayMode, trayMode);
         QCOMPARE(w->SysTrayIcon->IconVisible(), trayMode);
         QCOMPARE(host_->iconShown, trayMode);
         QCOMPARE(w->SysTrayIcon->MinimizeToTray(), trayMode);
@@ -370,7 +394,7 @@ private slots:
     void trayModeSwitching() {
         auto w = Start();
         w->SetTrayMode(true);
-        QVERIFY(w->TrayMode);
+        QVERIFY(w->Settings.TrayMode);
         QVERIFY(host_->iconShown);
         QVERIFY(w->SysTrayIcon->MinimizeToTray());
         w->TimerTick();
@@ -575,7 +599,7 @@ private slots:
         QVERIFY(!w->znSettings);
         QCOMPARE(w->findChildren<TznSettings*>().size(), 0);
         QCOMPARE(w->BoxOwner(), w.get());
-        QCOMPARE(w->MapView, 0);
+        QCOMPARE(w->Settings.MapView, 0);
         QCOMPARE(Get("Display", "Map view"), std::string("<missing>"));
         QVERIFY(!w->TickTimer->Active());
         QCOMPARE(Get("MainWin", "Minimized"), std::string("0"));
@@ -609,7 +633,7 @@ private slots:
         QVERIFY(both);
         QVERIFY(!w->znCalendar);
         QVERIFY(!w->znSettings);
-        QCOMPARE(w->MapView, 4);
+        QCOMPARE(w->Settings.MapView, 4);
         QCOMPARE(Get("Display", "Map view"), std::string("4"));
         QCOMPARE(w->TickTimer->Active(), !unload);
     }

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -61,10 +62,34 @@ void PutBytes(const QString& path, const QByteArray& bytes) {
     QVERIFY(tools::WriteFileBytes(path, bytes));
 }
 
-// Runs `act` on the modal dialog once it is shown.
+// Closes the modal window it was given, when that is still open as the guard
+// goes: a check that fails inside a modal window's loop returns early
+// (QVERIFY returns), and the window must not stay open waiting for an answer
+// that never comes. A window already answered (hidden) keeps its answer.
+class CloseWhenDone {
+public:
+    explicit CloseWhenDone(QWidget* window) : window_(window) {}
+    ~CloseWhenDone() {
+        if (!window_ || !window_->isVisible()) return;
+        if (auto* dialog = qobject_cast<QDialog*>(window_.data()))
+            dialog->reject();
+        else
+            window_->close();
+    }
+    CloseWhenDone(const CloseWhenDone&) = delete;
+    CloseWhenDone& operator=(const CloseWhenDone&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+};
+
+// Runs `act` on the modal dialog once it is shown; the dialog is closed
+// afterwards, whatever `act` did.
 void WhenModal(std::function<void(TznSettings*)> act) {
     QTimer::singleShot(0, [act] {
-        auto* d = qobject_cast<TznSettings*>(QApplication::activeModalWidget());
+        QWidget* modal = QApplication::activeModalWidget();
+        const CloseWhenDone close(modal);
+        auto* d = qobject_cast<TznSettings*>(modal);
         QVERIFY(d);
         act(d);
     });
@@ -197,6 +222,7 @@ private slots:
             {d->rbEurope, {32, 44, 200, 17}, "World, centered on Europe"},
             {d->rbUSAonly, {32, 124, 200, 17}, "North America only"},
             {d->cbShadow, {24, 152, 137, 17}, "Show Sun's shadow"},
+            {d->cbLabelLayout, {200, 152, 190, 17}, "Keep labels apart"},
             {d->btnMapFont, {320, 28, 72, 24}, "Font..."},
             {d->lbAllCities, {16, 40, 169, 137}, ""},
             {d->lbDisplayCities, {224, 40, 169, 137}, ""},
@@ -347,7 +373,9 @@ private slots:
         // The main window's dialog opens over it.
         ProcessValues values = MakeProcessValues(dir_->path().toStdString());
         TznMain w(values);
-        w.SetClock([] { return EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0); });
+        w.SetClock([] {
+            return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0), 0};
+        });
         w.FormCreate();
         w.show();
         w.move(120, 160);
@@ -411,11 +439,11 @@ private slots:
         for (QWidget* w = d->nextInFocusChain(); w != d.get(); w = w->nextInFocusChain())
             chain << w;
         const QList<QWidget*> designed{
-            d->cbSysTray, d->edSkinFile, d->btnSkin,         d->rbNever,       d->rbManually,
-            d->rbAuto,    d->seInterval, d->rbAutoDUN,       d->cbTimeServers, d->btnUpdate,
-            d->rbEurope,  d->rbUSAonly,  d->cbShadow,        d->btnMapFont,    d->lbAllCities,
-            d->btnAdd,    d->btnDel,     d->lbDisplayCities, d->btnOK,         d->btnCancel,
-            d->btnHelp};
+            d->cbSysTray,   d->edSkinFile, d->btnSkin,   d->rbNever,         d->rbManually,
+            d->rbAuto,      d->seInterval, d->rbAutoDUN, d->cbTimeServers,   d->btnUpdate,
+            d->rbEurope,    d->rbUSAonly,  d->cbShadow,  d->cbLabelLayout,   d->btnMapFont,
+            d->lbAllCities, d->btnAdd,     d->btnDel,    d->lbDisplayCities, d->btnOK,
+            d->btnCancel,   d->btnHelp};
         for (int i = 1; i < designed.size(); ++i)
             QVERIFY2(chain.indexOf(designed[i - 1]) < chain.indexOf(designed[i]),
                      qPrintable(designed[i]->metaObject()->className() + QString::number(i)));
@@ -428,13 +456,13 @@ private slots:
         QTest::addColumn<bool>("serverBox");
         QTest::addColumn<int>("servers");
         QTest::newRow("never") << 0 << "/usr/bin/chronyc"
-                               << "rbNever" << false << 9;
+                               << "rbNever" << false << 11;
         QTest::newRow("manually") << 1 << "/usr/bin/chronyc"
-                                  << "rbManually" << true << 9;
+                                  << "rbManually" << true << 11;
         QTest::newRow("dial-up, no time service") << 3 << ""
-                                                  << "rbAutoDUN" << true << 8;
+                                                  << "rbAutoDUN" << true << 10;
         QTest::newRow("type 9 checks none") << 9 << ""
-                                            << "" << true << 8;
+                                            << "" << true << 10;
     }
     void serverListAndTheUpdateRadios() {
         QFETCH(int, type);
@@ -452,7 +480,10 @@ private slots:
         QCOMPARE(d->cbTimeServers->isEnabled(), serverBox);
         QCOMPARE(d->cbTimeServers->count(), servers);
         QCOMPARE(d->cbTimeServers->itemText(1), QString("time-a-g.nist.gov"));
-        QCOMPARE(d->cbTimeServers->itemText(servers - 1) == "Windows Time Service", servers == 9);
+        // The NTP servers follow the Time Protocol's.
+        QCOMPARE(d->cbTimeServers->itemText(8), QString("ntp:pool.ntp.org"));
+        QCOMPARE(d->cbTimeServers->itemText(9), QString("ntp:time.nist.gov"));
+        QCOMPARE(d->cbTimeServers->itemText(servers - 1) == "Windows Time Service", servers == 11);
         QCOMPARE(d->cbTimeServers->currentText(), QString("my.own.server"));
         QVERIFY(d->Choice().updateType == (type <= 3 ? std::optional<int>(type) : std::nullopt));
         // "Manually" enables the box again.
@@ -475,6 +506,20 @@ private slots:
             const SettingsChoice c = d->Choice();
             QVERIFY(!c.mapView.has_value());
             QCOMPARE(c.timeServer, v.TimeServer);
+        }
+    }
+
+    // The label layout's check box shows the stored setting and gives back
+    // what the user made of it.
+    void labelLayoutCheckBoxCarriesTheSetting() {
+        for (const bool apart : {true, false}) {
+            SettingsValues v;
+            v.LabelsApart = apart;
+            auto d = Open(v);
+            QCOMPARE(d->cbLabelLayout->isChecked(), apart);
+            QCOMPARE(d->Choice().labelsApart, apart);
+            d->cbLabelLayout->click();
+            QCOMPARE(d->Choice().labelsApart, !apart);
         }
     }
 
@@ -787,7 +832,9 @@ private slots:
     void theFontDialogUntouchedThroughTheMainWindow() {
         ProcessValues values = MakeProcessValues(dir_->path().toStdString());
         TznMain w(values);
-        w.SetClock([] { return EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0); });
+        w.SetClock([] {
+            return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0), 0};
+        });
         w.FormCreate();
         SetFontDialogHandler([](TFontDialog&) { return true; });
         WhenModal([](TznSettings* d) {
@@ -801,7 +848,7 @@ private slots:
         QCOMPARE(get("Font face"), std::string("Small Fonts"));
         QCOMPARE(get("Font size"), std::string("7"));
         QCOMPARE(get("Font style"), std::string(""));
-        QCOMPARE(w.LabelFontStyle, FontStyle{});
+        QCOMPARE(w.Settings.LabelFontStyle, FontStyle{});
     }
 
     void skinChooserAcceptsOnlyRealSkins_data() {
@@ -969,6 +1016,7 @@ private slots:
         c.fontSize = 8;
         c.fontStyle = {true, true, false};
         c.showShadow = false;
+        c.labelsApart = false;
         c.timeServer = "time-a-b.nist.gov";
         c.displayLists = {{"World Cities", {"A"}}, {"USA Cities", {"B", "C"}}};
         SettingsValues v;
@@ -978,8 +1026,8 @@ private slots:
                      "Display/TrayIcon=1", "tray on", "Clock/Update type=2",
                      "Clock/Update interval=12", "Display/Map view=4", "Display/Font face=Arial",
                      "Display/Font size=8", "Display/Font style=BI", "Display/Show shadow=0",
-                     "Clock/Time server=time-a-b.nist.gov", "list World Cities:1",
-                     "list USA Cities:2", "prepare", "resolve", "redraw"}));
+                     "Display/Label layout=0", "Clock/Time server=time-a-b.nist.gov",
+                     "list World Cities:1", "list USA Cities:2", "prepare", "resolve", "redraw"}));
         QCOMPARE(v.CityListSection, std::string("USA Cities"));
         QCOMPARE(v.UpdateInterval, 12);
 
@@ -1015,7 +1063,9 @@ private slots:
         WriteSetting(values.SettingsFile, "Clock", "Update type", "0");
         WriteSetting(values.SettingsFile, "USA Cities", "City 1", "");
         TznMain w(values);
-        w.SetClock([] { return EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0); });
+        w.SetClock([] {
+            return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0), 0};
+        });
         w.FormCreate();
         QVERIFY(w.ibSetClock->isHidden());
         WhenModal([](TznSettings* d) {
@@ -1030,9 +1080,9 @@ private slots:
             d->btnOK->click();
         });
         w.ibSettings->click();
-        QCOMPARE(w.MapView, 4);
-        QCOMPARE(w.CityListSection, std::string("USA Cities"));
-        QCOMPARE(w.UpdateInterval, 12);
+        QCOMPARE(w.Settings.MapView, 4);
+        QCOMPARE(w.Settings.CityListSection, std::string("USA Cities"));
+        QCOMPARE(w.Settings.UpdateInterval, 12);
         QCOMPARE(w.CitySlots[0].Name, QString("Minneapolis"));
         QVERIFY(!w.ibSetClock->isHidden());
         const auto get = [&](const char* s, const char* k) {
@@ -1074,7 +1124,9 @@ private slots:
         ProcessValues values = MakeProcessValues(dir_->path().toStdString());
         WriteSetting(values.SettingsFile, "Clock", "Update interval", stored.toStdString());
         TznMain w(values);
-        w.SetClock([] { return EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0); });
+        w.SetClock([] {
+            return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0), 0};
+        });
         w.FormCreate();
         WhenModal([&](TznSettings* d) {
             d->PageControl->setCurrentWidget(d->Clock_settings);
@@ -1094,13 +1146,15 @@ private slots:
         QCOMPARE(QString::fromStdString(
                      ReadSetting(values.SettingsFile, "Clock", "Update interval", "<missing>")),
                  written);
-        QCOMPARE(w.UpdateInterval, written.toInt());
+        QCOMPARE(w.Settings.UpdateInterval, written.toInt());
     }
 
     void cancelChangesNothingButTheChosenSkin() {
         ProcessValues values = MakeProcessValues(dir_->path().toStdString());
         TznMain w(values);
-        w.SetClock([] { return EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0); });
+        w.SetClock([] {
+            return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0), 0};
+        });
         w.FormCreate();
         const QRegion oldShape = w.mask();
         // A skin whose outline is a plain rectangle inset by 10 pixels.
@@ -1118,12 +1172,12 @@ private slots:
             d->btnCancel->click();
         });
         w.ibSettingsClick();
-        QCOMPARE(w.MapView, 0);
-        QCOMPARE(w.CityListSection, std::string("World Cities"));
+        QCOMPARE(w.Settings.MapView, 0);
+        QCOMPARE(w.Settings.CityListSection, std::string("World Cities"));
         QCOMPARE(ReadSetting(values.SettingsFile, "Display", "Map view", "<missing>"),
                  std::string("<missing>"));
         // The skin is in use, saved, and has brought its outline.
-        QCOMPARE(w.SkinFile, skinPath.toStdString());
+        QCOMPARE(w.Settings.SkinFile, skinPath.toStdString());
         QCOMPARE(ReadSetting(values.SettingsFile, "MainWin", "Skin", ""), skinPath.toStdString());
         QCOMPARE(w.Window->Picture().pixel(100, 100), qRgb(200, 40, 40));
         QVERIFY(w.mask() != oldShape);

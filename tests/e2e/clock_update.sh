@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# The set-clock button against real and misbehaving RFC 868 servers. The
-# program runs without the right to set the clock, so a successful fetch
-# ends in "Unable to update system clock", and the status line says why.
+# The set-clock button against real and misbehaving RFC 868 servers, and a
+# real NTP server. The program runs without the right to set the clock, so it
+# asks the system's time service, played here by python3-dbusmock's timedated
+# on a private bus, which refuses: a successful fetch ends in "Unable to
+# update system clock", and the status line says why.
 source "$(dirname "$0")/lib.sh"
 fake_server="$2"
 start_display
 install_program "$1"
+start_time_service_mock org.freedesktop.PolicyKit1.Error.NotAuthorized
 
 # The message box titled "Zonaria" (the main window's title is the time).
 message_box() { xdotool search --onlyvisible --name '^Zonaria$' 2>/dev/null | head -n1 || true; }
@@ -28,14 +31,29 @@ if time_service_up; then
     wait_shown
     click_set_clock
     answer_box
-    expect_log "  Unable to update system clock"
+    expect_log "  Unable to update system clock  (not authorised)"
     log="$(ini_get Clock Log)"
-    [[ "$log" == *"  Unable to update system clock  (no right to set the clock)" ]] || fail "Log is '$log'"
+    mock_bus_call org.freedesktop.DBus.Mock.GetMethodCalls string:SetTime |
+        grep -q 'boolean true' || fail "the time service was not asked, interactively"
     [ -n "$(ini_get Clock 'Last update')" ] || fail "no Last update"
     pass "real server: $log"
     kill "$ZN_PID"; wait "$ZN_PID" 2>/dev/null || true
 else
     skip_part "no time service on 127.0.0.1:37: the real-server case"
+fi
+
+# 1b. The same over NTP, from chronyd on 127.0.0.1:11123.
+if ntp_service_up; then
+    ini_put "[Clock]" "Time server=ntp:127.0.0.1:11123"
+    start_program
+    wait_shown
+    click_set_clock
+    answer_box
+    expect_log "  Unable to update system clock  (not authorised)"
+    pass "real NTP server: $(ini_get Clock Log)"
+    kill "$ZN_PID"; wait "$ZN_PID" 2>/dev/null || true
+else
+    skip_part "no NTP server on 127.0.0.1:11123: the real NTP server case"
 fi
 
 # 2. A server that accepts and stays silent: while the program waits the

@@ -139,12 +139,13 @@ wait_for 5 tray_icon >/dev/null || fail "tray mode showed no icon"
 pass "the map shows the European view with Baghdad; the icon is in the tray"
 
 # 4. The set-clock button: the time arrives from 127.0.0.1, but the program
-#    has no right to set the clock, and its message box says so.
+#    has no right to set the clock and no time service to ask (its system
+#    bus is an address where nothing listens), and its message box says so.
 click_in "$ZN_WIN" $((376 + 10)) $((48 + 10))
 wait_for 15 message_box >/dev/null ||
     fail "the set-clock button showed no message box titled Zonaria"
 box="$(message_box)"
-log_says_unable() { [[ "$(ini_get Clock Log)" == *"  Unable to update system clock  (no right to set the clock)" ]]; }
+log_says_unable() { [[ "$(ini_get Clock Log)" == *"  Unable to update system clock  (no time service)" ]]; }
 wait_for 5 log_says_unable || fail "Log is '$(ini_get Clock Log)'"
 log="$(ini_get Clock Log)"
 [ -n "$(ini_get Clock 'Last update')" ] || fail "no Last update"

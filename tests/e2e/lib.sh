@@ -55,6 +55,8 @@ require_tools() {
 # The RFC 868 time service on 127.0.0.1 port 37 (openbsd-inetd, started by
 # ./dev.sh test) answers.
 time_service_up() { (exec 3<>/dev/tcp/127.0.0.1/37) 2>/dev/null; }
+# chronyd on 127.0.0.1 UDP port 11123, started by ./dev.sh test.
+ntp_service_up() { [ -n "$(ss -Huln 'sport = :11123' 2>/dev/null)" ]; }
 
 # Polls a command for up to $1 seconds: a loaded machine may paint or move a
 # window late, and a test should wait for it, not guess.
@@ -67,12 +69,14 @@ wait_for() {
     return 1
 }
 
-# Starts Xvfb on a free display and exports DISPLAY.
+# Starts Xvfb on a free display and exports DISPLAY. -noreset: by default the
+# server resets when its last client leaves, and a program started during the
+# reset (a restart within a test) cannot connect.
 start_display() {
     require_tools Xvfb xdotool xwininfo import convert setpriv "$@"
     local fifo="$E2E_TMP/displayfd"
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
     E2E_PIDS+=($!)
     local n
     read -r n <"$fifo"
@@ -96,12 +100,51 @@ expect_setting() {
     [ "$got" = "$3" ] || fail "$1/$2 is '$got', not '$3'"
 }
 
+# The system bus the program sees: a private one that start_time_service_mock
+# made, else an address where nothing listens (no time service). Never the
+# machine's own.
+ZN_SYSTEM_BUS="unix:path=$E2E_TMP/no-system-bus"
+
+# Plays systemd-timedated (python3-dbusmock's template) on a private bus of
+# this test's own, which the program then takes for its system bus. With an
+# argument, SetTime answers with that D-Bus error.
+mock_bus_call() {
+    dbus-send --bus="$ZN_SYSTEM_BUS" --print-reply --dest=org.freedesktop.timedate1 \
+        /org/freedesktop/timedate1 "$@"
+}
+timedated_served() {
+    dbus-send --bus="$ZN_SYSTEM_BUS" --print-reply --dest=org.freedesktop.DBus / \
+        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.timedate1 2>/dev/null |
+        grep -q 'boolean true'
+}
+start_time_service_mock() {
+    require_tools dbus-daemon dbus-send
+    /usr/bin/python3 -c 'import dbusmock' 2>/dev/null || skip "python3-dbusmock is not installed"
+    local out="$E2E_TMP/system-bus"
+    dbus-daemon --session --nofork --nopidfile --print-address=1 >"$out" 2>/dev/null &
+    E2E_PIDS+=($!)
+    bus_address_known() { [ -s "$out" ]; }
+    wait_for 10 bus_address_known || fail "the private bus did not start"
+    ZN_SYSTEM_BUS="$(head -n1 "$out")"
+    DBUS_SYSTEM_BUS_ADDRESS="$ZN_SYSTEM_BUS" /usr/bin/python3 -m dbusmock --system \
+        --template timedated >"$E2E_TMP/timedated.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 20 timedated_served || fail "python3-dbusmock's timedated did not come up"
+    if [ -n "${1:-}" ]; then
+        mock_bus_call org.freedesktop.DBus.Mock.AddMethod string:org.freedesktop.timedate1 \
+            string:SetTime string:xbb string: \
+            "string:raise dbus.exceptions.DBusException('refused', name='$1')" >/dev/null ||
+            fail "the mock's SetTime could not be replaced"
+    fi
+}
+
 # Starts the program without CAP_SYS_TIME, with extra environment settings
 # as arguments, and waits for its main window (shown or not). Without a
 # session bus Qt's tray icon is an XEmbed window that a tray host can hold.
 start_program() {
     (cd "$ZN_DIR" && exec setpriv --bounding-set=-sys_time --inh-caps=-sys_time \
-        env -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=xcb "$@" ./zonaria >"$E2E_TMP/zonaria.log" 2>&1) &
+        env -u DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS="$ZN_SYSTEM_BUS" \
+        QT_QPA_PLATFORM=xcb "$@" ./zonaria >"$E2E_TMP/zonaria.log" 2>&1) &
     ZN_PID=$!
     E2E_PIDS+=("$ZN_PID")
     wait_for 10 main_window >/dev/null || fail "the program made no main window"

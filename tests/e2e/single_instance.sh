@@ -89,6 +89,8 @@ pass "the new copy answers a second start"
 # Closing removes the socket.
 click_in "$ZN_WIN" 389 29
 wait_program_end 5
-[ -z "$(ls -A "$XDG_RUNTIME_DIR" | grep -v '\.lock$' || true)" ] ||
+# Only the program's own entries count: with D-Bus installed, the desktop
+# libraries may keep a dbus-1 folder there too.
+[ -z "$(ls -A "$XDG_RUNTIME_DIR" | grep '^zonaria-' | grep -v '\.lock$' || true)" ] ||
     fail "closing left $(ls -A "$XDG_RUNTIME_DIR")"
 pass "closing removed the socket"

@@ -42,6 +42,8 @@ struct MapFixture {
         in.CurrentTime = EncodeDate(2024, 6, 21) + EncodeTime(12, 0, 0, 0);
         in.LabelFont = MakeLabelFont(QStringLiteral("Small Fonts"), 7, false, false, false);
         in.CityLocalTime = [](const TCityData& c, TDateTime utc) { return utc + c.UtcOffset; };
+        // Each label centred under its mark, as the pictures below are drawn.
+        in.LabelsApart = false;
     }
     MapRedrawResult Redraw() { return RedrawMap(in, base, work, cities); }
 };

@@ -47,6 +47,12 @@ TEST(SettingRules, Flags) {
     // "Show shadow": on for 1 and for anything that is not an integer.
     for (const char* on : {"1", "", "yes", "on", "1.0"}) EXPECT_TRUE(ShowShadowSetting(on)) << on;
     for (const char* off : {"0", "2", "-1", "+0"}) EXPECT_FALSE(ShowShadowSetting(off)) << off;
+
+    // "Label layout": kept apart but for the integer 0.
+    for (const char* apart : {"1", "", "2", "no", "0.0"})
+        EXPECT_TRUE(LabelsApartSetting(apart)) << apart;
+    for (const char* centred : {"0", "+0", "-0", "00"})
+        EXPECT_FALSE(LabelsApartSetting(centred)) << centred;
 }
 
 TEST(SettingRules, FontStyle) {
@@ -105,6 +111,7 @@ TEST_F(SettingsFile, NoFileGivesEveryDefault) {
     EXPECT_EQ(d.labelFontSize, 7);
     EXPECT_EQ(d.labelFontStyle, FontStyle{});
     EXPECT_TRUE(d.showShadow);
+    EXPECT_TRUE(d.labelsApart);
     const ClockSettings c = ReadClockSettings(path_);
     EXPECT_EQ(c.timeServer, "time-a-g.nist.gov");
     EXPECT_EQ(c.lastUpdate, 0.0);
@@ -116,7 +123,7 @@ TEST_F(SettingsFile, NoFileGivesEveryDefault) {
 TEST_F(SettingsFile, EachKeyTakesItsOwnRule) {
     Put("[MainWin]\r\nLeft=abc\r\nTop=-40\r\n"
         "[Display]\r\nMap view=7\r\nFont face=\r\nFont size=big\r\nFont style=UB\r\nShow "
-        "shadow=2\r\n"
+        "shadow=2\r\nLabel layout=0\r\n"
         "[Clock]\r\nTime server=127.0.0.1\r\nLast update=not a number\r\nUpdate type=x\r\nUpdate "
         "interval=-3\r\n");
     const WindowPosition pos = ReadWindowPosition(path_);
@@ -128,6 +135,7 @@ TEST_F(SettingsFile, EachKeyTakesItsOwnRule) {
     EXPECT_EQ(d.labelFontSize, 7);
     EXPECT_EQ(d.labelFontStyle, (FontStyle{true, false, true}));
     EXPECT_FALSE(d.showShadow);
+    EXPECT_FALSE(d.labelsApart);
     const ClockSettings c = ReadClockSettings(path_);
     EXPECT_EQ(c.timeServer, "127.0.0.1");
     EXPECT_EQ(c.lastUpdate, 0.0);

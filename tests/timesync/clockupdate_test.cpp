@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "fakeserver.h"
 #include "settings/appsettings.h"
@@ -20,11 +19,13 @@
 namespace zn {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr TDateTime kSecond = 1.0 / 86400;
 
-TEST(FormatCorrection, FixedWithTwoDecimals) {
+TEST(FormatCorrection, FixedWithTwoDecimalsOrTheThreeOfNtp) {
+    EXPECT_EQ(FormatCorrection(0.0015, 3), "0.002");
+    EXPECT_EQ(FormatCorrection(-1.2345678, 3), "-1.235");
+    EXPECT_EQ(FormatCorrection(127, 3), "127.000");
+
     EXPECT_EQ(FormatCorrection(3.25), "3.25");
     EXPECT_EQ(FormatCorrection(-0.5), "-0.50");
     EXPECT_EQ(FormatCorrection(127), "127.00");
@@ -108,8 +109,12 @@ public:
         set.push_back(utc);
         return answer;
     }
+    ProcessResult RunTimeService(const std::string& commandLine) override {
+        return run ? run(commandLine) : ProcessResult{};
+    }
     std::error_code answer;  // empty: the clock was set
     std::vector<timespec> set;
+    std::function<ProcessResult(const std::string&)> run;
 };
 
 // Milliseconds since 1970 of a clock setting, and of a local time read as UTC
@@ -124,20 +129,10 @@ std::int64_t Ms(TDateTime utc) {
 // A clock updater wired to fakes that record what it does.
 class ClockUpdate : public ::testing::Test {
 protected:
-    void SetUp() override {
-        test::EnsureQtApp();
-        dir_ = fs::temp_directory_path() /
-               ("zn_update_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        settings_ = (dir_ / "zonaria.ini").string();
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { test::EnsureQtApp(); }
 
     ClockUpdateSeams Seams() {
         ClockUpdateSeams s;
-        s.settingsFile = settings_;
         s.w32tmPath = w32tmPath_;
         s.currentTime = [this] { return current_; };
         s.pcClock = [this] { return ZonedTime{pcLocal_, 0}; };
@@ -149,10 +144,13 @@ protected:
             return ServerTime{serverTime_ ? serverTime_(pcLocal_) : 0.0, 0};
         };
         s.systemClock = &clock_;
-        s.runHiddenAndWait = [this](const std::string& commandLine) {
+        clock_.run = [this](const std::string& commandLine) {
             commandLines_.push_back(commandLine);
             pcLocal_ += 10 * kSecond;  // so is the tool
             return runResult_;
+        };
+        s.report = [this](const std::string& logLine, TDateTime lastUpdate) {
+            reports_.push_back({logLine, lastUpdate});
         };
         s.showMessage = [this](const std::string& text, MessageIcon icon) {
             messages_.push_back({text, icon});
@@ -160,22 +158,17 @@ protected:
         s.setBusyCursor = [this](bool busy) { cursor_.push_back(busy); };
         return s;
     }
-    std::string Setting(const char* key) { return ReadSetting(settings_, "Clock", key, "<none>"); }
-    std::string FileText() {
-        std::ifstream in(settings_);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-
     struct Message {
         std::string text;
         MessageIcon icon;
         bool operator==(const Message&) const = default;
     };
+    struct Report {
+        std::string logLine;
+        TDateTime lastUpdate;
+        bool operator==(const Report&) const = default;
+    };
 
-    fs::path dir_;
-    std::string settings_;
     std::string w32tmPath_ = "/usr/bin/chronyc";  // never run: the runner is a fake
     TDateTime current_ = EncodeDate(2004, 1, 1) + EncodeTime(12, 0, 30, 0);
     TDateTime pcLocal_ = EncodeDate(2004, 1, 1) + EncodeTime(12, 0, 30, 200);
@@ -186,11 +179,12 @@ protected:
     std::vector<std::string> fetched_, commandLines_;
     std::vector<std::int64_t> pcClockAtFetch_;
     std::vector<Message> messages_;
+    std::vector<Report> reports_;
     std::vector<bool> cursor_;
 };
 
 TEST_F(ClockUpdate, ReportsEachOutcome) {
-    enum class Report { Before, After, Server };
+    enum class When { Before, After, Server };
     struct Case {
         const char* name;
         std::string server, w32tmPath;
@@ -199,57 +193,62 @@ TEST_F(ClockUpdate, ReportsEachOutcome) {
         bool toolStarts;
         std::string message;
         MessageIcon icon;
-        Report report;
+        When report;
         std::size_t clockSetCalls, runs;
         std::string log = {};  // the message as the "Log" line has it; empty: the same
+        std::uint32_t toolExit = 0;
     };
     const std::string tws = "Windows Time Service";
     const std::errc set{};
     const Case cases[] = {
         {"clock set", "time.example", "", 3.25, set, true,
          "Clock updated using time.example  (Correction: 3.25 seconds)", MessageIcon::Information,
-         Report::Server, 1, 0},
+         When::Server, 1, 0},
         {"clock set back", "time.example", "", -0.5, set, true,
          "Clock updated using time.example  (Correction: -0.50 seconds)", MessageIcon::Information,
-         Report::Server, 1, 0},
+         When::Server, 1, 0},
         // The box keeps its text; the status line says why.
         {"clock not set, no right", "time.example", "", 3.25, std::errc::operation_not_permitted,
-         true, "Unable to update system clock", MessageIcon::Exclamation, Report::After, 1, 0,
+         true, "Unable to update system clock", MessageIcon::Exclamation, When::After, 1, 0,
          "Unable to update system clock  (no right to set the clock)"},
         {"clock not set, time refused", "time.example", "", 3.25, std::errc::invalid_argument, true,
-         "Unable to update system clock", MessageIcon::Exclamation, Report::After, 1, 0,
+         "Unable to update system clock", MessageIcon::Exclamation, When::After, 1, 0,
          "Unable to update system clock  (the system does not accept this time)"},
         // A time that did not set the clock never stands as "Last update".
         {"clock not set, server 30 years ahead", "time.example", "", 30 * 365 * 86400.0,
          std::errc::operation_not_permitted, true, "Unable to update system clock",
-         MessageIcon::Exclamation, Report::After, 1, 0,
+         MessageIcon::Exclamation, When::After, 1, 0,
          "Unable to update system clock  (no right to set the clock)"},
         {"server unreachable", "time.example", "", NAN, set, true,
-         "Unable to access server time.example", MessageIcon::Exclamation, Report::After, 0, 0},
+         "Unable to access server time.example", MessageIcon::Exclamation, When::After, 0, 0},
         {"time service ran", tws, "/usr/bin/chronyc", 0, set, true,
          "Clock updated using Windows Time Service Check Control Panel, Date and Time for status "
          "report",
-         MessageIcon::Information, Report::Before, 0, 1},
+         MessageIcon::Information, When::Before, 0, 1},
+        // chronyc's own refusal (chronyd answers "501 Not authorised" to a user).
+        {"time service refused", tws, "/usr/bin/chronyc", 0, set, true,
+         "Unable to update system clock", MessageIcon::Exclamation, When::Before, 0, 1,
+         "Unable to update system clock  (the time service refused, exit status 1)", 1},
         {"time service not started", tws, "/usr/bin/chronyc", 0, set, false,
-         "Windows Time Service failed", MessageIcon::Exclamation, Report::Before, 0, 1},
+         "Windows Time Service failed", MessageIcon::Exclamation, When::Before, 0, 1},
         {"no time-service tool", tws, "", 0, set, true, "Windows Time Service failed",
-         MessageIcon::Exclamation, Report::Before, 0, 0},
+         MessageIcon::Exclamation, When::Before, 0, 0},
         {"service name compared exactly", "windows time service", "/usr/bin/chronyc", NAN, set,
          true, "Unable to access server windows time service", MessageIcon::Exclamation,
-         Report::After, 0, 0},
+         When::After, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(settings_);
         w32tmPath_ = c.w32tmPath;
         clock_ = RecordingClock{};
         clock_.answer = std::make_error_code(c.clockRefusal);
-        runResult_ = {c.toolStarts, 0};
+        runResult_ = {c.toolStarts, c.toolExit};
         serverTime_ = [&c](TDateTime pc) {
             return std::isnan(c.offsetSeconds) ? 0.0 : pc + c.offsetSeconds * kSecond;
         };
         commandLines_.clear();
         messages_.clear();
+        reports_.clear();
         cursor_.clear();
         const TDateTime before = pcLocal_;
         ClockUpdater updater(Seams(), 0);
@@ -257,14 +256,12 @@ TEST_F(ClockUpdate, ReportsEachOutcome) {
         updater.UpdateClock(c.server, true);
 
         const TDateTime after = before + 2 * kSecond;
-        const TDateTime report = c.report == Report::Before  ? before
-                                 : c.report == Report::After ? after
-                                                             : after + c.offsetSeconds * kSecond;
+        const TDateTime report = c.report == When::Before  ? before
+                                 : c.report == When::After ? after
+                                                           : after + c.offsetSeconds * kSecond;
         EXPECT_EQ(messages_, (std::vector<Message>{{c.message, c.icon}}));
         const std::string log = FormatStatusLine(report, c.log.empty() ? c.message : c.log);
-        EXPECT_EQ(Setting("Log"), log);
-        EXPECT_EQ(Setting("Last update"), FormatLastUpdate(report));
-        EXPECT_LT(FileText().find("Log="), FileText().find("Last update="));
+        EXPECT_EQ(reports_, (std::vector<Report>{{log, report}}));
         EXPECT_EQ(updater.LastUpdate(), current_);
         EXPECT_EQ(cursor_, (std::vector<bool>{true, false}));
         EXPECT_EQ(clock_.set.size(), c.clockSetCalls);
@@ -280,6 +277,47 @@ TEST_F(ClockUpdate, ReportsEachOutcome) {
     }
 }
 
+// The time-service tool is started through the clock driver alone: the real
+// one runs it, the refusing one (the main window's default) starts nothing
+// and the attempt fails. The "tool" here only leaves a mark.
+TEST_F(ClockUpdate, OnlyTheRealDriverStartsTheTimeServiceTool) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("zn_time_service_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path tool = dir / "tool", mark = dir / "ran";
+    std::ofstream(tool) << "#!/bin/sh\necho \"$1\" > '" << mark.string() << "'\n";
+    fs::permissions(tool, fs::perms::owner_all);
+    w32tmPath_ = tool.string();
+    struct Case {
+        const char* name;
+        SystemClock* driver;
+        bool runs;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"real driver", &RealSystemClock(), true,
+         "Clock updated using Windows Time Service Check Control Panel, Date and Time for status "
+         "report"},
+        {"refusing driver", &RefusingSystemClock(), false, "Windows Time Service failed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(mark);
+        messages_.clear();
+        ClockUpdateSeams seams = Seams();
+        seams.systemClock = c.driver;
+        ClockUpdater updater(std::move(seams), 0);
+
+        updater.UpdateClock("Windows Time Service", true);
+
+        EXPECT_EQ(fs::exists(mark), c.runs);
+        ASSERT_EQ(messages_.size(), 1u);
+        EXPECT_EQ(messages_[0].text, c.message);
+    }
+    fs::remove_all(dir);
+}
+
 // Two clicks within one tick: one attempt, one message box.
 TEST_F(ClockUpdate, SecondAttemptInTheSameTickIsRefused) {
     ClockUpdater updater(Seams(), 0);
@@ -288,12 +326,12 @@ TEST_F(ClockUpdate, SecondAttemptInTheSameTickIsRefused) {
     EXPECT_EQ(fetched_.size(), 1u);
     EXPECT_EQ(messages_.size(), 1u);
 
-    // Nothing is shown or written when LastUpdate already holds CurrentTime.
-    fs::remove(settings_);
+    // Nothing is shown or reported when LastUpdate already holds CurrentTime.
     ClockUpdater same(Seams(), current_);
     same.UpdateClock("time.example", true);
     EXPECT_EQ(fetched_.size(), 1u);
-    EXPECT_FALSE(fs::exists(settings_));
+    EXPECT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(reports_.size(), 1u);
     EXPECT_EQ(cursor_.size(), 2u);
 }
 
@@ -304,7 +342,9 @@ TEST_F(ClockUpdate, AutomaticAttemptReportsOnlyToTheFile) {
     // The fetch reads the answer in the era of the PC's clock.
     EXPECT_EQ(pcClockAtFetch_, std::vector<std::int64_t>{pcBeforeFetch});
     EXPECT_TRUE(messages_.empty());
-    EXPECT_EQ(Setting("Log"), FormatStatusLine(pcLocal_, "Unable to access server time.example"));
+    EXPECT_EQ(reports_,
+              (std::vector<Report>{
+                  {FormatStatusLine(pcLocal_, "Unable to access server time.example"), pcLocal_}}));
 }
 
 // An attempt started while another waits for its server (a nested click or
@@ -401,7 +441,8 @@ TEST_F(ClockUpdate, RefusedAnswerIsAnUnreachableServer) {
         const std::string message = std::string("Unable to access server ") + c.address;
         EXPECT_EQ(messages_, (std::vector<Message>{{message, MessageIcon::Exclamation}}));
         EXPECT_TRUE(clock_.set.empty());
-        EXPECT_EQ(Setting("Last update"), FormatLastUpdate(pcLocal_));
+        ASSERT_FALSE(reports_.empty());
+        EXPECT_EQ(reports_.back().lastUpdate, pcLocal_);
         EXPECT_EQ(updater.LastUpdate(), current_);
     }
 }
@@ -501,7 +542,8 @@ TEST_F(ClockUpdate, ClockSetBackTakesLastUpdateAlong) {
     ClockUpdater updater(Seams(), 0);
     updater.UpdateClock("time.example", false);
     EXPECT_EQ(updater.LastUpdate(), server);
-    EXPECT_EQ(Setting("Last update"), FormatLastUpdate(server));
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_EQ(reports_[0].lastUpdate, server);
 
     current_ = server + 6 * kOneHour + kOneMinute;
     updater.CheckUpdateSchedule("time.example", 2, 6, [] { return false; });
@@ -528,6 +570,81 @@ TEST_F(ClockUpdate, ScheduleStartsSilentAttemptAndWaitsAFullInterval) {
     updater.CheckUpdateSchedule("time.example", 2, 6, noDialup);
     EXPECT_EQ(fetched_.size(), 2u);
     EXPECT_EQ(updater.LastUpdate(), current_);
+}
+
+}  // namespace
+}  // namespace zn
+
+namespace zn {
+namespace {
+
+// An NTP answer carries the measured offset: the clock is set by it, to the
+// nanosecond, and the correction shows three decimals.
+TEST_F(ClockUpdate, NtpAnswerSetsTheClockByItsOffset) {
+    ClockUpdateSeams seams = Seams();
+    seams.getServerTime = [](const std::string&, std::int64_t) {
+        ServerTime t = ServerTimeAt(1798761600);
+        t.clockOffsetNs = -1234567891;  // the PC is 1.234567891 s fast
+        return t;
+    };
+    ClockUpdater updater(seams);
+    timespec before{};
+    ::clock_gettime(CLOCK_REALTIME, &before);
+    updater.UpdateClock("ntp:time.example", true);
+    ASSERT_EQ(clock_.set.size(), 1u);
+    const double asked = static_cast<double>(clock_.set[0].tv_sec) + clock_.set[0].tv_nsec / 1e9;
+    const double expected = static_cast<double>(before.tv_sec) + before.tv_nsec / 1e9 - 1.234567891;
+    EXPECT_NEAR(asked, expected, 0.5);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].text,
+              "Clock updated using ntp:time.example  (Correction: -1.235 seconds)");
+}
+
+// RATE, DENY and RSTR stop automatic attempts to that server until the next
+// start; the user may still ask by hand, and other servers are not affected.
+TEST_F(ClockUpdate, KissOfDeathStopsAutomaticAttemptsToThatServer) {
+    struct Case {
+        const char* code;
+        bool silences;
+    } cases[] = {{"RATE", true}, {"DENY", true}, {"RSTR", true}, {"INIT", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        fetched_.clear();
+        reports_.clear();
+        ClockUpdateSeams seams = Seams();
+        seams.getServerTime = [this, &c](const std::string& server, std::int64_t) {
+            fetched_.push_back(server);
+            ServerTime t;
+            if (server == "ntp:kiss.example") t.kissCode = c.code;
+            return t;
+        };
+        TDateTime now = EncodeDate(2027, 1, 1) + EncodeTime(0, 0, 30, 0);
+        seams.currentTime = [&now] { return now; };
+        ClockUpdater updater(seams);
+        updater.CheckUpdateSchedule("ntp:kiss.example", 2, 6, {});
+        ASSERT_EQ(reports_.size(), 1u);
+        EXPECT_NE(reports_[0].logLine.find("  Unable to access server ntp:kiss.example"),
+                  std::string::npos);
+        EXPECT_EQ(reports_[0].logLine.ends_with(
+                      "(the server asks not to be asked again: " + std::string(c.code) + ")"),
+                  c.silences)
+            << reports_[0].logLine;
+        EXPECT_EQ(updater.Silenced("ntp:kiss.example"), c.silences);
+
+        now += 7.0 / 24;  // due again
+        updater.CheckUpdateSchedule("ntp:kiss.example", 2, 6, {});
+        now += kOneMinute;
+        updater.CheckUpdateSchedule("ntp:other.example", 2, 6, {});
+        now += kOneMinute;
+        updater.UpdateClock("ntp:kiss.example", false);
+        const std::vector<std::string> expected =
+            c.silences ? std::vector<std::string>{"ntp:kiss.example", "ntp:other.example",
+                                                  "ntp:kiss.example"}
+                       // the second attempt leaves the other server not yet due
+                       : std::vector<std::string>{"ntp:kiss.example", "ntp:kiss.example",
+                                                  "ntp:kiss.example"};
+        EXPECT_EQ(fetched_, expected);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,288 @@
+// The time-service driver against systemd-timedated as python3-dbusmock
+// plays it, on a private bus of this test's own: the call it makes, how each
+// answer reads in the status line, and that a silent service neither stops
+// the event loop nor keeps it waiting past the bound. The machine's own buses
+// are never reached: the system bus address is pointed at the private bus
+// before anything, and the process gives up the right to set the clock.
+#include "timesync/timedated.h"
+
+#include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "timesync/systemclock.h"
+
+namespace zn {
+namespace {
+
+const QString kPython = QStringLiteral("/usr/bin/python3");
+const QString kTimedated = QStringLiteral("org.freedesktop.timedate1");
+const QString kObject = QStringLiteral("/org/freedesktop/timedate1");
+constexpr int kStartMs = 20000;  // bound on starting the bus and the mock
+
+// Gives up the right to set the clock, for this process and what it starts.
+bool GiveUpTheRightToSetTheClock() {
+    ::prctl(PR_CAPBSET_DROP, CAP_SYS_TIME, 0, 0, 0);  // refused without CAP_SETPCAP: nothing held
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &header, caps) != 0) return false;
+    constexpr std::uint32_t kSysTime = 1u << CAP_SYS_TIME;
+    caps[0].effective &= ~kSysTime;
+    caps[0].permitted &= ~kSysTime;
+    caps[0].inheritable &= ~kSysTime;
+    if (::syscall(SYS_capset, &header, caps) != 0) return false;
+    if (::syscall(SYS_capget, &header, caps) != 0) return false;
+    return (caps[0].effective & kSysTime) == 0 && (caps[0].permitted & kSysTime) == 0;
+}
+
+// Runs events until `done` holds or ms have passed; whether it holds.
+template <class Pred>
+bool WaitFor(Pred done, int ms) {
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+// A driver that has no right to set the clock, as the kernel answers then.
+class NoRightClock final : public SystemClock {
+public:
+    std::error_code SetTime(const timespec&) override {
+        ++calls;
+        return std::make_error_code(std::errc::operation_not_permitted);
+    }
+    int calls = 0;
+};
+
+std::int64_t RealtimeUs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return MicrosecondsOf(now);
+}
+
+class TimedatedTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(GiveUpTheRightToSetTheClock());
+        if (!QFileInfo::exists(kPython) || QStandardPaths::findExecutable("dbus-daemon").isEmpty())
+            return;
+        bus_ = new QProcess;
+        bus_->start(QStringLiteral("dbus-daemon"),
+                    {"--session", "--nofork", "--nopidfile", "--print-address=1"});
+        if (!bus_->waitForStarted(kStartMs)) return;
+        if (!WaitFor([] { return bus_->canReadLine(); }, kStartMs)) return;
+        address_ = QString::fromUtf8(bus_->readLine()).trimmed();
+        // Whatever the code under test asks for as the system bus is ours.
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", address_.toUtf8());
+        control_ = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(address_, QStringLiteral("timedated-test-control")));
+    }
+    static void TearDownTestSuite() {
+        control_.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("timedated-test-control"));
+        if (bus_) {
+            bus_->kill();
+            bus_->waitForFinished(kStartMs);
+            delete bus_;
+            bus_ = nullptr;
+        }
+    }
+
+    void SetUp() override {
+        if (address_.isEmpty() || !control_->isConnected())
+            GTEST_SKIP() << "needs dbus-daemon and python3-dbusmock (./dev.sh test installs them)";
+        mock_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DBUS_SYSTEM_BUS_ADDRESS", address_);
+        mock_.setProcessEnvironment(env);
+        mock_.start(kPython, {"-m", "dbusmock", "--system", "--template", "timedated"});
+        ASSERT_TRUE(WaitFor([] { return TimedatedServed(); }, kStartMs))
+            << "python3-dbusmock's timedated did not come up";
+    }
+    void TearDown() override {
+        if (mock_.state() == QProcess::NotRunning) return;
+        mock_.kill();
+        mock_.waitForFinished(kStartMs);
+        // The name goes with the process; the next test's mock takes it anew.
+        EXPECT_TRUE(WaitFor([] { return !TimedatedServed(); }, kStartMs));
+    }
+
+    static bool TimedatedServed() {
+        return control_->interface()->isServiceRegistered(kTimedated).value();
+    }
+
+    // Replaces the mock's SetTime with one running `code` (python).
+    static void MockSetTime(const QString& code) {
+        QDBusMessage add = QDBusMessage::createMethodCall(kTimedated, kObject,
+                                                          "org.freedesktop.DBus.Mock", "AddMethod");
+        add << kTimedated << "SetTime"
+            << "xbb"
+            << "" << code;
+        const QDBusMessage reply = control_->call(add);
+        ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    }
+
+    struct SetTimeCall {
+        qint64 usecUtc;
+        bool relative;
+        bool interactive;
+    };
+    // The SetTime calls the mock has recorded, oldest first.
+    static std::vector<SetTimeCall> SetTimeCalls() {
+        QDBusMessage get = QDBusMessage::createMethodCall(
+            kTimedated, kObject, "org.freedesktop.DBus.Mock", "GetMethodCalls");
+        get << "SetTime";
+        const QDBusMessage reply = control_->call(get);
+        std::vector<SetTimeCall> calls;
+        if (reply.type() != QDBusMessage::ReplyMessage) return calls;
+        const auto arg = reply.arguments().at(0).value<QDBusArgument>();
+        arg.beginArray();
+        while (!arg.atEnd()) {
+            qulonglong when = 0;
+            QList<QVariant> args;
+            arg.beginStructure();
+            arg >> when;
+            arg.beginArray();
+            while (!arg.atEnd()) {
+                QDBusVariant v;
+                arg >> v;
+                args << v.variant();
+            }
+            arg.endArray();
+            arg.endStructure();
+            if (args.size() == 3)
+                calls.push_back({args[0].toLongLong(), args[1].toBool(), args[2].toBool()});
+        }
+        arg.endArray();
+        return calls;
+    }
+
+    static inline QProcess* bus_ = nullptr;
+    static inline QString address_;
+    static inline std::unique_ptr<QDBusConnection> control_;
+    QProcess mock_;
+};
+
+// The driver asks for the instant it was given, to the microsecond, absolute
+// and with the user's authorisation allowed; the mock's plain return is
+// success.
+TEST_F(TimedatedTest, AsksForTheInstantAbsoluteAndInteractive) {
+    TimedatedClock clock(address_.toStdString(), 5000);
+    const timespec target{1798806615, 123456789};
+    EXPECT_FALSE(clock.SetTime(target));
+    const std::vector<SetTimeCall> calls = SetTimeCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].usecUtc, 1798806615123457);  // rounded to the nearest µs
+    EXPECT_FALSE(calls[0].relative);
+    EXPECT_TRUE(calls[0].interactive);
+}
+
+// Without the right, the real driver's way goes to the service, with the
+// instant moved on by the time the refused try took, never before it.
+TEST_F(TimedatedTest, FallsBackToTheServiceWithoutTheRight) {
+    NoRightClock direct;
+    TimedatedClock service(address_.toStdString(), 5000);
+    ClockWithServiceFallback clock(direct, service);
+    // The instant an NTP offset of +2.5 s names at the moment of the call.
+    const std::int64_t before = RealtimeUs();
+    timespec target{};
+    ::clock_gettime(CLOCK_REALTIME, &target);
+    target.tv_sec += 2;
+    target.tv_nsec += 500000000;
+    if (target.tv_nsec >= 1000000000) {
+        target.tv_nsec -= 1000000000;
+        ++target.tv_sec;
+    }
+    EXPECT_FALSE(clock.SetTime(target));
+    const std::int64_t after = RealtimeUs();
+    EXPECT_EQ(direct.calls, 1);
+    const std::vector<SetTimeCall> calls = SetTimeCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_GE(calls[0].usecUtc, MicrosecondsOf(target));
+    EXPECT_GE(calls[0].usecUtc, before + 2500000);
+    EXPECT_LE(calls[0].usecUtc, after + 2500000);
+}
+
+// Each way the service says no, in the status line's words.
+TEST_F(TimedatedTest, EachRefusalNamedInTheStatusLine) {
+    struct Case {
+        const char* errorName;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"org.freedesktop.DBus.Error.AccessDenied", "not authorised"},
+        {"org.freedesktop.PolicyKit1.Error.NotAuthorized", "not authorised"},
+        {"org.freedesktop.DBus.Error.InteractiveAuthorizationRequired", "not authorised"},
+        {"org.freedesktop.timedate1.AutomaticTimeSyncEnabled", "the system keeps its clock by NTP"},
+        {"org.freedesktop.DBus.Error.ServiceUnknown", "no time service"},
+        {"org.freedesktop.DBus.Error.NoReply", "the time service did not answer"},
+        {"org.freedesktop.timedate1.SomethingElse", "the time service refused"},
+    };
+    TimedatedClock clock(address_.toStdString(), 5000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.errorName);
+        MockSetTime(QStringLiteral("raise dbus.exceptions.DBusException('refused', name='%1')")
+                        .arg(QString::fromLatin1(c.errorName)));
+        const std::error_code error = clock.SetTime(timespec{1798806615, 0});
+        EXPECT_EQ(ClockSetFailureReason(error), c.reason);
+    }
+    // Every one of them was asked.
+    EXPECT_EQ(SetTimeCalls().size(), std::size(cases));
+}
+
+// A bus on which nobody serves timedated, and no bus at all.
+TEST_F(TimedatedTest, NoServiceAndNoBus) {
+    mock_.kill();
+    mock_.waitForFinished(kStartMs);
+    ASSERT_TRUE(WaitFor([] { return !TimedatedServed(); }, kStartMs));
+    TimedatedClock noService(address_.toStdString(), 5000);
+    EXPECT_EQ(ClockSetFailureReason(noService.SetTime(timespec{1798806615, 0})), "no time service");
+
+    const std::string nowhere = "unix:path=/nonexistent/zonaria-test-bus";
+    TimedatedClock noBus(nowhere, 5000);
+    EXPECT_EQ(noBus.SetTime(timespec{1798806615, 0}), TimeServiceError::NoTimeService);
+}
+
+// A service that never answers: the wait ends at its bound, and timers go on
+// firing meanwhile.
+TEST_F(TimedatedTest, SilentServiceIsBoundedAndTheLoopRuns) {
+    MockSetTime(QStringLiteral("time.sleep(4)"));
+    TimedatedClock clock(address_.toStdString(), 1000);
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(100);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const std::error_code error = clock.SetTime(timespec{1798806615, 0});
+    const qint64 ms = elapsed.elapsed();
+    EXPECT_EQ(ClockSetFailureReason(error), "the time service did not answer");
+    EXPECT_GE(ms, 900);  // the bus's own time-out timer may be coarse, up to 5 % early
+    EXPECT_LT(ms, 3500);
+    EXPECT_GE(ticks, 5);
+}
+
+}  // namespace
+}  // namespace zn

@@ -1,0 +1,169 @@
+#include "timesync/timedated.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
+#include <QString>
+#include <algorithm>
+#include <climits>
+
+#include "timesync/nettime.h"
+
+namespace zn {
+
+namespace {
+
+constexpr const char* kService = "org.freedesktop.timedate1";
+constexpr const char* kObject = "/org/freedesktop/timedate1";
+constexpr const char* kInterface = "org.freedesktop.timedate1";
+constexpr const char* kConnectionName = "zonaria-timedated";
+
+class TimeServiceErrorCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "time service"; }
+    // The words the status line gives in brackets.
+    std::string message(int e) const override {
+        switch (static_cast<TimeServiceError>(e)) {
+            case TimeServiceError::NotAuthorised:
+                return "not authorised";
+            case TimeServiceError::AutomaticTimeSync:
+                return "the system keeps its clock by NTP";
+            case TimeServiceError::NoTimeService:
+                return "no time service";
+            case TimeServiceError::NoAnswer:
+                return "the time service did not answer";
+            case TimeServiceError::Refused:
+                break;
+        }
+        return "the time service refused";
+    }
+};
+
+std::int64_t MonotonicNs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t{now.tv_sec} * 1000000000 + now.tv_nsec;
+}
+
+// A connection to the bus, made anew when the last one failed or was lost
+// (the system bus may come up after the program).
+QDBusConnection ConnectToBus(const std::string& address) {
+    const QString name = address.empty() ? QString::fromLatin1(kConnectionName)
+                                         : QString::fromLatin1(kConnectionName) + QLatin1Char('@') +
+                                               QString::fromStdString(address);
+    {
+        QDBusConnection existing(name);
+        if (existing.isConnected()) return existing;
+    }
+    QDBusConnection::disconnectFromBus(name);
+    return address.empty() ? QDBusConnection::connectToBus(QDBusConnection::SystemBus, name)
+                           : QDBusConnection::connectToBus(QString::fromStdString(address), name);
+}
+
+// Waits for the call's answer, running events meanwhile, at most timeoutMs.
+// The watcher's signal wakes the wait as soon as the answer is in.
+bool AwaitAnswer(QDBusPendingCall& pending, std::uint32_t timeoutMs) {
+    if (!QCoreApplication::instance()) {
+        pending.waitForFinished();  // bounded by the call's own time-out
+        return pending.isFinished();
+    }
+    QDBusPendingCallWatcher watcher(pending);
+    const std::uint32_t start = WaitTicks();
+    while (!pending.isFinished()) {
+        const std::uint32_t elapsed = WaitElapsedSince(start);
+        if (elapsed >= timeoutMs) return false;
+        WaitForEvents(timeoutMs - elapsed);
+    }
+    return true;
+}
+
+}  // namespace
+
+const std::error_category& TimeServiceCategory() {
+    static const TimeServiceErrorCategory category;
+    return category;
+}
+
+std::error_code make_error_code(TimeServiceError e) {
+    return {static_cast<int>(e), TimeServiceCategory()};
+}
+
+std::error_code TimeServiceErrorFromDBus(const std::string& errorName) {
+    if (errorName.empty()) return {};
+    struct Entry {
+        const char* name;
+        TimeServiceError error;
+    };
+    static constexpr Entry kErrors[] = {
+        {"org.freedesktop.DBus.Error.AccessDenied", TimeServiceError::NotAuthorised},
+        {"org.freedesktop.PolicyKit1.Error.NotAuthorized", TimeServiceError::NotAuthorised},
+        {"org.freedesktop.DBus.Error.InteractiveAuthorizationRequired",
+         TimeServiceError::NotAuthorised},
+        {"org.freedesktop.timedate1.AutomaticTimeSyncEnabled", TimeServiceError::AutomaticTimeSync},
+        {"org.freedesktop.DBus.Error.ServiceUnknown", TimeServiceError::NoTimeService},
+        {"org.freedesktop.DBus.Error.NameHasNoOwner", TimeServiceError::NoTimeService},
+        {"org.freedesktop.DBus.Error.Disconnected", TimeServiceError::NoTimeService},
+        {"org.freedesktop.DBus.Error.NoServer", TimeServiceError::NoTimeService},
+        {"org.freedesktop.DBus.Error.UnknownObject", TimeServiceError::NoTimeService},
+        {"org.freedesktop.DBus.Error.UnknownInterface", TimeServiceError::NoTimeService},
+        {"org.freedesktop.DBus.Error.UnknownMethod", TimeServiceError::NoTimeService},
+        {"org.freedesktop.DBus.Error.NoReply", TimeServiceError::NoAnswer},
+        {"org.freedesktop.DBus.Error.Timeout", TimeServiceError::NoAnswer},
+        {"org.freedesktop.DBus.Error.TimedOut", TimeServiceError::NoAnswer},
+    };
+    for (const Entry& e : kErrors)
+        if (errorName == e.name) return e.error;
+    // The bus could not start the service (activation failed).
+    if (errorName.rfind("org.freedesktop.DBus.Error.Spawn.", 0) == 0)
+        return TimeServiceError::NoTimeService;
+    return TimeServiceError::Refused;
+}
+
+std::int64_t MicrosecondsOf(const timespec& utc) {
+    return std::int64_t{utc.tv_sec} * 1000000 + (utc.tv_nsec + 500) / 1000;
+}
+
+TimedatedClock::TimedatedClock(std::string busAddress, std::uint32_t answerTimeoutMs)
+    : busAddress_(std::move(busAddress)), answerTimeoutMs_(answerTimeoutMs) {}
+
+std::error_code TimedatedClock::SetTime(const timespec& utc) {
+    // timedated takes microseconds in a 64-bit count; beyond it there is no
+    // such instant to ask for.
+    if (utc.tv_sec > INT64_MAX / 1000000 - 1 || utc.tv_sec < INT64_MIN / 1000000 + 1)
+        return std::make_error_code(std::errc::invalid_argument);
+    QDBusConnection bus = ConnectToBus(busAddress_);
+    if (!bus.isConnected()) return TimeServiceError::NoTimeService;
+
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QString::fromLatin1(kService), QString::fromLatin1(kObject),
+                                       QString::fromLatin1(kInterface), QStringLiteral("SetTime"));
+    // Absolute (relative false); interactive, so that polkit has the desktop's
+    // agent ask the user for the password rather than refuse outright.
+    call << static_cast<qint64>(MicrosecondsOf(utc)) << false << true;
+    call.setInteractiveAuthorizationAllowed(true);
+    const int callTimeout = static_cast<int>(std::min<std::uint32_t>(answerTimeoutMs_, INT_MAX));
+    QDBusPendingCall pending = bus.asyncCall(call, callTimeout);
+    if (!AwaitAnswer(pending, answerTimeoutMs_)) return TimeServiceError::NoAnswer;
+    if (!pending.isError()) return {};
+    return TimeServiceErrorFromDBus(pending.error().name().toStdString());
+}
+
+std::error_code ClockWithServiceFallback::SetTime(const timespec& utc) {
+    const std::int64_t start = MonotonicNs();
+    const std::error_code direct = direct_.SetTime(utc);
+    if (direct != std::errc::operation_not_permitted) return direct;
+    // The instant was meant for the moment of the first try.
+    std::int64_t nsec = utc.tv_nsec + (MonotonicNs() - start);
+    timespec later = utc;
+    later.tv_sec += static_cast<std::time_t>(nsec / 1000000000);
+    later.tv_nsec = static_cast<long>(nsec % 1000000000);
+    return service_.SetTime(later);
+}
+
+ProcessResult ClockWithServiceFallback::RunTimeService(const std::string& commandLine) {
+    return direct_.RunTimeService(commandLine);
+}
+
+}  // namespace zn

@@ -1,0 +1,72 @@
+// Setting the clock through the system's time service when the program itself
+// may not: systemd-timedated's SetTime over D-Bus, which asks polkit, and so
+// the user through the desktop's password prompt, for the right. Desktop date
+// settings go the same way.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <system_error>
+
+#include "timesync/systemclock.h"
+
+namespace zn {
+
+// How the time service answered when it did not set the clock.
+enum class TimeServiceError {
+    NotAuthorised = 1,  // polkit or the bus refused the right
+    AutomaticTimeSync,  // timedated keeps the clock by NTP and refuses
+    NoTimeService,      // no system bus, or nobody serves timedated on it
+    NoAnswer,           // no answer within the bound
+    Refused,            // any other error answer
+};
+const std::error_category& TimeServiceCategory();
+std::error_code make_error_code(TimeServiceError e);
+
+// The error a D-Bus error name stands for (an empty name: no error).
+std::error_code TimeServiceErrorFromDBus(const std::string& errorName);
+
+// The longest the program waits for the service's answer: long enough for a
+// person to read the password prompt and type the password.
+inline constexpr std::uint32_t kTimeServiceAnswerMs = 120000;
+
+// The timedated driver: SetTime asks org.freedesktop.timedate1.SetTime on the
+// bus at `busAddress` (empty: the system bus) for the instant given, in
+// microseconds, absolute, with interactive authorisation allowed. The call is
+// asynchronous; while it waits the event loop runs (ticks, paints, clicks), at
+// most answerTimeoutMs. RunTimeService starts nothing.
+class TimedatedClock final : public SystemClock {
+public:
+    explicit TimedatedClock(std::string busAddress = {},
+                            std::uint32_t answerTimeoutMs = kTimeServiceAnswerMs);
+    std::error_code SetTime(const timespec& utc) override;
+
+private:
+    std::string busAddress_;
+    std::uint32_t answerTimeoutMs_;
+};
+
+// Sets the clock with `direct` and, when it has no right to (EPERM), with
+// `service` instead, the instant moved on by the time the first try took.
+// The time-service tool is run by `direct`.
+class ClockWithServiceFallback final : public SystemClock {
+public:
+    ClockWithServiceFallback(SystemClock& direct, SystemClock& service)
+        : direct_(direct), service_(service) {}
+    std::error_code SetTime(const timespec& utc) override;
+    ProcessResult RunTimeService(const std::string& commandLine) override;
+
+private:
+    SystemClock& direct_;
+    SystemClock& service_;
+};
+
+// Microseconds since 1970 UTC of `utc`, to the nearest one, as timedated
+// takes them.
+std::int64_t MicrosecondsOf(const timespec& utc);
+
+}  // namespace zn
+
+template <>
+struct std::is_error_code_enum<zn::TimeServiceError> : std::true_type {};
