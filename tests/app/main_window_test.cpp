@@ -1,9 +1,5 @@
 // The main window on the offscreen platform: start-up from the settings file,
 // the tick, the skin and shape, closing, and the clock it reads and sets.
-#include <linux/capability.h>
-#include <sys/prctl.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,30 +15,16 @@
 #include "desktop/shell.h"
 #include "settings/settingsfile.h"
 #include "skin/skin.h"
+#include "tests/support/no_clock_right.h"
 #include "tests/timesync/fakeserver.h"
 #include "timesync/systemclock.h"
 #include "tools/bmpfile.h"
 
 using namespace zn;
 
-namespace {
+using zn::test::GiveUpTheRightToSetTheClock;
 
-// Gives up the right to set the clock, for this process and what it starts,
-// so that no test here can move the machine's clock whatever the code under
-// test does. True when the process holds the right no more.
-bool GiveUpTheRightToSetTheClock() {
-    ::prctl(PR_CAPBSET_DROP, CAP_SYS_TIME, 0, 0, 0);  // refused without CAP_SETPCAP: nothing held
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3]{};
-    if (::syscall(SYS_capget, &header, caps) != 0) return false;
-    constexpr std::uint32_t kSysTime = 1u << CAP_SYS_TIME;  // in the first word
-    caps[0].effective &= ~kSysTime;
-    caps[0].permitted &= ~kSysTime;
-    caps[0].inheritable &= ~kSysTime;
-    if (::syscall(SYS_capset, &header, caps) != 0) return false;
-    if (::syscall(SYS_capget, &header, caps) != 0) return false;
-    return (caps[0].effective & kSysTime) == 0 && (caps[0].permitted & kSysTime) == 0;
-}
+namespace {
 
 // A clock driver that records what it is asked and sets nothing.
 class RecordingDriver : public SystemClock {

@@ -7,10 +7,6 @@
 #include "timesync/timedated.h"
 
 #include <gtest/gtest.h>
-#include <linux/capability.h>
-#include <sys/prctl.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -29,30 +25,18 @@
 #include <memory>
 #include <vector>
 
+#include "tests/support/no_clock_right.h"
 #include "timesync/systemclock.h"
 
 namespace zn {
+using zn::test::GiveUpTheRightToSetTheClock;
+
 namespace {
 
 const QString kPython = QStringLiteral("/usr/bin/python3");
 const QString kTimedated = QStringLiteral("org.freedesktop.timedate1");
 const QString kObject = QStringLiteral("/org/freedesktop/timedate1");
 constexpr int kStartMs = 20000;  // bound on starting the bus and the mock
-
-// Gives up the right to set the clock, for this process and what it starts.
-bool GiveUpTheRightToSetTheClock() {
-    ::prctl(PR_CAPBSET_DROP, CAP_SYS_TIME, 0, 0, 0);  // refused without CAP_SETPCAP: nothing held
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3]{};
-    if (::syscall(SYS_capget, &header, caps) != 0) return false;
-    constexpr std::uint32_t kSysTime = 1u << CAP_SYS_TIME;
-    caps[0].effective &= ~kSysTime;
-    caps[0].permitted &= ~kSysTime;
-    caps[0].inheritable &= ~kSysTime;
-    if (::syscall(SYS_capset, &header, caps) != 0) return false;
-    if (::syscall(SYS_capget, &header, caps) != 0) return false;
-    return (caps[0].effective & kSysTime) == 0 && (caps[0].permitted & kSysTime) == 0;
-}
 
 // Runs events until `done` holds or ms have passed; whether it holds.
 template <class Pred>
