@@ -466,7 +466,12 @@ void TznMain::ShowTimeAndDate(const QString& timeText) {
     LastTimeText = timeText;
     const QString& dateText = LongDateText(CurrentTime);
     if (dateText != LastDateText) {
-        SetFittedText(lbDate, QLatin1Char(' ') + dateText, ClockPanel->font());
+        // A long date too wide for the panel takes the locale's medium form,
+        // then its short one; only a short one still too wide is condensed.
+        QStringList forms = PanelDateTexts(CurrentTime);
+        for (QString& form : forms) form.prepend(QLatin1Char(' '));
+        SetFittedText(lbDate, FirstThatFits(forms, ClockPanel->font(), lbDate->width()),
+                      ClockPanel->font());
         LastDateText = dateText;
     }
     const QString title = timeText + QStringLiteral("  ") + LastDateText;

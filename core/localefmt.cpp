@@ -90,6 +90,20 @@ QString LongDateFormat(const QLocale& locale) {
     return locale.dateFormat(QLocale::LongFormat);
 }
 
+QString MediumDateFormat(const QLocale& locale) {
+    return LongDateFormat(locale)
+        .replace(QStringLiteral("dddd"), QStringLiteral("ddd"))
+        .replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+}
+
+QStringList PanelDateTexts(TDateTime t) {
+    const Formats& f = UserFormats();
+    const QDate date = ToQDate(t);
+    return {f.locale.toString(date, f.longDate),
+            f.locale.toString(date, MediumDateFormat(f.locale)),
+            f.locale.toString(date, f.shortDate)};
+}
+
 QDateTime ToQDateTime(TDateTime t) {
     return QDateTime(ToQDate(t), ToQTime(t));
 }

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include "core/datetime.h"
 
@@ -23,6 +24,13 @@ QString WithoutSeconds(const QString& format);
 // format may carry, and its long date format ("dddddd").
 QString LongTimeFormat(const QLocale& locale);
 QString LongDateFormat(const QLocale& locale);
+// The long date format with the names of day and month in their short forms
+// ("ddd", "MMM"): the medium form between the long and the short one, which
+// the locale data does not give.
+QString MediumDateFormat(const QLocale& locale);
+// The date as the clock panel may show it, longest first: the long, medium
+// and short forms of the user's locale.
+QStringList PanelDateTexts(TDateTime t);
 
 QString FormatLongTime(TDateTime t);
 QString FormatLongDate(TDateTime t);

@@ -22,6 +22,12 @@ int PixelSizeOf(const QFont& font) {
 
 }  // namespace
 
+QString FirstThatFits(const QStringList& texts, const QFont& font, int width) {
+    for (const QString& text : texts)
+        if (AdvanceOf(font, text) <= width) return text;
+    return texts.isEmpty() ? QString() : texts.back();
+}
+
 QFont FontToFit(const QFont& designed, const QString& text, int width) {
     width = std::max(width, 0);
     if (AdvanceOf(designed, text) <= width) return designed;

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 
@@ -13,6 +14,10 @@ namespace zn {
 // designed itself when text fits in width pixels; otherwise the largest pixel
 // size of it, condensed no further than needed (down to 80 %), that fits.
 QFont FontToFit(const QFont& designed, const QString& text, int width);
+
+// The first of texts, longest form first, that fits in width pixels in font;
+// the last when none does.
+QString FirstThatFits(const QStringList& texts, const QFont& font, int width);
 
 // Shows text in label with FontToFit of designed for the label's width. A
 // smaller size is set down so that its baseline stays where the designed

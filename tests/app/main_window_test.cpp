@@ -11,6 +11,7 @@
 #include "app/zn_main.h"
 #include "core/inifile.h"
 #include "core/localefmt.h"
+#include "desktop/fittext.h"
 #include "desktop/messagebox.h"
 #include "desktop/shell.h"
 #include "settings/settingsfile.h"
@@ -575,33 +576,39 @@ private slots:
     void theClockPanelShowsLongDatesWhole_data() {
         // Arial and its metric twin Liberation Sans give the same widths.
         QTest::addColumn<double>("now");
-        QTest::addColumn<bool>("fitsAsDesigned");
+        QTest::addColumn<int>("form");  // 0 long, 1 medium, 2 short
         QTest::newRow("longest date of 2026")
-            << EncodeDate(2026, 9, 30) + EncodeTime(12, 0, 0, 0) << false;
-        QTest::newRow("a date that fits")
-            << EncodeDate(2026, 5, 1) + EncodeTime(1, 0, 0, 0) << true;
+            << EncodeDate(2026, 9, 30) + EncodeTime(12, 0, 0, 0) << 1;
+        QTest::newRow("a date that fits") << EncodeDate(2026, 5, 1) + EncodeTime(1, 0, 0, 0) << 0;
     }
     void theClockPanelShowsLongDatesWhole() {
         QFETCH(double, now);
-        QFETCH(bool, fitsAsDesigned);
+        QFETCH(int, form);
         now_ = now;
         auto w = Start();
         w->TimerTick();
-        const QString date = " " + FormatLongDate(now_);
+        const QStringList forms = PanelDateTexts(now_);
+        QCOMPARE(forms.front(), FormatLongDate(now_));
+        const QString date = " " + forms.at(form);
         QCOMPARE(w->lbDate->text(), date);
         const QFont designed = w->ClockPanel->font();
-        QCOMPARE(QFontMetrics(designed).horizontalAdvance(date) <= w->lbDate->width(),
-                 fitsAsDesigned);
-        QVERIFY(QFontMetrics(w->lbDate->font()).horizontalAdvance(date) <= w->lbDate->width());
-        QCOMPARE(w->lbDate->font() == designed, fitsAsDesigned);
+        for (int longer = 0; longer < form; ++longer)
+            QVERIFY(QFontMetrics(designed).horizontalAdvance(" " + forms.at(longer)) >
+                    w->lbDate->width());
+        QVERIFY(QFontMetrics(designed).horizontalAdvance(date) <= w->lbDate->width());
+        QCOMPARE(w->lbDate->font(), designed);
         QCOMPARE(w->lbDate->geometry(), QRect(65, 4, 164, 13));
         QCOMPARE(w->lbTime->font(), designed);
-        if (fitsAsDesigned) QCOMPARE(w->lbDate->contentsMargins(), QMargins());
+        QCOMPARE(w->lbDate->contentsMargins(), QMargins());
+        // The title is not bound by the panel: it keeps the long date.
+        QVERIFY(w->windowTitle().endsWith("  " + FormatLongDate(now_)));
 
-        // The next day's date, whatever its length, gets its own font.
+        // The next day's date, whatever its length, gets its own form.
         now_ += 1 + kOneSecond;
         w->TimerTick();
-        const QString next = " " + FormatLongDate(now_);
+        QStringList nextForms = PanelDateTexts(now_);
+        for (QString& f : nextForms) f.prepend(' ');
+        const QString next = FirstThatFits(nextForms, designed, w->lbDate->width());
         QCOMPARE(w->lbDate->text(), next);
         QVERIFY(QFontMetrics(w->lbDate->font()).horizontalAdvance(next) <= w->lbDate->width());
     }

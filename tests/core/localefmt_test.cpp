@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QTime>
 
 namespace zn {
@@ -46,6 +47,25 @@ TEST(WithoutSeconds, DropsTheFieldAndItsSeparator) {
     for (const auto& [format, expected] : cases) {
         EXPECT_EQ(WithoutSeconds(QString::fromLatin1(format)), QString::fromLatin1(expected))
             << format;
+    }
+}
+
+// The medium form keeps the long form's order and shortens its names.
+TEST(MediumDateFormat, ShortensTheNamesOfTheLongForm) {
+    struct Row {
+        const char* locale;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"en_US", "Wed, Sep 30, 2026"},
+        {"de_DE", "Mi., 30. Sept. 2026"},
+        {"ja_JP", "2026年9月30日水"},
+    };
+    for (const Row& row : rows) {
+        const QLocale locale(QString::fromLatin1(row.locale));
+        EXPECT_EQ(locale.toString(QDate(2026, 9, 30), MediumDateFormat(locale)),
+                  QString::fromUtf8(row.text))
+            << row.locale;
     }
 }
 

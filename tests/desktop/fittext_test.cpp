@@ -74,5 +74,32 @@ TEST(FontToFit, KeepsWhatFitsAndShrinksNoMoreThanNeeded) {
     EXPECT_EQ(smaller.family(), kPanelFont.family());
 }
 
+// A long date too wide for the panel gives way to the medium form, then the
+// short one: every date of the year is shown whole in the designed font.
+TEST(FirstThatFits, EveryDateFitsThePanelAsDesignedInOneOfItsForms) {
+    for (const char* name : {"en_US", "de_DE", "ja_JP"}) {
+        SCOPED_TRACE(name);
+        const QLocale locale(QString::fromLatin1(name));
+        int medium = 0;
+        for (QDate d(2026, 1, 1); d.year() == 2026; d = d.addDays(1)) {
+            const QStringList forms = {
+                QLatin1Char(' ') + locale.toString(d, LongDateFormat(locale)),
+                QLatin1Char(' ') + locale.toString(d, MediumDateFormat(locale)),
+                QLatin1Char(' ') + locale.toString(d, QLocale::ShortFormat)};
+            const QString shown = FirstThatFits(forms, kPanelFont, kDateWidth);
+            ASSERT_LE(Advance(kPanelFont, shown), kDateWidth) << shown.toStdString();
+            if (shown == forms[0]) continue;
+            EXPECT_GT(Advance(kPanelFont, forms[0]), kDateWidth) << forms[0].toStdString();
+            if (shown == forms[1]) ++medium;
+        }
+        if (QString::fromLatin1(name) == QLatin1String("en_US")) {
+            EXPECT_GT(medium, 0);  // "Wednesday, September 30, 2026" among them
+        }
+    }
+    EXPECT_EQ(
+        FirstThatFits({QStringLiteral("a very long text"), QStringLiteral("xx")}, kPanelFont, 1),
+        QStringLiteral("xx"));  // none fits: the last, to be condensed
+}
+
 }  // namespace
 }  // namespace zn
