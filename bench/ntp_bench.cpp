@@ -8,7 +8,6 @@
 //   costs.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -110,12 +109,3 @@ BENCHMARK(BM_NtpTimeToResultSilentServer)
     ->Iterations(2);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // The program fetches with a Qt event loop running; so does the benchmark.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

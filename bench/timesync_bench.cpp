@@ -4,8 +4,6 @@
 // 127.0.0.40 and 127.0.0.41 port 37, so it runs as root.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 #include "tests/timesync/fakeserver.h"
 #include "timesync/nettime.h"
 
@@ -50,12 +48,3 @@ BENCHMARK(BM_GetServerTimeSilentServer)
     ->Iterations(2);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // The program fetches with a Qt event loop running; so does the benchmark.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
