@@ -111,6 +111,19 @@ cmd_run() {
 
 time_service_up() { (exec 3<>/dev/tcp/127.0.0.1/37) 2>/dev/null; }
 
+# Waits up to 10 s for the check (the remaining arguments) to pass while the
+# service started as process `pid` still runs; false when it never does.
+service_started() {
+    local pid="$1"
+    shift
+    for _ in $(seq 100); do
+        "$@" && return 0
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
 # The RFC 868 time service on 127.0.0.1 port 37 that the tests speak to, from
 # openbsd-inetd with a private configuration, unless one already answers.
 # Without it the tests that need it could not run: the command fails.
@@ -120,11 +133,7 @@ start_time_service() {
     printf '127.0.0.1:time\tstream\ttcp\tnowait\troot\tinternal\n' >"$conf"
     /usr/sbin/inetd -d "$conf" >"$build/inetd.log" 2>&1 &
     inetd_pid=$!
-    for _ in $(seq 100); do
-        time_service_up && return 0
-        kill -0 "$inetd_pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    service_started "$inetd_pid" time_service_up && return 0
     sed 's/^/  inetd: /' "$build/inetd.log" >&2
     echo "error: the time service on 127.0.0.1:37 (openbsd-inetd) did not start;" \
         "it needs root to listen on port 37" >&2
@@ -157,11 +166,7 @@ CONF
     setpriv --bounding-set=-sys_time --inh-caps=-sys_time \
         /usr/sbin/chronyd -x -u root -f "$dir/chrony.conf" -d >"$dir/chronyd.log" 2>&1 &
     chronyd_pid=$!
-    for _ in $(seq 100); do
-        ntp_service_up && return 0
-        kill -0 "$chronyd_pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    service_started "$chronyd_pid" ntp_service_up && return 0
     sed 's/^/  chronyd: /' "$dir/chronyd.log" >&2
     echo "error: the NTP server on 127.0.0.1:$ntp_port (chronyd) did not start" >&2
     exit 1
