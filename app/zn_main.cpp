@@ -679,6 +679,8 @@ SettingsContext TznMain::SettingsDialogContext() {
     c.helpFile = values_.HelpFile;
     c.manualFile = values_.ManualFile;
     c.w32tmPath = W32tmPath;
+    // Asked only where chrony's tool is missing: the bus query is not free.
+    c.timeSyncRuns = W32tmPath.empty() && clockDriver_->TimeSyncRuns();
     c.makerWebSite = kMakerWebSite;
     c.cityData = &CityData;
     c.updateClock = [this](const std::string& server) { UpdateClock(server, true); };

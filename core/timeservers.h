@@ -16,7 +16,9 @@ inline constexpr std::array<std::string_view, 10> kTimeServers = {
 
 inline constexpr std::string_view kDefaultTimeServer = kTimeServers[1];
 
-// The server-list entry that stands for the system's time service.
+// The server-list entry that stands for the system's time service, as the
+// settings file stores it, and as the server list shows it.
 inline constexpr std::string_view kTimeServiceEntry = "Windows Time Service";
+inline constexpr std::string_view kTimeServiceShownName = "System time service";
 
 }  // namespace zn

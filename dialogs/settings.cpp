@@ -461,7 +461,8 @@ void TznSettings::FormCreate() {
     FitCaptions();
     const std::string log = ReadSetting(context_.settingsFile, kClockSection, "Log", "");
     lbStatus->setText(log.empty() ? QString::fromLatin1(kNoStatus) : Q(log));
-    if (context_.w32tmPath.empty()) cbTimeServers->removeItem(cbTimeServers->count() - 1);
+    if (context_.w32tmPath.empty() && !context_.timeSyncRuns)
+        cbTimeServers->removeItem(cbTimeServers->count() - 1);
 }
 
 void TznSettings::CopySettingsIn(const SettingsValues& values) {
@@ -470,7 +471,7 @@ void TznSettings::CopySettingsIn(const SettingsValues& values) {
     edSkinFile->setText(Q(values.SkinFile));
     if (QRadioButton* b = UpdateTypeButton(values.UpdateType)) Check(b);
     seInterval->setValue(ClampUpdateInterval(values.UpdateInterval));
-    cbTimeServers->setEditText(Q(values.TimeServer));
+    cbTimeServers->setEditText(ShownTimeServer(values.TimeServer));
     cbShadow->setChecked(values.ShowShadow);
     cbLabelLayout->setChecked(values.LabelsApart);
     if (QRadioButton* b = MapViewButton(values.MapView)) Check(b);
@@ -498,7 +499,7 @@ SettingsChoice TznSettings::Choice() {
     c.fontStyle = mapFont_.style;
     c.showShadow = cbShadow->isChecked();
     c.labelsApart = cbLabelLayout->isChecked();
-    c.timeServer = S(cbTimeServers->currentText());
+    c.timeServer = StoredTimeServer(cbTimeServers->currentText());
     c.displayLists = edits_.ListsToWrite(cityListSection_);
     return c;
 }
@@ -601,7 +602,7 @@ void TznSettings::btnUpdateClick() {
         lbStatus->setText(QString::fromLatin1(kUpdateRunning));
         return;
     }
-    if (context_.updateClock) context_.updateClock(S(cbTimeServers->currentText()));
+    if (context_.updateClock) context_.updateClock(StoredTimeServer(cbTimeServers->currentText()));
     QCoreApplication::processEvents();
     lbStatus->setText(Q(ReadSetting(context_.settingsFile, kClockSection, "Log", "")));
 }

@@ -55,10 +55,11 @@ void SetSkinDialogHandler(std::function<QString(const QString& startFolder)> han
 // What the dialog needs of the main window.
 struct SettingsContext {
     std::string settingsFile;
-    std::string skinsFolder;  // where the skin chooser starts, ending with '/'
-    std::string helpFile;     // opened by Help when it exists
-    std::string manualFile;   // opened by Help otherwise
-    std::string w32tmPath;    // empty: no time-service tool
+    std::string skinsFolder;    // where the skin chooser starts, ending with '/'
+    std::string helpFile;       // opened by Help when it exists
+    std::string manualFile;     // opened by Help otherwise
+    std::string w32tmPath;      // empty: no time-service tool
+    bool timeSyncRuns = false;  // systemd-timesyncd keeps the clock
     std::string makerWebSite;
     const CityTable* cityData = nullptr;
     // One interactive clock update with the given server.

@@ -58,6 +58,17 @@ void ClockUpdater::UpdateClock(const std::string& server, bool interactive) {
 
 ClockUpdater::Outcome ClockUpdater::UseTimeService(const std::string& server) {
     const TDateTime now = seams_.pcClock().local;
+    const Outcome updated{
+        "Clock updated using " + server + " Check Control Panel, Date and Time for status report",
+        now, MessageIcon::Information};
+    // Without chrony's tool, systemd-timesyncd may keep the clock instead.
+    if (seams_.w32tmPath.empty() && seams_.systemClock && seams_.systemClock->TimeSyncRuns()) {
+        const std::error_code error = seams_.systemClock->SyncWithTimeSync();
+        if (error)
+            return {"Unable to update system clock", now, MessageIcon::Exclamation,
+                    ClockSetFailureReason(error)};
+        return updated;
+    }
     // With no tool there is nothing to start, whatever the command line.
     ProcessResult run;
     if (!seams_.w32tmPath.empty() && seams_.systemClock)
@@ -68,9 +79,7 @@ ClockUpdater::Outcome ClockUpdater::UseTimeService(const std::string& server) {
     if (run.exitCode != 0)
         return {"Unable to update system clock", now, MessageIcon::Exclamation,
                 "the time service refused, exit status " + std::to_string(run.exitCode)};
-    return {
-        "Clock updated using " + server + " Check Control Panel, Date and Time for status report",
-        now, MessageIcon::Information};
+    return updated;
 }
 
 // A failure reports the PC's own time, never the server's: a time that did

@@ -32,6 +32,14 @@ ProcessResult SystemClock::RunTimeService(const std::string&) {
     return {};
 }
 
+bool SystemClock::TimeSyncRuns() {
+    return false;
+}
+
+std::error_code SystemClock::SyncWithTimeSync() {
+    return std::make_error_code(std::errc::operation_not_supported);
+}
+
 SystemClock& RealSystemClock() {
     static RealClock direct;
     static TimedatedClock service;

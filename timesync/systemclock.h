@@ -25,6 +25,12 @@ public:
     // Runs the time-service tool's command line hidden and waits for it. A
     // driver that does not override this starts nothing.
     virtual ProcessResult RunTimeService(const std::string& commandLine);
+    // Where no time-service tool is installed, the system may keep its clock
+    // with systemd-timesyncd instead: whether it runs, and asking it to
+    // synchronise now. A driver that does not override these finds none and
+    // refuses (ENOTSUP).
+    virtual bool TimeSyncRuns();
+    virtual std::error_code SyncWithTimeSync();
 };
 
 // The real driver. Its SetTime sets the clock itself when the process has

@@ -150,6 +150,33 @@ std::error_code TimedatedClock::SetTime(const timespec& utc) {
     return TimeServiceErrorFromDBus(pending.error().name().toStdString());
 }
 
+bool TimedatedClock::TimeSyncRuns() {
+    QDBusConnection bus = ConnectToBus(busAddress_);
+    if (!bus.isConnected()) return false;
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    ask << QString::fromLatin1(kTimeSyncBusName);
+    const QDBusMessage answer = bus.call(ask, QDBus::Block, kBusQueryTimeoutMs);
+    return answer.type() == QDBusMessage::ReplyMessage && answer.arguments().size() == 1 &&
+           answer.arguments().front().toBool();
+}
+
+std::error_code TimedatedClock::SyncWithTimeSync() {
+    QDBusConnection bus = ConnectToBus(busAddress_);
+    if (!bus.isConnected()) return TimeServiceError::NoTimeService;
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.systemd1"), QStringLiteral("/org/freedesktop/systemd1"),
+        QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("RestartUnit"));
+    call << QString::fromLatin1(kTimeSyncUnit) << QStringLiteral("replace");
+    call.setInteractiveAuthorizationAllowed(true);
+    const int callTimeout = static_cast<int>(std::min<std::uint32_t>(answerTimeoutMs_, INT_MAX));
+    QDBusPendingCall pending = bus.asyncCall(call, callTimeout);
+    if (!AwaitAnswer(pending, answerTimeoutMs_)) return TimeServiceError::NoAnswer;
+    if (!pending.isError()) return {};
+    return TimeServiceErrorFromDBus(pending.error().name().toStdString());
+}
+
 std::error_code ClockWithServiceFallback::SetTime(const timespec& utc) {
     const std::int64_t start = MonotonicNs();
     const std::error_code direct = direct_.SetTime(utc);

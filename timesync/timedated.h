@@ -27,6 +27,15 @@ std::error_code make_error_code(TimeServiceError e);
 // The error a D-Bus error name stands for (an empty name: no error).
 std::error_code TimeServiceErrorFromDBus(const std::string& errorName);
 
+// The unit systemd restarts to have the clock synchronised, and the name
+// timesyncd holds on the system bus while it runs.
+inline constexpr const char* kTimeSyncUnit = "systemd-timesyncd.service";
+inline constexpr const char* kTimeSyncBusName = "org.freedesktop.timesync1";
+
+// How long the bus may take to say whether timesyncd runs; the bus daemon
+// itself answers, at once.
+inline constexpr int kBusQueryTimeoutMs = 2000;
+
 // The longest the program waits for the service's answer: long enough for a
 // person to read the password prompt and type the password.
 inline constexpr std::uint32_t kTimeServiceAnswerMs = 120000;
@@ -36,11 +45,17 @@ inline constexpr std::uint32_t kTimeServiceAnswerMs = 120000;
 // microseconds, absolute, with interactive authorisation allowed. The call is
 // asynchronous; while it waits the event loop runs (ticks, paints, clicks), at
 // most answerTimeoutMs. RunTimeService starts nothing.
+// TimeSyncRuns asks the bus whether systemd-timesyncd holds its name;
+// SyncWithTimeSync has systemd restart it (org.freedesktop.systemd1's
+// RestartUnit, interactive as SetTime), and a starting timesyncd asks its
+// servers at once.
 class TimedatedClock final : public SystemClock {
 public:
     explicit TimedatedClock(std::string busAddress = {},
                             std::uint32_t answerTimeoutMs = kTimeServiceAnswerMs);
     std::error_code SetTime(const timespec& utc) override;
+    bool TimeSyncRuns() override;
+    std::error_code SyncWithTimeSync() override;
 
 private:
     std::string busAddress_;
@@ -56,6 +71,8 @@ public:
         : direct_(direct), service_(service) {}
     std::error_code SetTime(const timespec& utc) override;
     ProcessResult RunTimeService(const std::string& commandLine) override;
+    bool TimeSyncRuns() override { return service_.TimeSyncRuns(); }
+    std::error_code SyncWithTimeSync() override { return service_.SyncWithTimeSync(); }
 
 private:
     SystemClock& direct_;

@@ -10,13 +10,29 @@
 
 namespace zn {
 
+namespace {
+
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
 QStringList TimeServerList(bool hasTimeService) {
     QStringList list;
-    for (std::string_view server : kTimeServers)
-        list << QString::fromLatin1(server.data(), qsizetype(server.size()));
-    if (hasTimeService)
-        list << QString::fromLatin1(kTimeServiceEntry.data(), qsizetype(kTimeServiceEntry.size()));
+    for (std::string_view server : kTimeServers) list << Latin1(server);
+    if (hasTimeService) list << Latin1(kTimeServiceShownName);
     return list;
+}
+
+QString ShownTimeServer(const std::string& stored) {
+    if (stored == kTimeServiceEntry) return Latin1(kTimeServiceShownName);
+    return QString::fromStdString(stored);
+}
+
+std::string StoredTimeServer(const QString& shown) {
+    if (shown == Latin1(kTimeServiceShownName)) return std::string(kTimeServiceEntry);
+    return shown.toStdString();
 }
 
 int IntervalFromText(const QString& text) {

@@ -63,8 +63,14 @@ void ApplySettings(const SettingsChoice& choice, SettingsValues& values, int not
                    bool notedTrayMode, const ApplyActions& actions);
 
 // The server list: the public servers, then the time-service entry when the
-// system's time-service tool exists.
+// system has a time service the program can ask.
 QStringList TimeServerList(bool hasTimeService);
+
+// The time-service entry is shown as "System time service" and stored under
+// its old name, which existing settings files hold; every other server text
+// is shown and stored as it is.
+QString ShownTimeServer(const std::string& stored);
+std::string StoredTimeServer(const QString& shown);
 
 // The hours the hour field's text stands for, brought into 3 to 100; a text
 // that is no number (an emptied field) gives 3, the lowest.

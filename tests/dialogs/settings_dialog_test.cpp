@@ -483,7 +483,7 @@ private slots:
         // The NTP servers follow the Time Protocol's.
         QCOMPARE(d->cbTimeServers->itemText(8), QString("ntp:pool.ntp.org"));
         QCOMPARE(d->cbTimeServers->itemText(9), QString("ntp:time.nist.gov"));
-        QCOMPARE(d->cbTimeServers->itemText(servers - 1) == "Windows Time Service", servers == 11);
+        QCOMPARE(d->cbTimeServers->itemText(servers - 1) == "System time service", servers == 11);
         QCOMPARE(d->cbTimeServers->currentText(), QString("my.own.server"));
         QVERIFY(d->Choice().updateType == (type <= 3 ? std::optional<int>(type) : std::nullopt));
         // "Manually" enables the box again.
@@ -492,6 +492,41 @@ private slots:
         d->rbNever->click();
         QVERIFY(!d->cbTimeServers->isEnabled());
         QVERIFY(d->seInterval->isEnabled());
+    }
+
+    // The time-service entry reads "System time service" and is stored as
+    // existing settings files hold it; it is offered for chrony's tool or a
+    // running systemd-timesyncd, and not at all without either.
+    void timeServiceEntryShownAndStored() {
+        struct Case {
+            const char* w32tm;
+            bool timeSyncRuns;
+            int servers;
+        };
+        for (const Case& c :
+             {Case{"/usr/bin/chronyc", false, 11}, Case{"", true, 11}, Case{"", false, 10}}) {
+            SettingsValues v;
+            v.UpdateType = 1;
+            v.TimeServer = "Windows Time Service";
+            SettingsContext context = Context(c.w32tm);
+            context.timeSyncRuns = c.timeSyncRuns;
+            TznSettings d(nullptr, context);
+            d.CopySettingsIn(v);
+            QCOMPARE(d.cbTimeServers->count(), c.servers);
+            QCOMPARE(d.cbTimeServers->findText("Windows Time Service"), -1);
+            QCOMPARE(d.cbTimeServers->currentText(), QString("System time service"));
+            QCOMPARE(d.Choice().timeServer, std::string("Windows Time Service"));
+            updates_.clear();
+            d.btnUpdate->click();
+            QCOMPARE(updates_, std::vector<std::string>{"Windows Time Service"});
+            // Any other text, even the old name typed in, is kept as typed.
+            d.cbTimeServers->setEditText("ntp:time.example");
+            QCOMPARE(d.Choice().timeServer, std::string("ntp:time.example"));
+            if (c.servers == 11) {
+                d.cbTimeServers->setCurrentIndex(c.servers - 1);
+                QCOMPARE(d.Choice().timeServer, std::string("Windows Time Service"));
+            }
+        }
     }
 
     void oddStoredValuesShowAsTheyCan() {

@@ -15,6 +15,7 @@
 #include "settings/appsettings.h"
 #include "settings/settingsfile.h"
 #include "timesync/systemclock.h"
+#include "timesync/timedated.h"
 
 namespace zn {
 namespace {
@@ -112,7 +113,15 @@ public:
     ProcessResult RunTimeService(const std::string& commandLine) override {
         return run ? run(commandLine) : ProcessResult{};
     }
+    bool TimeSyncRuns() override { return timeSyncRuns; }
+    std::error_code SyncWithTimeSync() override {
+        ++syncs;
+        return syncAnswer;
+    }
     std::error_code answer;  // empty: the clock was set
+    bool timeSyncRuns = false;
+    std::error_code syncAnswer;
+    int syncs = 0;
     std::vector<timespec> set;
     std::function<ProcessResult(const std::string&)> run;
 };
@@ -273,6 +282,62 @@ TEST_F(ClockUpdate, ReportsEachOutcome) {
             EXPECT_EQ(SplitCommandLine(commandLines_[0]),
                       (std::vector<std::string>{"/usr/bin/chronyc", "makestep"}));
         }
+        pcLocal_ = before;
+    }
+}
+
+// Without chrony's tool the entry asks systemd-timesyncd, when it runs, to
+// synchronise; chrony's tool, where it is installed, comes first.
+TEST_F(ClockUpdate, TimeServiceEntryFallsBackToTimesyncd) {
+    struct Case {
+        const char* name;
+        std::string w32tmPath;
+        bool timeSyncRuns;
+        std::error_code syncAnswer;
+        std::string message, log;
+        int syncs;
+        std::size_t runs;
+    };
+    const std::string updated =
+        "Clock updated using Windows Time Service Check Control Panel, Date and Time for status "
+        "report";
+    const Case cases[] = {
+        {"timesyncd synchronises", "", true, {}, updated, updated, 1, 0},
+        {"timesyncd not authorised", "", true, TimeServiceError::NotAuthorised,
+         "Unable to update system clock", "Unable to update system clock  (not authorised)", 1, 0},
+        {"timesyncd does not answer", "", true, TimeServiceError::NoAnswer,
+         "Unable to update system clock",
+         "Unable to update system clock  (the time service did not answer)", 1, 0},
+        {"neither runs",
+         "",
+         false,
+         {},
+         "Windows Time Service failed",
+         "Windows Time Service failed",
+         0,
+         0},
+        {"chrony first", "/usr/bin/chronyc", true, {}, updated, updated, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w32tmPath_ = c.w32tmPath;
+        clock_ = RecordingClock{};
+        clock_.timeSyncRuns = c.timeSyncRuns;
+        clock_.syncAnswer = c.syncAnswer;
+        commandLines_.clear();
+        messages_.clear();
+        reports_.clear();
+        const TDateTime before = pcLocal_;
+        ClockUpdater updater(Seams(), 0);
+
+        updater.UpdateClock("Windows Time Service", true);
+
+        ASSERT_EQ(messages_.size(), 1u);
+        EXPECT_EQ(messages_[0].text, c.message);
+        EXPECT_EQ(reports_, (std::vector<Report>{{FormatStatusLine(before, c.log), before}}));
+        EXPECT_EQ(clock_.syncs, c.syncs);
+        EXPECT_EQ(commandLines_.size(), c.runs);
+        EXPECT_TRUE(clock_.set.empty());
         pcLocal_ = before;
     }
 }

@@ -268,5 +268,122 @@ TEST_F(TimedatedTest, SilentServiceIsBoundedAndTheLoopRuns) {
     EXPECT_GE(ticks, 5);
 }
 
+// systemd-timesyncd's side, where chrony's tool is missing: whether it runs
+// is whether its name is held on the bus; synchronising asks systemd to
+// restart it, interactive as SetTime, and its refusals read as SetTime's.
+class TimeSyncTest : public TimedatedTest {
+protected:
+    // Starts python3-dbusmock holding `name` (a template's, or a bare object).
+    static void StartMock(QProcess& mock, const QStringList& args, const QString& name) {
+        mock.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DBUS_SYSTEM_BUS_ADDRESS", address_);
+        mock.setProcessEnvironment(env);
+        mock.start(kPython, QStringList{"-m", "dbusmock", "--system"} + args);
+        ASSERT_TRUE(WaitFor(
+            [&name] { return control_->interface()->isServiceRegistered(name).value(); }, kStartMs))
+            << name.toStdString() << " did not come up";
+    }
+    static void Stop(QProcess& mock) {
+        mock.kill();
+        mock.waitForFinished(kStartMs);
+    }
+    // Gives the systemd mock a RestartUnit that runs `code` (python).
+    static void MockRestartUnit(const QString& code) {
+        QDBusMessage add = QDBusMessage::createMethodCall(kSystemd, kSystemdObject,
+                                                          "org.freedesktop.DBus.Mock", "AddMethod");
+        add << "org.freedesktop.systemd1.Manager"
+            << "RestartUnit"
+            << "ss"
+            << "o" << code;
+        const QDBusMessage reply = control_->call(add);
+        ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    }
+    // The arguments of every RestartUnit call the mock has recorded.
+    static std::vector<QStringList> RestartCalls() {
+        QDBusMessage get = QDBusMessage::createMethodCall(
+            kSystemd, kSystemdObject, "org.freedesktop.DBus.Mock", "GetMethodCalls");
+        get << "RestartUnit";
+        const QDBusMessage reply = control_->call(get);
+        std::vector<QStringList> calls;
+        if (reply.type() != QDBusMessage::ReplyMessage) return calls;
+        const auto arg = reply.arguments().at(0).value<QDBusArgument>();
+        arg.beginArray();
+        while (!arg.atEnd()) {
+            qulonglong when = 0;
+            QStringList args;
+            arg.beginStructure();
+            arg >> when;
+            arg.beginArray();
+            while (!arg.atEnd()) {
+                QDBusVariant v;
+                arg >> v;
+                args << v.variant().toString();
+            }
+            arg.endArray();
+            arg.endStructure();
+            calls.push_back(args);
+        }
+        arg.endArray();
+        return calls;
+    }
+
+    static inline const QString kSystemd = QStringLiteral("org.freedesktop.systemd1");
+    static inline const QString kSystemdObject = QStringLiteral("/org/freedesktop/systemd1");
+    static inline const QString kTimeSync = QStringLiteral("org.freedesktop.timesync1");
+};
+
+TEST_F(TimeSyncTest, RunsWhileItsNameIsHeld) {
+    TimedatedClock clock(address_.toStdString(), 5000);
+    EXPECT_FALSE(clock.TimeSyncRuns());
+    QProcess timesyncd;
+    StartMock(timesyncd,
+              {kTimeSync, "/org/freedesktop/timesync1", "org.freedesktop.timesync1.Manager"},
+              kTimeSync);
+    EXPECT_TRUE(clock.TimeSyncRuns());
+    // The real driver asks the same service.
+    NoRightClock direct;
+    ClockWithServiceFallback fallback(direct, clock);
+    EXPECT_TRUE(fallback.TimeSyncRuns());
+    Stop(timesyncd);
+    EXPECT_TRUE(WaitFor([&clock] { return !clock.TimeSyncRuns(); }, kStartMs));
+
+    TimedatedClock noBus("unix:path=/nonexistent/zonaria-test-bus", 5000);
+    EXPECT_FALSE(noBus.TimeSyncRuns());
+    EXPECT_FALSE(RefusingSystemClock().TimeSyncRuns());
+}
+
+TEST_F(TimeSyncTest, RestartsTimesyncdAndNamesEachRefusal) {
+    TimedatedClock clock(address_.toStdString(), 5000);
+    // Nobody to restart it.
+    EXPECT_EQ(ClockSetFailureReason(clock.SyncWithTimeSync()), "no time service");
+
+    QProcess systemd;
+    StartMock(systemd, {"--template", "systemd"}, kSystemd);
+    MockRestartUnit(QStringLiteral("ret = '/org/freedesktop/systemd1/job/1'"));
+    EXPECT_FALSE(clock.SyncWithTimeSync());
+    const std::vector<QStringList> calls = RestartCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], (QStringList{"systemd-timesyncd.service", "replace"}));
+
+    struct Case {
+        const char* errorName;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"org.freedesktop.PolicyKit1.Error.NotAuthorized", "not authorised"},
+        {"org.freedesktop.DBus.Error.InteractiveAuthorizationRequired", "not authorised"},
+        {"org.freedesktop.systemd1.NoSuchUnit", "the time service refused"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.errorName);
+        MockRestartUnit(QStringLiteral("raise dbus.exceptions.DBusException('refused', name='%1')")
+                            .arg(QString::fromLatin1(c.errorName)));
+        EXPECT_EQ(ClockSetFailureReason(clock.SyncWithTimeSync()), c.reason);
+    }
+    EXPECT_EQ(RefusingSystemClock().SyncWithTimeSync(), std::errc::operation_not_supported);
+    Stop(systemd);
+}
+
 }  // namespace
 }  // namespace zn
