@@ -6,6 +6,7 @@
 
 #include "app/zn_main.h"
 #include "desktop/singleinstance.h"
+#include "desktop/translations.h"
 #include "timesync/nettime.h"
 #include "timesync/ras.h"
 #include "timesync/systemclock.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Zonaria"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/zonaria/zonaria.png")));
+    zn::InstallTranslations(app, QLocale::system());
     // The window may hide in the tray; only closing it ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -79,6 +79,9 @@ TznMain::TznMain(ProcessValues values, QWidget* parent)
       clockDriver_(&RefusingSystemClock()) {
     AllowSettingsFolder(values_.SettingsFile, values_.SettingsBase);
     setWindowTitle(QStringLiteral("Zonaria"));
+    // The skin is a picture with its controls drawn in place: a right-to-left
+    // language mirrors the dialogs, never the clock itself.
+    setLayoutDirection(Qt::LeftToRight);
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(kClientWidth, kClientHeight);

@@ -87,7 +87,7 @@ TznCalendar::TznCalendar(QWidget* owner, std::function<TDateTime()> nowLocal)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       nowLocal_(std::move(nowLocal)),
       ownerFace_(owner ? owner->font().family() : QString()) {
-    setWindowTitle(QStringLiteral("Zonaria - Calendar"));
+    setWindowTitle(tr("Zonaria - Calendar"));
     setFixedSize(kClientWidth, kClientHeight);
     setFont(PixelFont(QStringLiteral("Arial"), 11, false));
     QPalette palette = this->palette();

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Every shipped language translates every text the code marks for
+# translation: each .ts file is brought up to date with the code (lupdate,
+# on a copy) and must then hold a finished translation for every text, with
+# the same %1-style places as its source.
+# Usage: translations_check.sh <source folder> <lupdate> <ts files...>
+set -euo pipefail
+src="$1"; lupdate="$2"; shift 2
+work="$(mktemp -d)"; trap 'rm -rf "$work"' EXIT
+mapfile -d '' sources < <(find "$src"/{core,desktop,settings,cities,map,timesync,skin,dialogs,app} \
+    -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
+copies=()
+for ts in "$@"; do cp "$ts" "$work/"; copies+=("$work/$(basename "$ts")"); done
+"$lupdate" -silent -no-obsolete -locations none -I "$src" "${sources[@]}" -ts "${copies[@]}"
+/usr/bin/python3 - "${copies[@]}" <<'PY'
+import re, sys
+import xml.etree.ElementTree as ET
+faults = []
+for path in sys.argv[1:]:
+    name = path.rsplit('/', 1)[-1]
+    root = ET.parse(path).getroot()
+    count = 0
+    for context in root.iter('context'):
+        ctx = context.findtext('name')
+        for m in context.iter('message'):
+            source = m.findtext('source') or ''
+            t = m.find('translation')
+            kind = t.get('type') if t is not None else 'missing'
+            if kind in ('obsolete', 'vanished'):
+                continue
+            count += 1
+            forms = [f.text or '' for f in t.iter('numerusform')] or [t.text or '']
+            if kind == 'unfinished' or not all(f.strip() for f in forms):
+                faults.append(f'{name}: {ctx}: "{source}" is not translated')
+                continue
+            want = sorted(set(re.findall(r'%\d', source)))
+            for f in forms:
+                if sorted(set(re.findall(r'%\d', f))) != want:
+                    faults.append(f'{name}: {ctx}: "{source}" -> "{f}" changes the places {want}')
+    if count == 0:
+        faults.append(f'{name}: no texts at all')
+for f in faults:
+    print('FAIL:', f)
+if faults:
+    sys.exit(1)
+print(f'ok: {len(sys.argv) - 1} languages translate every marked text')
+PY

@@ -1,0 +1,18 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TznCalendar</name>
+    <message>
+        <source>Zonaria - Calendar</source>
+        <translation>Zonaria - التقويم</translation>
+    </message>
+</context>
+</TS>
