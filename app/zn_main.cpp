@@ -450,8 +450,8 @@ void TznMain::BuildWindowShape() {
         // The window picture drawn at twice the size gives the finer outline.
         const QImage window2x = image == Window ? WindowPicture2x() : QImage();
         if (image && image->HasPicture() && !window2x.isNull())
-            region += RegionFromDenseBitmap(window2x, KeyColour, fx + control->x(),
-                                            fy + control->y());
+            region +=
+                RegionFromDenseBitmap(window2x, KeyColour, fx + control->x(), fy + control->y());
         else if (image && image->HasPicture())
             region += RegionFromBitmap(image->Picture(), KeyColour & 0xFFFFFF, fx + control->x(),
                                        fy + control->y());

@@ -136,11 +136,12 @@ void DrawLabelsApart(QImage& work, const std::vector<CityLabel>& labels, int wid
 
 // A disc in the box from (left, top) to (right, bottom) in map pixels,
 // filled at the device pixels whose centres lie inside it.
-void FillDenseDisc(QImage& image, qreal ratio, double left, double top, double right,
-                   double bottom, QRgb colour) {
+void FillDenseDisc(QImage& image, qreal ratio, double left, double top, double right, double bottom,
+                   QRgb colour) {
     const double cx = (left + right) / 2.0 * ratio, cy = (top + bottom) / 2.0 * ratio;
     const double rx = (right - left) / 2.0 * ratio, ry = (bottom - top) / 2.0 * ratio;
-    const int y0 = std::max(0, int(std::floor(cy - ry))), y1 = std::min(image.height(), int(std::ceil(cy + ry)));
+    const int y0 = std::max(0, int(std::floor(cy - ry))),
+              y1 = std::min(image.height(), int(std::ceil(cy + ry)));
     for (int y = y0; y < y1; ++y) {
         const double dy = (y + 0.5 - cy) / ry;
         if (std::abs(dy) >= 1) continue;
@@ -172,15 +173,15 @@ QFont DenseFont(const QFont& font, qreal ratio) {
 // The marks and labels of a dense picture: placed in map pixels with the
 // 1x inks' sizes, as at 1, and stamped with the dense inks.
 void DrawDenseLabels(QImage& work, qreal ratio, const std::vector<CityLabel>& labels,
-                     const std::vector<CityLabel>& dense, bool apart, int widestTime,
-                     QSize mapSize, std::vector<LabelPlace>& placed) {
+                     const std::vector<CityLabel>& dense, bool apart, int widestTime, QSize mapSize,
+                     std::vector<LabelPlace>& placed) {
     std::vector<QPoint> shifts(labels.size());
     if (apart) {
         std::vector<LabelRequest> requests;
         for (const CityLabel& l : labels) {
             const int width = std::max(widestTime, l.Time->Width);
-            requests.push_back({l.Mark, CityLabelBox(l.Mark.x(), l.Mark.y(), l.Name->Width,
-                                                     width, l.Time->Height)});
+            requests.push_back({l.Mark, CityLabelBox(l.Mark.x(), l.Mark.y(), l.Name->Width, width,
+                                                     l.Time->Height)});
         }
         placed = PlaceLabels(requests, QRect(QPoint(0, 0), mapSize));
         for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -253,8 +254,7 @@ QRect CityLabelBox(int x, int y, int wn, int wt, int ht) noexcept {
 namespace {
 
 MapRedrawResult RedrawDenseMap(const MapInputs& in, const QImage& base, QImage& work,
-                               TCitySlots& citySlots, LabelInkCache& ink,
-                               LabelInkCache& denseInk) {
+                               TCitySlots& citySlots, LabelInkCache& ink, LabelInkCache& denseInk) {
     const qreal ratio = in.PixelRatio;
     MapProjection proj = in.Projection;
     proj.SetMapSize(proj.W, proj.H);
@@ -297,7 +297,8 @@ MapRedrawResult RedrawDenseMap(const MapInputs& in, const QImage& base, QImage& 
         denseLabels.push_back({mark, &denseInk.Get(city.Name), &denseInk.Get(time)});
     }
     if (in.LabelsApart)
-        for (const CityLabel& l : cityLabels) DrawDenseCityMark(work, ratio, l.Mark.x(), l.Mark.y());
+        for (const CityLabel& l : cityLabels)
+            DrawDenseCityMark(work, ratio, l.Mark.x(), l.Mark.y());
     DrawDenseLabels(work, ratio, cityLabels, denseLabels, in.LabelsApart,
                     in.LabelsApart ? WidestTimeWidth(ink) : 0, QSize(proj.W, proj.H),
                     result.Labels);
@@ -305,8 +306,7 @@ MapRedrawResult RedrawDenseMap(const MapInputs& in, const QImage& base, QImage& 
         // The Sun where the shading put it, in map pixels for the caller.
         const double sx = (sunDevice.x() + 0.5) / ratio, sy = (sunDevice.y() + 0.5) / ratio;
         FillDenseDisc(work, 1.0, sunDevice.x() + 0.5 - 4 * ratio, sunDevice.y() + 0.5 - 4 * ratio,
-                      sunDevice.x() + 0.5 + 4 * ratio, sunDevice.y() + 0.5 + 4 * ratio,
-                      kSunYellow);
+                      sunDevice.x() + 0.5 + 4 * ratio, sunDevice.y() + 0.5 + 4 * ratio, kSunYellow);
         result.Sun = QPoint(int(std::floor(sx)), int(std::floor(sy)));
         result.SunDrawn = true;
     }

@@ -302,8 +302,8 @@ Grid FillCoverage(const std::vector<QPainterPath>& fill, const std::vector<QPain
 }
 
 // Lines widthPx picture pixels wide.
-Grid LineCoverage(const std::vector<Polyline>& lines, const QTransform& geoToPixel,
-                  double widthPx, Density d) {
+Grid LineCoverage(const std::vector<Polyline>& lines, const QTransform& geoToPixel, double widthPx,
+                  Density d) {
     QImage samples = BlankSamples(d);
     QPainter painter(&samples);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -474,8 +474,7 @@ QRgb ToRgb(Rgb c) {
 // scaled by d.scale, so that the pictures of the two densities agree.
 QImage Compose(const World& world, const View& view, Density d = {}) {
     const QTransform geoToPixel =
-        d.scale == 1 ? view.geoToPixel
-                     : view.geoToPixel * QTransform::fromScale(d.scale, d.scale);
+        d.scale == 1 ? view.geoToPixel : view.geoToPixel * QTransform::fromScale(d.scale, d.scale);
     const Grid land = FillCoverage(world.land, world.lakes, geoToPixel, d);
     const Grid ice = FillCoverage(world.iceSheets, {}, geoToPixel, d);
     const Grid borders = LineCoverage(world.borders, geoToPixel, view.borderWidth * d.scale, d);

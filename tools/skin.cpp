@@ -272,8 +272,8 @@ void DrawButtonStrip(QImage& skinPicture, const QImage& window) {
         for (ButtonState s : {ButtonState::Idle, ButtonState::Up, ButtonState::Down}) {
             const Button button = Button(b);
             const QRect r = kButtonRects[size_t(b)];
-            QImage pic = window.copy(r.x() * scale, r.y() * scale, r.width() * scale,
-                                     r.height() * scale);
+            QImage pic =
+                window.copy(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale);
             pic.setDevicePixelRatio(scale);
             DrawButton(pic, button, s);
             const QRect cell = CellRect(button, s);

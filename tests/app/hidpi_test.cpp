@@ -22,9 +22,9 @@ constexpr QRgb kKey = 0xffff00ff;
 // The part of the window the rectangles of its controls leave to the picture.
 QRegion ControlRects(const TznMain& w) {
     QRegion r;
-    for (QWidget* c : std::initializer_list<QWidget*>{
-             w.ibHalvex, w.Map, w.ClockPanel, w.btnMinimize, w.btnClose, w.ibShowCal, w.ibSettings,
-             w.ibHelp})
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{w.ibHalvex, w.Map, w.ClockPanel, w.btnMinimize, w.btnClose,
+                                         w.ibShowCal, w.ibSettings, w.ibHelp})
         r += c->geometry();
     if (!w.ibSetClock->isHidden()) r += w.ibSetClock->geometry();
     return r;
@@ -122,8 +122,7 @@ private slots:
         const QRegion changed = (fine - oneX) + (oneX - fine);
         QVERIFY(!changed.isEmpty());
         // Yet only along the edge: within a pixel of the 1x outline.
-        for (const QRect& rect : changed)
-            QVERIFY((oneX.intersects(rect.adjusted(-1, -1, 1, 1))));
+        for (const QRect& rect : changed) QVERIFY((oneX.intersects(rect.adjusted(-1, -1, 1, 1))));
     }
 
     // A user's skin is a 1x picture: scaled smoothly for the screen, and
@@ -133,8 +132,10 @@ private slots:
         skin.fill(qRgb(0, 0, 0));
         for (int y = 0; y < kSkinHeight; ++y)
             for (int x = 0; x < kSkinWidth; ++x) {
-                if (x < 4 || y < 4) skin.setPixel(x, y, kKey);
-                else if (x >= 20 && x < 40) skin.setPixel(x, y, qRgb(200, 200, 200));
+                if (x < 4 || y < 4)
+                    skin.setPixel(x, y, kKey);
+                else if (x >= 20 && x < 40)
+                    skin.setPixel(x, y, qRgb(200, 200, 200));
             }
         const QString path = dir_->filePath("mine.bmp");
         QVERIFY(tools::WriteFileBytes(path, tools::EncodeBmp24(skin)));
@@ -172,7 +173,8 @@ private slots:
         QCOMPARE(w->WorkBitmap.devicePixelRatio(), r);
         // Positions stay in map pixels: London in view 0.
         for (const TCityData& c : w->CitySlots)
-            if (c.Name == QStringLiteral("London")) QCOMPARE(QPoint(c.MapX, c.MapY), QPoint(159, 33));
+            if (c.Name == QStringLiteral("London"))
+                QCOMPARE(QPoint(c.MapX, c.MapY), QPoint(159, 33));
         if (r != 2.0) return;
         // Coasts of the 2x picture: Britain's west coast (about 6W, 50-58N,
         // map x 150-156, y 26-36) has detail within 2x2 blocks.

@@ -37,10 +37,9 @@ TEST(Artwork2x, CommittedFilesAreWhatTheGeneratorDraws) {
         EXPECT_EQ(Decoded(ReadFile(QStringLiteral(":/zonaria/") + f.name)), committed);
         const QString oneX = QString(f.name).replace(QStringLiteral("@2x.png"), QString());
         const QStringList siblings{oneX + QStringLiteral(".bmp"), oneX + QStringLiteral(".png")};
-        const QImage small = Committed(QFile::exists(QStringLiteral(ZN_RESOURCES_DIR "/") +
-                                                     siblings[0])
-                                           ? siblings[0]
-                                           : siblings[1]);
+        const QImage small = Committed(
+            QFile::exists(QStringLiteral(ZN_RESOURCES_DIR "/") + siblings[0]) ? siblings[0]
+                                                                              : siblings[1]);
         EXPECT_EQ(committed.size(), small.size() * 2);
     }
 }
@@ -64,8 +63,8 @@ TEST(Artwork2x, SkinKeepsTheLayoutAndItsColours) {
             const QRgb a = one.pixel(x, y) | 0xff000000u;
             int keyed = 0;
             for (int d = 0; d < 4; ++d)
-                keyed += (two.pixel(2 * x + d % 2, 2 * y + d / 2) | 0xff000000u) ==
-                         skin::kKeyColour;
+                keyed +=
+                    (two.pixel(2 * x + d % 2, 2 * y + d / 2) | 0xff000000u) == skin::kKeyColour;
             if ((a == skin::kKeyColour) != (keyed >= 2)) ++keyDisagree;
             if (a == skin::kKeyColour || keyed) continue;
             ++inside;
@@ -92,8 +91,8 @@ TEST(Artwork2x, SkinRimIsDrawnNotDoubled) {
         for (int x = 0; x < skin::kWidth; ++x) {
             int keyed = 0;
             for (int d = 0; d < 4; ++d)
-                keyed += (two.pixel(2 * x + d % 2, 2 * y + d / 2) | 0xff000000u) ==
-                         skin::kKeyColour;
+                keyed +=
+                    (two.pixel(2 * x + d % 2, 2 * y + d / 2) | 0xff000000u) == skin::kKeyColour;
             split += keyed > 0 && keyed < 4;
         }
     EXPECT_GT(split, 50);  // along every curve of the outline
@@ -102,8 +101,7 @@ TEST(Artwork2x, SkinRimIsDrawnNotDoubled) {
     const QImage pic = two.copy(cell);
     int differing = 0;
     for (int y = 0; y < 40; y += 2)
-        for (int x = 0; x < 40; x += 2)
-            differing += pic.pixel(x, y) != pic.pixel(x + 1, y + 1);
+        for (int x = 0; x < 40; x += 2) differing += pic.pixel(x, y) != pic.pixel(x + 1, y + 1);
     EXPECT_GT(differing, 20);
 }
 
