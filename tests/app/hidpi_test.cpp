@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "app/zn_main.h"
+#include "dialogs/uCalendar.h"
 #include "map/mapdraw.h"
 #include "settings/settingsfile.h"
 #include "skin/skin.h"
@@ -182,6 +183,21 @@ private slots:
         // A city mark is a disc of the finer pixels: London's red disc spans
         // device pixels 314 to 321 across.
         QCOMPARE(w->WorkBitmap.pixel(2 * 159 - 2, 2 * 33 - 1), qRgb(255, 0, 0));
+    }
+
+    // The calendar's arrows: the 1x pictures at 1, the 2x drawings otherwise,
+    // each button keeping its 32 x 32 size.
+    void calendarArrowsAtTheScreensDensity() {
+        TznCalendar cal(nullptr, [] { return EncodeDate(2026, 6, 21); });
+        const QImage idle = cal.LeftBtn->PicIdle();
+        QCOMPARE(cal.LeftBtn->size(), QSize(32, 32));
+        if (Ratio() == 1.0) {
+            QCOMPARE(idle, QImage(QStringLiteral(":/zonaria/arrow_left_idle.bmp")));
+            return;
+        }
+        QCOMPARE(idle.size(), QSize(64, 64));
+        QCOMPARE(idle.devicePixelRatio(), 2.0);
+        QVERIFY(DetailedBlocks(idle, QRect(0, 0, 32, 32)) > 20);
     }
 };
 
