@@ -90,6 +90,12 @@ TznMain::TznMain(ProcessValues values, QWidget* parent)
     MapBitmap = QImage(QStringLiteral(":/zonaria/map_world.bmp"));
     EUMapBitmap = QImage(QStringLiteral(":/zonaria/map_eu.bmp"));
     NAMapBitmap = QImage(QStringLiteral(":/zonaria/map_na.bmp"));
+    if (PixelRatio() != 1.0) {
+        Skin2x = BuiltInSkin2x();
+        MapBitmap2x = QImage(QStringLiteral(":/zonaria/map_world@2x.png"));
+        EUMapBitmap2x = QImage(QStringLiteral(":/zonaria/map_eu@2x.png"));
+        NAMapBitmap2x = QImage(QStringLiteral(":/zonaria/map_na@2x.png"));
+    }
     CreateControls();
     CreateTrayIcon();
     ConnectHandlers();
@@ -220,6 +226,7 @@ void TznMain::LoadSkinSetting() {
     const QImage loaded = LoadSkinPicture(QString::fromStdString(skinFile), Skin);
     if (loaded.isNull()) return;
     Skin = loaded;
+    Skin2x = QImage();  // a user's skin is a 1x picture
     QCoreApplication::processEvents();
 }
 
@@ -285,8 +292,12 @@ void TznMain::LoadReplacementFiles() {
     if (const std::string mapFile = ReplacementFile("map.bmp"); !mapFile.empty()) {
         // A world picture of any size is welcome; one that cannot be read
         // leaves the built-in picture.
-        if (QImage loaded = LoadWorldPicture(QString::fromStdString(mapFile)); !loaded.isNull())
+        if (QImage loaded = LoadWorldPicture(QString::fromStdString(mapFile)); !loaded.isNull()) {
             MapBitmap = std::move(loaded);
+            if (PixelRatio() != 1.0)
+                MapBitmap2x = MapBitmap.scaled(MapBitmap.size() * 2, Qt::IgnoreAspectRatio,
+                                               Qt::SmoothTransformation);
+        }
         QCoreApplication::processEvents();
     }
     if (const std::string cityFile = ReplacementFile("cities.dat"); !cityFile.empty())
@@ -311,11 +322,27 @@ void TznMain::CreateMapBitmaps() {
     BaseBitmap = MapBitmap.convertToFormat(QImage::Format_RGB32);
     Map->resize(size);
     MapGeometry.SetMapSize(size.width(), size.height());
+    if (PixelRatio() != 1.0)
+        DenseBaseBitmap = zn::PrepareDenseBaseMap(0, MapBitmap2x, EUMapBitmap2x, NAMapBitmap2x,
+                                                  size, PixelRatio());
 }
 
 void TznMain::PrepareBaseMap() {
     zn::PrepareBaseMap(Settings.MapView, MapBitmap, EUMapBitmap, NAMapBitmap, BaseBitmap,
                        MapGeometry);
+    PrepareDenseBaseMap();
+}
+
+void TznMain::PrepareDenseBaseMap() {
+    if (PixelRatio() == 1.0) return;
+    // A view without a picture leaves the base as it was, as at 1.
+    QImage dense = zn::PrepareDenseBaseMap(Settings.MapView, MapBitmap2x, EUMapBitmap2x,
+                                           NAMapBitmap2x, MapBitmap.size(), PixelRatio());
+    if (!dense.isNull()) DenseBaseBitmap = std::move(dense);
+}
+
+qreal TznMain::PixelRatio() const {
+    return devicePixelRatioF();
 }
 
 bool TznMain::MapRedrawDue() const {
@@ -338,7 +365,10 @@ void TznMain::RedrawMap() {
     in.LabelFont = MakeLabelFont(QString::fromStdString(Settings.LabelFontName),
                                  Settings.LabelFontSize, style.bold, style.italic, style.underline);
     in.CityLocalTime = CityLocalTime;
-    zn::RedrawMap(in, BaseBitmap, WorkBitmap, CitySlots, &mapLabels_);
+    const bool dense = PixelRatio() != 1.0 && !DenseBaseBitmap.isNull();
+    in.PixelRatio = dense ? PixelRatio() : 1.0;
+    zn::RedrawMap(in, dense ? DenseBaseBitmap : BaseBitmap, WorkBitmap, CitySlots, &mapLabels_,
+                  &denseMapLabels_);
     MapReady = true;
     Map->repaint();
 }
@@ -368,7 +398,15 @@ void TznMain::ApplySkin() {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(QPoint(0, 0), Skin, QRect(0, 0, picture.width(), picture.height()));
     }
-    Window->SetPicture(picture);
+    // On a denser screen the window shows the 2x drawing of the built-in
+    // skin, or the 1x picture smoothly scaled; its key colour is the 1x one.
+    const qreal ratio = PixelRatio();
+    QImage shown;
+    if (ratio != 1.0) {
+        const QImage window2x = WindowPicture2x();
+        shown = PictureAtRatio(picture, window2x, ratio, picture.pixel(0, 0));
+    }
+    Window->SetPicture(picture, shown);
     QCoreApplication::processEvents();
 
     struct Cut {
@@ -383,10 +421,20 @@ void TznMain::ApplySkin() {
     };
     for (const Cut& cut : cuts) {
         const ButtonPictures pics = CutButtonPictures(Skin, cut.firstCell, cut.size);
-        cut.button->SetPicIdle(pics.idle);
-        cut.button->SetPicUp(pics.up);
-        cut.button->SetPicDown(pics.down);
+        ButtonPictures dense;
+        if (ratio != 1.0 && !Skin2x.isNull())
+            dense = CutButtonPictures(Skin2x, cut.firstCell, cut.size);
+        cut.button->SetPicIdle(PictureAtRatio(pics.idle, dense.idle, ratio));
+        cut.button->SetPicUp(PictureAtRatio(pics.up, dense.up, ratio));
+        cut.button->SetPicDown(PictureAtRatio(pics.down, dense.down, ratio));
     }
+}
+
+QImage TznMain::WindowPicture2x() const {
+    if (Skin2x.isNull() || PixelRatio() == 1.0) return {};
+    QImage window = Skin2x.copy(0, 0, 2 * Window->width(), 2 * Window->height());
+    window.setDevicePixelRatio(2);
+    return window;
 }
 
 void TznMain::BuildWindowShape() {
@@ -402,7 +450,12 @@ void TznMain::BuildWindowShape() {
         auto* control = qobject_cast<QWidget*>(child);
         if (!control || control->isHidden()) continue;
         auto* image = qobject_cast<TImage*>(control);
-        if (image && image->HasPicture())
+        // The window picture drawn at twice the size gives the finer outline.
+        const QImage window2x = image == Window ? WindowPicture2x() : QImage();
+        if (image && image->HasPicture() && !window2x.isNull())
+            region +=
+                RegionFromDenseBitmap(window2x, KeyColour, fx + control->x(), fy + control->y());
+        else if (image && image->HasPicture())
             region += RegionFromBitmap(image->Picture(), KeyColour & 0xFFFFFF, fx + control->x(),
                                        fy + control->y());
         else
@@ -742,6 +795,7 @@ void TznMain::UseSkin(const std::string& file, const QImage& picture) {
     Settings.SkinFile = file;
     WriteSetting(values_.SettingsFile, kMainWinSection, "Skin", Settings.SkinFile);
     Skin = picture.convertToFormat(QImage::Format_RGB32);
+    Skin2x = QImage();  // a user's skin is a 1x picture
     QCoreApplication::processEvents();
     ApplySkin();
     // The new picture brings its own outline.

@@ -165,9 +165,12 @@ public:
     QPointer<TznCalendar> znCalendar;
     QPointer<TznSettings> znSettings;
 
-    // Hidden pictures and the city table.
-    QImage Skin;
+    // Hidden pictures and the city table. The "2x" ones are the same
+    // pictures drawn at twice the size for denser screens; a user's skin or
+    // world picture has none of its own (its 1x picture is scaled instead).
+    QImage Skin, Skin2x;
     QImage MapBitmap, EUMapBitmap, NAMapBitmap;
+    QImage MapBitmap2x, EUMapBitmap2x, NAMapBitmap2x;
     CityTable CityData;
 
     // State.
@@ -180,6 +183,9 @@ public:
     TDateTime LastMapDraw = 0.0;
     std::unique_ptr<TSimpleTimer> TickTimer;
     QImage BaseBitmap, WorkBitmap;
+    // The base picture at the screen's density, when that is not 1; the
+    // redraw then composes WorkBitmap at the screen's density from it.
+    QImage DenseBaseBitmap;
     MapProjection MapGeometry;  // view, shifts, the map's size
     bool MapReady = false;
     QRgb KeyColour = 0;
@@ -216,6 +222,12 @@ private:
     SettingsContext SettingsDialogContext();
     void ReportClockUpdate(const std::string& logLine, TDateTime lastUpdate);
 
+    // Device pixels per logical pixel of the screen the window starts on.
+    qreal PixelRatio() const;
+    void PrepareDenseBaseMap();
+    // The window part of Skin2x, when the screen is denser and there is one.
+    QImage WindowPicture2x() const;
+
     const QString& LongTimeText(TDateTime t);
     const QString& LongDateText(TDateTime t);
     void ShowTimeAndDate(const QString& timeText);
@@ -225,6 +237,7 @@ private:
     SystemClock* clockDriver_;
     // Label texts rendered once and reused by every redraw.
     LabelInkCache mapLabels_;
+    LabelInkCache denseMapLabels_;  // the same at the screen's density
     MapHintState mapHint_;
 
     // Holds LastUpdate; created at start-up once the clock settings are read.

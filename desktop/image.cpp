@@ -7,15 +7,16 @@ namespace zn {
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
-void TImage::SetPicture(const QImage& picture) {
+void TImage::SetPicture(const QImage& picture, const QImage& shown) {
     picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    shown_ = shown.isNull() ? QImage() : shown.convertToFormat(QImage::Format_RGB32);
     update();
 }
 
 void TImage::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    painter.drawImage(0, 0, ShownPicture());
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {

@@ -15,7 +15,10 @@ public:
 
     const QImage& Picture() const { return picture_; }
     bool HasPicture() const { return !picture_.isNull(); }
-    void SetPicture(const QImage& picture);
+    // shown, when given, is what is painted instead: the same picture at the
+    // screen's density (its devicePixelRatio set). Picture() stays the 1x one.
+    void SetPicture(const QImage& picture, const QImage& shown = QImage());
+    const QImage& ShownPicture() const { return shown_.isNull() ? picture_ : shown_; }
 
 signals:
     void mouseDown(QMouseEvent* event);
@@ -28,6 +31,7 @@ protected:
 
 private:
     QImage picture_;
+    QImage shown_;
     bool pressed_ = false;
 };
 

@@ -37,12 +37,14 @@ const QImage& TEzRgnBtn::CurrentPicture() const {
     return idle_;
 }
 
+// A picture for a denser screen (devicePixelRatio above 1) covers fewer
+// logical pixels than it has.
 QSize TEzRgnBtn::sizeHint() const {
-    return idle_.isNull() ? QSize(0, 0) : idle_.size();
+    return idle_.isNull() ? QSize(0, 0) : idle_.deviceIndependentSize().toSize();
 }
 
 void TEzRgnBtn::FitToPicture() {
-    if (!idle_.isNull()) resize(idle_.size());
+    if (!idle_.isNull()) resize(idle_.deviceIndependentSize().toSize());
     update();
 }
 

@@ -21,11 +21,19 @@ constexpr int kMonthLabelHeight = 16;
 
 // The arrow pictures are built in; a missing one leaves the button blank but
 // still clickable.
+// On a denser screen they are the pictures drawn at twice the size.
 void LoadArrow(TEzRgnBtn* button, const QString& side) {
     const QString stem = QStringLiteral(":/zonaria/arrow_") + side;
-    button->SetPicIdle(QImage(stem + QStringLiteral("_idle.bmp")));
-    button->SetPicUp(QImage(stem + QStringLiteral("_up.bmp")));
-    button->SetPicDown(QImage(stem + QStringLiteral("_down.bmp")));
+    const bool dense = button->devicePixelRatioF() != 1.0;
+    const auto picture = [&](const char* state) {
+        if (!dense) return QImage(stem + QLatin1String(state) + QStringLiteral(".bmp"));
+        QImage pic(stem + QLatin1String(state) + QStringLiteral("@2x.png"));
+        pic.setDevicePixelRatio(2);
+        return pic;
+    };
+    button->SetPicIdle(picture("_idle"));
+    button->SetPicUp(picture("_up"));
+    button->SetPicDown(picture("_down"));
     button->SetPaintMode(TEzRgnBtn::PaintMode::Transparent);
 }
 

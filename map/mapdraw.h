@@ -35,7 +35,16 @@ struct MapInputs {
     // that puts it, over other labels and across the map's edge.
     bool LabelsApart = true;
     CityLocalTimeFn CityLocalTime;
+    // Device pixels per map pixel. Above 1 the picture is composed at the
+    // screen's own pixels (MapDeviceSize, devicePixelRatio set): base is the
+    // view's picture at that size (PrepareDenseBaseMap), the shading, marks
+    // and labels are drawn at that density, while every position (MapX,
+    // MapY, the label boxes, the Sun) stays in map pixels as at 1.
+    qreal PixelRatio = 1.0;
 };
+
+// The size in device pixels of a map of w x h map pixels at ratio.
+QSize MapDeviceSize(int w, int h, qreal ratio);
 
 struct MapRedrawResult {
     bool SunDrawn = false;
@@ -50,8 +59,11 @@ struct MapRedrawResult {
 // up to the first with an empty Name). Label texts are rendered through
 // labels when given (the caller keeps it from one redraw to the next, so
 // that the names are rendered once), else through a cache of this redraw.
+// At a PixelRatio above 1, denseLabels keeps the labels' ink at the
+// screen's density likewise (labels still gives their sizes in map pixels).
 MapRedrawResult RedrawMap(const MapInputs& in, const QImage& base, QImage& work,
-                          TCitySlots& citySlots, LabelInkCache* labels = nullptr);
+                          TCitySlots& citySlots, LabelInkCache* labels = nullptr,
+                          LabelInkCache* denseLabels = nullptr);
 
 // The label font: the named face (fontconfig substitutes a face it lacks) at
 // the size in points, taken at 96 dots per inch as the map was designed, so
@@ -82,6 +94,7 @@ QRect CityLabelBox(int x, int y, int wn, int wt, int ht) noexcept;
 
 // The map's paint handler: copies the W x H top-left part of work to the
 // painter's origin once the first redraw has made it; paints nothing before.
+// A work picture of a higher density is painted at its own pixels.
 void MapPaint(QPainter& painter, const QImage& work, bool mapReady, int w, int h);
 
 }  // namespace zn

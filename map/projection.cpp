@@ -126,4 +126,37 @@ bool PrepareBaseMap(int view, const QImage& world, const QImage& eu, const QImag
     }
 }
 
+QImage PrepareDenseBaseMap(int view, const QImage& world2x, const QImage& eu2x, const QImage& na2x,
+                           QSize mapSize, qreal ratio) {
+    if (world2x.isNull()) return {};
+    const int w = mapSize.width();
+    const QSize twice = mapSize * 2;
+    QImage base;
+    switch (view) {
+        case kViewWorldEurope:
+            base = world2x.convertToFormat(QImage::Format_RGB32);
+            break;
+        case kViewWorldAmerica:
+            CopyShifted(world2x, 2 * (w / 4), base);
+            break;
+        case kViewWorldAustralasia:
+            CopyShifted(world2x, 2 * ((9 * w) / 16), base);
+            break;
+        case kViewEurope:
+            base = RegionalBase(eu2x, twice);
+            break;
+        case kViewNorthAmerica:
+            base = RegionalBase(na2x, twice);
+            break;
+        default:
+            return {};
+    }
+    const QSize device(int(std::ceil(w * ratio)), int(std::ceil(mapSize.height() * ratio)));
+    if (base.size() != device)
+        base = base.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                   .convertToFormat(QImage::Format_RGB32);
+    base.setDevicePixelRatio(ratio);
+    return base;
+}
+
 }  // namespace zn

@@ -66,4 +66,13 @@ int RoundHalfEven(long double v) noexcept;
 bool PrepareBaseMap(int view, const QImage& world, const QImage& eu, const QImage& na, QImage& base,
                     MapProjection& projection);
 
+// The base picture of a view for a screen of ratio device pixels per map
+// pixel, from pictures of twice the size (world2x, eu2x, na2x, each 2 W x
+// 2 H for a map of mapSize W x H): made at twice the size as PrepareBaseMap
+// makes it at 1, the world views shifted by twice their shift, then brought
+// smoothly to MapDeviceSize (mapdraw.h) with its devicePixelRatio set. A
+// null picture for a view PrepareBaseMap has none for.
+QImage PrepareDenseBaseMap(int view, const QImage& world2x, const QImage& eu2x, const QImage& na2x,
+                           QSize mapSize, qreal ratio);
+
 }  // namespace zn

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -150,8 +151,82 @@ QImage LoadSkinPicture(const QString& path, const QImage& builtIn) {
 }
 
 ButtonPictures CutButtonPictures(const QImage& skin, int firstCell, int size) {
-    const auto cell = [&](int k) { return skin.copy(k * kCellPitch, kStripTop, size, size); };
+    const int s = std::max(1, int(std::lround(skin.devicePixelRatio())));
+    const auto cell = [&](int k) {
+        QImage pic = skin.copy(k * kCellPitch * s, kStripTop * s, size * s, size * s);
+        pic.setDevicePixelRatio(s);
+        return pic;
+    };
     return {cell(firstCell), cell(firstCell + 1), cell(firstCell + 2)};
+}
+
+QImage BuiltInSkin2x() {
+    QImage skin =
+        QImage(QStringLiteral(":/zonaria/skin@2x.png")).convertToFormat(QImage::Format_RGB32);
+    skin.setDevicePixelRatio(2);
+    return skin;
+}
+
+namespace {
+
+// Key-coloured pixels next to others take the mean of those neighbours,
+// passes times over.
+QImage FillKeyFromNeighbours(const QImage& picture, QRgb key, int passes) {
+    QImage img = picture.convertToFormat(QImage::Format_RGB32);
+    key &= 0xFFFFFF;
+    const int w = img.width(), h = img.height();
+    for (int pass = 0; pass < passes; ++pass) {
+        const QImage before = img;
+        for (int y = 0; y < h; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+            for (int x = 0; x < w; ++x) {
+                if ((row[x] & 0xFFFFFF) != key) continue;
+                int r = 0, g = 0, b = 0, n = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                        const QRgb c = before.pixel(nx, ny);
+                        if ((c & 0xFFFFFF) == key) continue;
+                        r += qRed(c), g += qGreen(c), b += qBlue(c), ++n;
+                    }
+                if (n > 0) img.setPixel(x, y, qRgb(r / n, g / n, b / n));
+            }
+        }
+    }
+    return img;
+}
+
+}  // namespace
+
+QImage PictureAtRatio(const QImage& picture, const QImage& dense, qreal ratio,
+                      std::optional<QRgb> key) {
+    if (ratio == 1.0 || picture.isNull()) return picture;
+    QImage source = dense.isNull() ? picture : dense;
+    if (key) source = FillKeyFromNeighbours(source, *key, 2);
+    const QSize device(int(std::ceil(picture.width() * ratio)),
+                       int(std::ceil(picture.height() * ratio)));
+    QImage out = source.size() == device
+                     ? source
+                     : source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    out = out.convertToFormat(QImage::Format_RGB32);
+    out.setDevicePixelRatio(ratio);
+    return out;
+}
+
+QRegion RegionFromDenseBitmap(const QImage& dense, QRgb key, int ox, int oy) {
+    const QImage rgb = dense.convertToFormat(QImage::Format_RGB32);
+    key &= 0xFFFFFF;
+    const QRgb out = key | 0xFF000000u, in = (key ^ 0xFFFFFF) | 0xFF000000u;
+    QImage decided(rgb.width() / 2, rgb.height() / 2, QImage::Format_RGB32);
+    for (int y = 0; y < decided.height(); ++y)
+        for (int x = 0; x < decided.width(); ++x) {
+            int ink = 0;
+            for (int d = 0; d < 4; ++d)
+                ink += (rgb.pixel(2 * x + d % 2, 2 * y + d / 2) & 0xFFFFFF) != key;
+            decided.setPixel(x, y, ink >= 2 ? in : out);
+        }
+    return RegionFromBitmap(decided, key, ox, oy);
 }
 
 }  // namespace zn

@@ -66,6 +66,27 @@ QRegion RegionFromBitmap(const QImage& bitmap, std::int64_t key, int ox, int oy)
 
 // The built-in skin, in 32-bit colour.
 QImage BuiltInSkin();
+// The built-in skin drawn at twice the size ("skin@2x.png", 818 x 490,
+// devicePixelRatio 2), for screens of a higher density.
+QImage BuiltInSkin2x();
+
+// A picture for a screen of `ratio` device pixels per picture pixel, with
+// its devicePixelRatio set to ratio: `dense`, a drawing of the same picture
+// at twice the size (or null), as it is at ratio 2 and smoothly scaled to
+// the device size at other ratios; without one, `picture` smoothly scaled.
+// Pixels of colour `key` next to others first take their neighbours'
+// colour, so no key colour blends into the edge of the window's outline and
+// none shows where the outline takes in half a pixel of it. At ratio 1,
+// `picture` itself.
+QImage PictureAtRatio(const QImage& picture, const QImage& dense, qreal ratio,
+                      std::optional<QRgb> key = std::nullopt);
+
+// The window region of a picture drawn at twice the size, in the 1x
+// picture's pixels moved by (ox, oy): a pixel is in when at least two of
+// its four device pixels differ from key. The window system takes a mask in
+// whole logical pixels (Qt scales it to the screen by rounding each
+// rectangle's edges), so the finer edge decides each pixel by majority.
+QRegion RegionFromDenseBitmap(const QImage& dense, QRgb key, int ox, int oy);
 
 // The picture of a skin file laid over the built-in skin from the top-left
 // corner, so that a picture of other dimensions still leaves a whole skin.
@@ -77,6 +98,7 @@ QImage LoadSkinPicture(const QString& path, const QImage& builtIn);
 struct ButtonPictures {
     QImage idle, up, down;
 };
+// A skin of devicePixelRatio 2 gives its pictures at twice the size.
 ButtonPictures CutButtonPictures(const QImage& skin, int firstCell, int size);
 
 }  // namespace zn

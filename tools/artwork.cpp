@@ -44,6 +44,23 @@ std::vector<ArtFile> RenderArtwork() {
     return files;
 }
 
+std::vector<ArtFile> RenderArtworkAt2x() {
+    // "@2x" beside the 1x name, as Qt's loaders look for them; PNG in full
+    // colour, since a denser screen is always a full-colour one.
+    const auto at2x = [](const QString& name) {
+        const qsizetype dot = name.lastIndexOf(u'.');
+        return name.left(dot) + QStringLiteral("@2x.png");
+    };
+    std::vector<ArtFile> files;
+    files.push_back({at2x(QStringLiteral("skin.bmp")), EncodePng(DrawSkinPicture(kSlateTheme, 2))});
+    files.push_back({at2x(QStringLiteral("zonaria.png")), EncodePng(DrawAppIcon(128))});
+    files.push_back({at2x(QStringLiteral("halvex.png")), EncodePng(DrawMakerPicture(128))});
+    for (ArrowDir dir : {ArrowDir::Left, ArrowDir::Right})
+        for (auto state : {skin::ButtonState::Idle, skin::ButtonState::Up, skin::ButtonState::Down})
+            files.push_back({at2x(ArrowName(dir, state)), EncodePng(DrawArrow(dir, state, 2))});
+    return files;
+}
+
 std::vector<ArtFile> RenderDesktopIcons() {
     std::vector<ArtFile> files;
     for (int size : kDesktopIconSizes)
@@ -55,6 +72,7 @@ std::vector<ArtFile> RenderDesktopIcons() {
 bool WriteArtwork(const QString& dir) {
     bool ok = true;
     std::vector<ArtFile> files = RenderArtwork();
+    for (ArtFile& f : RenderArtworkAt2x()) files.push_back(std::move(f));
     for (ArtFile& icon : RenderDesktopIcons()) files.push_back(std::move(icon));
     for (const ArtFile& f : files) {
         const QString path = QDir(dir).filePath(f.name);

@@ -112,8 +112,10 @@ inline constexpr SkinTheme kForestTheme{
     .panelRadius = 26,
 };
 
-// The whole skin picture, 409 x 245, in full colour (before reduction).
-QImage DrawSkinPicture(const SkinTheme& theme = kSlateTheme);
+// The whole skin picture, 409 x 245, in full colour (before reduction); at
+// scale 2, the same drawing at twice the size (818 x 490, devicePixelRatio
+// 2) for screens of twice the density, every part in its 1x place.
+QImage DrawSkinPicture(const SkinTheme& theme = kSlateTheme, int scale = 1);
 // The skin reduced to 256 colours, key colour in entry 0.
 QImage DrawSkinIndexed(const SkinTheme& theme = kSlateTheme);
 
@@ -129,7 +131,7 @@ constexpr std::array<int, 6> kDesktopIconSizes{16, 32, 48, 64, 128, 256};
 // The calendar's 32 x 32 arrow pictures: green on black (black, the top-left
 // colour, is left unpainted by the transparent picture button).
 enum class ArrowDir { Left, Right };
-QImage DrawArrow(ArrowDir dir, skin::ButtonState state);
+QImage DrawArrow(ArrowDir dir, skin::ButtonState state, int scale = 1);
 
 // Every file of the built-in artwork with the bytes skingen writes; names
 // with a folder ("Skins/...") are shipped beside the program, not compiled in.
@@ -139,11 +141,17 @@ struct ArtFile {
 };
 std::vector<ArtFile> RenderArtwork();
 
+// The same pictures drawn at twice the size for screens of twice the
+// density, each named as its 1x picture with "@2x" and in PNG form:
+// "skin@2x.png" (818 x 490), "zonaria@2x.png", "halvex@2x.png" and the six
+// arrows. Compiled in beside the 1x pictures.
+std::vector<ArtFile> RenderArtworkAt2x();
+
 // The program icon at each size of the desktop's icon theme, each drawn at its
 // own size, as "icons/zonaria-<size>.png". Installed, not compiled in.
 std::vector<ArtFile> RenderDesktopIcons();
 
-// Writes RenderArtwork() and RenderDesktopIcons() into dir; false if any file
+// Writes RenderArtwork(), RenderArtworkAt2x() and RenderDesktopIcons() into dir; false if any file
 // could not be written.
 bool WriteArtwork(const QString& dir);
 

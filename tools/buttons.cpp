@@ -97,8 +97,11 @@ QPainterPath Moved(const QPainterPath& p, QPoint by) {
     return p.translated(by);
 }
 
+// The icons' shapes below are in the 1x picture's pixels, rasterised at the
+// pixels of the picture they go on (`on`, whose devicePixelRatio tells).
+
 // Clock face inside a circular arrow: "set the clock from the network".
-std::vector<Layer> SetClockIcon(QPoint o, int size) {
+std::vector<Layer> SetClockIcon(QPoint o, const QImage& on) {
     QPainterPath arc;
     arc.arcMoveTo(QRectF(3.5, 3.5, 13, 13), 75);
     arc.arcTo(QRectF(3.5, 3.5, 13, 13), 75, 285);
@@ -114,16 +117,14 @@ std::vector<Layer> SetClockIcon(QPoint o, int size) {
     QPainterPath hub;
     hub.addEllipse(QPointF(10, 10.4), 1.0, 1.0);
     return {
-        {Union(CoverStroke(Moved(arc, o), 1.7, size, size, Qt::FlatCap),
-               Cover(Moved(head, o), size, size)),
+        {Union(CoverStroke(Moved(arc, o), 1.7, on, Qt::FlatCap), Cover(Moved(head, o), on)),
          Ink::Main},
-        {Union(CoverStroke(Moved(hands, o), 1.4, size, size), Cover(Moved(hub, o), size, size)),
-         Ink::Accent},
+        {Union(CoverStroke(Moved(hands, o), 1.4, on), Cover(Moved(hub, o), on)), Ink::Accent},
     };
 }
 
 // A calendar page with two rings and a grid of days.
-std::vector<Layer> CalendarIcon(QPoint o, int size) {
+std::vector<Layer> CalendarIcon(QPoint o, const QImage& on) {
     QPainterPath page;
     page.addRoundedRect(QRectF(4, 5, 12, 11), 1.5, 1.5);
     QPainterPath header;
@@ -134,21 +135,25 @@ std::vector<Layer> CalendarIcon(QPoint o, int size) {
     rings.addRect(QRectF(6.5, 3, 1.5, 3.5));
     rings.addRect(QRectF(12, 3, 1.5, 3.5));
     rings.setFillRule(Qt::WindingFill);
-    Mask days(size, size);
+    const int s = ScaleOf(on);
+    Mask days(on.width(), on.height());
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 4; ++col)
             if (!(row == 2 && col == 3))
-                days.Set(o.x() + 5 + 2 * col + col / 2, o.y() + 10 + 2 * row, 255);
+                for (int sy = 0; sy < s; ++sy)
+                    for (int sx = 0; sx < s; ++sx)
+                        days.Set((o.x() + 5 + 2 * col + col / 2) * s + sx,
+                                 (o.y() + 10 + 2 * row) * s + sy, 255);
     return {
-        {Cover(Moved(page, o), size, size), Ink::Main},
-        {Cover(Moved(header, o), size, size), Ink::Accent},
+        {Cover(Moved(page, o), on), Ink::Main},
+        {Cover(Moved(header, o), on), Ink::Accent},
         {days, Ink::Hole},
-        {Cover(Moved(rings, o), size, size), Ink::Main},
+        {Cover(Moved(rings, o), on), Ink::Main},
     };
 }
 
 // A gear of eight teeth.
-std::vector<Layer> SettingsIcon(QPoint o, int size) {
+std::vector<Layer> SettingsIcon(QPoint o, const QImage& on) {
     QPainterPath gear;
     gear.addEllipse(QPointF(0, 0), 4.6, 4.6);
     gear.setFillRule(Qt::WindingFill);
@@ -161,56 +166,55 @@ std::vector<Layer> SettingsIcon(QPoint o, int size) {
     hole.addEllipse(QPointF(0, 0), 1.9, 1.9);
     const QTransform at = QTransform::fromTranslate(10 + o.x(), 10 + o.y());
     return {
-        {Cover(at.map(gear), size, size), Ink::Main},
-        {Cover(at.map(hole), size, size), Ink::Hole},
+        {Cover(at.map(gear), on), Ink::Main},
+        {Cover(at.map(hole), on), Ink::Hole},
     };
 }
 
 // A question mark.
-std::vector<Layer> HelpIcon(QPoint o, int size) {
+std::vector<Layer> HelpIcon(QPoint o, const QImage& on) {
     QPainterPath hook;
     hook.moveTo(6.9, 7.4);
     hook.cubicTo(6.9, 3.6, 13.1, 3.6, 13.1, 7.2);
     hook.cubicTo(13.1, 9.6, 10.0, 9.8, 10.0, 12.6);
     QPainterPath dot;
     dot.addEllipse(QPointF(10.0, 15.6), 1.35, 1.35);
-    return {{Union(CoverStroke(Moved(hook, o), 2.3, size, size, Qt::FlatCap),
-                   Cover(Moved(dot, o), size, size)),
+    return {{Union(CoverStroke(Moved(hook, o), 2.3, on, Qt::FlatCap), Cover(Moved(dot, o), on)),
              Ink::Main}};
 }
 
 // Hard pixels for the small buttons' signs: antialiasing blurs a sign only
 // six pixels across.
-Mask PixelSign(const std::vector<const char*>& rows, QPoint at, int size) {
-    return GlyphText({{'s', rows}}, "s", 0, at, size, size);
+Mask PixelSign(const std::vector<const char*>& rows, QPoint at, const QImage& on) {
+    return GlyphText({{'s', rows}}, "s", 0, at, on.width(), on.height(), ScaleOf(on));
 }
 
 // A bar in the lower half of a 12-pixel button.
-std::vector<Layer> MinimizeIcon(QPoint o, int size) {
-    return {{PixelSign({"######", "######"}, o + QPoint(3, 7), size), Ink::Main}};
+std::vector<Layer> MinimizeIcon(QPoint o, const QImage& on) {
+    return {{PixelSign({"######", "######"}, o + QPoint(3, 7), on), Ink::Main}};
 }
 
 // A cross.
-std::vector<Layer> CloseIcon(QPoint o, int size) {
+std::vector<Layer> CloseIcon(QPoint o, const QImage& on) {
     return {{PixelSign({"##..##", ".####.", "..##..", "..##..", ".####.", "##..##"},
-                       o + QPoint(3, 3), size),
+                       o + QPoint(3, 3), on),
              Ink::Main}};
 }
 
-std::vector<Layer> IconFor(Button b, QPoint o, int size) {
+std::vector<Layer> IconFor(Button b, QPoint o, const QImage& on) {
     switch (b) {
         case Button::Minimize:
-            return MinimizeIcon(o, size);
+            return MinimizeIcon(o, on);
         case Button::Close:
-            return CloseIcon(o, size);
+            return CloseIcon(o, on);
         case Button::SetClock:
-            return SetClockIcon(o, size);
+            return SetClockIcon(o, on);
         case Button::ShowCal:
-            return CalendarIcon(o, size);
+            return CalendarIcon(o, on);
         case Button::Settings:
-            return SettingsIcon(o, size);
+            return SettingsIcon(o, on);
         case Button::Help:
-            return HelpIcon(o, size);
+            return HelpIcon(o, on);
     }
     return {};
 }
@@ -218,7 +222,8 @@ std::vector<Layer> IconFor(Button b, QPoint o, int size) {
 // The button's body: a round key for the small buttons, a rounded square
 // for the large ones, with a dark outline and a lit rim.
 void DrawFace(QImage& img, bool small, const Look& look) {
-    const int size = img.width();
+    const int s = ScaleOf(img);
+    const int size = img.width() / s;
     QPainterPath outer, inner;
     if (small) {
         outer.addEllipse(QRectF(0, 0, size, size));
@@ -227,12 +232,12 @@ void DrawFace(QImage& img, bool small, const Look& look) {
         outer.addRoundedRect(QRectF(0, 0, size, size), 5, 5);
         inner.addRoundedRect(QRectF(1, 1, size - 2, size - 2), 4, 4);
     }
-    Fill(img, Cover(outer, size, size), look.outline);
-    const Mask face = Cover(inner, size, size);
+    Fill(img, Cover(outer, img), look.outline);
+    const Mask face = Cover(inner, img);
     Fill(img, face,
-         [&](int, int y) { return Ramp(look.faceTop, look.faceBottom, y, 1, size - 2); });
+         [&](double, double y) { return Ramp(look.faceTop, look.faceBottom, y, 1, size - 2); });
     const QRgb light = look.sunken ? qRgb(120, 138, 170) : qRgb(220, 232, 250);
-    Bevel(img, Solid(inner, size, size), 2, light, qRgb(8, 10, 16), look.sunken ? 110 : 150,
+    Bevel(img, Solid(inner, img), 2 * s, light, qRgb(8, 10, 16), look.sunken ? 110 : 150,
           look.sunken);
 }
 
@@ -241,15 +246,16 @@ QRgb InkColour(const Look& look, Ink ink) {
 }
 
 void DrawIcon(QImage& img, Button b, const Look& look) {
-    const int size = img.width();
-    const std::vector<Layer> layers = IconFor(b, look.shift, size);
-    Mask silhouette(size, size);
+    const int s = ScaleOf(img);
+    const int size = img.width() / s;
+    const std::vector<Layer> layers = IconFor(b, look.shift, img);
+    Mask silhouette(img.width(), img.height());
     for (const Layer& l : layers)
         if (l.ink != Ink::Hole) silhouette = Union(silhouette, l.mask);
     if (look.glowStrength > 0)
-        Fill(img, Scaled(Blurred(silhouette, 1), 100 + look.glowStrength), look.glow);
+        Fill(img, Scaled(Blurred(silhouette, s), 100 + look.glowStrength), look.glow);
     else if (!look.sunken && size > 12)  // a small sign only blurs with a shadow
-        Fill(img, Scaled(Shifted(silhouette, 1, 1), 55), qRgb(8, 10, 16));
+        Fill(img, Scaled(Shifted(silhouette, s, s), 55), qRgb(8, 10, 16));
     for (const Layer& l : layers) Fill(img, l.mask, InkColour(look, l.ink));
 }
 

@@ -191,9 +191,12 @@ void DrawClockHands(QImage& img, QPointF centre, double radius) {
     ink = Union(ink, Cover(cap, w, h));
     const int drop = std::max(1, int(std::lround(radius / 16.0)));
     Fill(img, Scaled(Blurred(Shifted(ink, drop, drop), 1), 70), qRgb(4, 12, 30));
-    Fill(img, ink, [&](int, int y) {
-        return Ramp(qRgb(255, 248, 222), qRgb(236, 200, 120), y, centre.y() - radius * 0.7,
-                    centre.y() + radius * 0.3);
+    // centre and radius are in the image's own pixels; Fill gives the 1x
+    // picture's, which this turns back into the image's row.
+    const int s = ScaleOf(img);
+    Fill(img, ink, [&](double, double y) {
+        return Ramp(qRgb(255, 248, 222), qRgb(236, 200, 120), y * s + (s - 1) / 2.0,
+                    centre.y() - radius * 0.7, centre.y() + radius * 0.3);
     });
 }
 

@@ -25,7 +25,7 @@ QImage DrawAppIcon(int size) {
     disc.addEllipse(centre, outer, outer);
     metal.addEllipse(centre, bezel, bezel);
     gap.addEllipse(centre, globe + s * 0.02, globe + s * 0.02);
-    Fill(img, Cover(metal, size, size), [&](int x, int y) {
+    Fill(img, Cover(metal, size, size), [&](double x, double y) {
         return Ramp(qRgb(222, 232, 246), qRgb(58, 70, 94), x + y, s * 0.25, s * 1.75);
     });
     Fill(img, Cover(gap, size, size), qRgb(6, 10, 22));
@@ -61,11 +61,11 @@ QImage DrawMakerPicture(int size) {
     QPainterPath disc, face;
     disc.addEllipse(centre, s * 0.48, s * 0.48);
     face.addEllipse(centre, s * 0.44, s * 0.44);
-    Fill(img, Cover(face, size, size), [&](int x, int y) {
+    Fill(img, Cover(face, size, size), [&](double x, double y) {
         return Ramp(qRgb(70, 84, 110), qRgb(30, 37, 51), x + y, s * 0.2, s * 1.8);
     });
     Fill(img, Cover(hexagon(s * 0.34), size, size), qRgb(8, 10, 16));
-    Fill(img, Cover(hexagon(s * 0.31), size, size), [&](int, int y) {
+    Fill(img, Cover(hexagon(s * 0.31), size, size), [&](double, double y) {
         return Ramp(qRgb(160, 240, 255), qRgb(30, 140, 190), y, s * 0.2, s * 0.8);
     });
     Fill(img, Cover(hexagon(s * 0.13), size, size), qRgb(26, 34, 48));
@@ -80,7 +80,7 @@ QImage DrawMakerPicture(int size) {
     return out;
 }
 
-QImage DrawArrow(ArrowDir dir, skin::ButtonState state) {
+QImage DrawArrow(ArrowDir dir, skin::ButtonState state, int scale) {
     constexpr int kSize = 32;
     using skin::ButtonState;
     const QPoint shift = state == ButtonState::Down ? QPoint(1, 1) : QPoint(0, 0);
@@ -100,8 +100,11 @@ QImage DrawArrow(ArrowDir dir, skin::ButtonState state) {
     arrow.translate(shift);
     // Hard edges: black is see-through in these pictures, so an edge
     // blended toward black would leave a dark fringe on the calendar.
-    const Mask body = Solid(arrow, kSize, kSize);
-    const Mask inside = Erode(body);
+    QImage img(kSize * scale, kSize * scale, QImage::Format_RGB32);
+    img.setDevicePixelRatio(scale);
+    img.fill(qRgb(0, 0, 0));
+    const Mask body = Solid(arrow, img);
+    const Mask inside = Erode(body, scale);
 
     // Idle green, brighter under the pointer, darker and lit from below when pressed.
     QRgb top = qRgb(132, 236, 120), bottom = qRgb(20, 150, 52), edge = qRgb(0, 78, 26);
@@ -109,12 +112,10 @@ QImage DrawArrow(ArrowDir dir, skin::ButtonState state) {
         top = qRgb(200, 255, 170), bottom = qRgb(52, 214, 80), edge = qRgb(0, 110, 36);
     else if (state == ButtonState::Down)
         top = qRgb(20, 128, 44), bottom = qRgb(90, 200, 90), edge = qRgb(0, 60, 20);
-    QImage img(kSize, kSize, QImage::Format_RGB32);
-    img.fill(qRgb(0, 0, 0));
     Fill(img, body, edge);
     Fill(img, inside,
-         [&](int, int y) { return Ramp(top, bottom, y, 4 + shift.y(), 28 + shift.y()); });
-    Bevel(img, inside, 1, qRgb(236, 255, 226), qRgb(0, 70, 24),
+         [&](double, double y) { return Ramp(top, bottom, y, 4 + shift.y(), 28 + shift.y()); });
+    Bevel(img, inside, scale, qRgb(236, 255, 226), qRgb(0, 70, 24),
           state == ButtonState::Down ? 90 : 150, state == ButtonState::Down);
     return img;
 }

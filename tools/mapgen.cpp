@@ -6,9 +6,11 @@
 // To regenerate the pictures: fetch the npm package "world-atlas" (TopoJSON
 // files of Natural Earth; countries-50m.json is read) into a scratch folder
 // and run the generator from the repository root:
-//   mkdir -p /tmp/mapdata && (cd /tmp/mapdata && npm install world-atlas)
+//   mkdir -p /tmp/mapdata && (cd /tmp/mapdata && npm install --ignore-scripts world-atlas)
 //   build/tools/mapgen /tmp/mapdata/node_modules/world-atlas resources
 // The lakes are in mapgen_lakes.h. The output is the same on every run.
+// Each picture is also drawn at twice the size, in full colour, as
+// "<name>@2x.png" for screens of twice the density.
 //
 // Each picture is drawn through the projection the program uses for its view,
 // so that a city's mark lands on its place. The program puts a point at
@@ -52,8 +54,18 @@ constexpr double kPy = 79.0 / 90.0;    // pixels per degree of latitude
 // margin around it, so that the coastal tint also sees land just outside.
 constexpr int kSuper = 8;
 constexpr int kMargin = 8;
-constexpr int kGridW = kWidth + 2 * kMargin;
-constexpr int kGridH = kHeight + 2 * kMargin;
+
+// The picture's pixels per map pixel: 1 for the built-in pictures, 2 for
+// their "@2x" companions on screens of twice the density. Everything
+// measured in pixels (the margin, line widths, blurs) grows with it.
+struct Density {
+    int scale = 1;
+    int Width() const { return kWidth * scale; }
+    int Height() const { return kHeight * scale; }
+    int Margin() const { return kMargin * scale; }
+    int GridW() const { return Width() + 2 * Margin(); }
+    int GridH() const { return Height() + 2 * Margin(); }
+};
 
 // ---------------------------------------------------------------------------
 // Geometry read from TopoJSON. Points are (east longitude, latitude).
@@ -233,35 +245,38 @@ std::vector<QPainterPath> PlanarPaths(const std::vector<Polygon>& polygons) {
 // Coverage grids: one value in [0, 1] per picture pixel, margin included.
 
 struct Grid {
-    std::vector<double> v = std::vector<double>(size_t(kGridW * kGridH), 0.0);
+    explicit Grid(Density d)
+        : gw(d.GridW()), gh(d.GridH()), margin(d.Margin()), v(size_t(gw * gh), 0.0) {}
+    int gw, gh, margin;
+    std::vector<double> v;
     // x and y are picture pixels; the margin lies at negative values and beyond the size.
-    double At(int x, int y) const { return v[size_t((y + kMargin) * kGridW + x + kMargin)]; }
+    double At(int x, int y) const { return v[size_t((y + margin) * gw + x + margin)]; }
 };
 
 // From geographic position to the sample image: picture pixels, moved by the
 // margin and scaled by the sampling.
-QTransform SampleTransform(const QTransform& geoToPixel) {
-    return geoToPixel * QTransform::fromTranslate(kMargin, kMargin) *
+QTransform SampleTransform(const QTransform& geoToPixel, Density d) {
+    return geoToPixel * QTransform::fromTranslate(d.Margin(), d.Margin()) *
            QTransform::fromScale(kSuper, kSuper);
 }
 
-QImage BlankSamples() {
-    QImage image(kGridW * kSuper, kGridH * kSuper, QImage::Format_RGB32);
+QImage BlankSamples(Density d) {
+    QImage image(d.GridW() * kSuper, d.GridH() * kSuper, QImage::Format_RGB32);
     image.fill(Qt::black);
     return image;
 }
 
-Grid AverageSamples(const QImage& samples) {
-    Grid grid;
-    for (int y = 0; y < kGridH; ++y) {
-        for (int x = 0; x < kGridW; ++x) {
+Grid AverageSamples(const QImage& samples, Density d) {
+    Grid grid(d);
+    for (int y = 0; y < grid.gh; ++y) {
+        for (int x = 0; x < grid.gw; ++x) {
             int sum = 0;
             for (int sy = 0; sy < kSuper; ++sy) {
                 const auto* row =
                     reinterpret_cast<const QRgb*>(samples.constScanLine(y * kSuper + sy));
                 for (int sx = 0; sx < kSuper; ++sx) sum += qRed(row[x * kSuper + sx]);
             }
-            grid.v[size_t(y * kGridW + x)] = sum / (255.0 * kSuper * kSuper);
+            grid.v[size_t(y * grid.gw + x)] = sum / (255.0 * kSuper * kSuper);
         }
     }
     return grid;
@@ -269,12 +284,12 @@ Grid AverageSamples(const QImage& samples) {
 
 // The area of the shapes in fill less the area of those in cut.
 Grid FillCoverage(const std::vector<QPainterPath>& fill, const std::vector<QPainterPath>& cut,
-                  const QTransform& geoToPixel) {
-    QImage samples = BlankSamples();
+                  const QTransform& geoToPixel, Density d) {
+    QImage samples = BlankSamples(d);
     QPainter painter(&samples);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
-    const QTransform toSample = SampleTransform(geoToPixel);
+    const QTransform toSample = SampleTransform(geoToPixel, d);
     for (const auto& [paths, colour] : {std::pair{&fill, Qt::white}, std::pair{&cut, Qt::black}}) {
         painter.setBrush(colour);
         for (double offset : kWrapOffsets) {
@@ -283,18 +298,18 @@ Grid FillCoverage(const std::vector<QPainterPath>& fill, const std::vector<QPain
         }
     }
     painter.end();
-    return AverageSamples(samples);
+    return AverageSamples(samples, d);
 }
 
 // Lines widthPx picture pixels wide.
-Grid LineCoverage(const std::vector<Polyline>& lines, const QTransform& geoToPixel,
-                  double widthPx) {
-    QImage samples = BlankSamples();
+Grid LineCoverage(const std::vector<Polyline>& lines, const QTransform& geoToPixel, double widthPx,
+                  Density d) {
+    QImage samples = BlankSamples(d);
     QPainter painter(&samples);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::white, widthPx * kSuper, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
-    const QTransform toSample = SampleTransform(geoToPixel);
+    const QTransform toSample = SampleTransform(geoToPixel, d);
     for (double offset : kWrapOffsets) {
         const QTransform t = QTransform::fromTranslate(offset, 0) * toSample;
         for (const Polyline& line : lines) {
@@ -303,7 +318,7 @@ Grid LineCoverage(const std::vector<Polyline>& lines, const QTransform& geoToPix
         }
     }
     painter.end();
-    return AverageSamples(samples);
+    return AverageSamples(samples, d);
 }
 
 // Gaussian blur, separable, clamped at the grid's edges.
@@ -317,16 +332,17 @@ Grid Blurred(const Grid& in, double sigma) {
     }
     for (double& k : kernel) k /= total;
     auto pass = [&](const Grid& src, int dx, int dy) {
-        Grid dst;
-        for (int y = 0; y < kGridH; ++y) {
-            for (int x = 0; x < kGridW; ++x) {
+        Grid dst = src;
+        const int gw = src.gw, gh = src.gh;
+        for (int y = 0; y < gh; ++y) {
+            for (int x = 0; x < gw; ++x) {
                 double sum = 0;
                 for (int i = -radius; i <= radius; ++i) {
-                    const int sx = std::clamp(x + i * dx, 0, kGridW - 1);
-                    const int sy = std::clamp(y + i * dy, 0, kGridH - 1);
-                    sum += kernel[size_t(i + radius)] * src.v[size_t(sy * kGridW + sx)];
+                    const int sx = std::clamp(x + i * dx, 0, gw - 1);
+                    const int sy = std::clamp(y + i * dy, 0, gh - 1);
+                    sum += kernel[size_t(i + radius)] * src.v[size_t(sy * gw + sx)];
                 }
-                dst.v[size_t(y * kGridW + x)] = sum;
+                dst.v[size_t(y * gw + x)] = sum;
             }
         }
         return dst;
@@ -454,17 +470,21 @@ QRgb ToRgb(Rgb c) {
     return qRgb(channel(c.r), channel(c.g), channel(c.b));
 }
 
-QImage Compose(const World& world, const View& view) {
-    const Grid land = FillCoverage(world.land, world.lakes, view.geoToPixel);
-    const Grid ice = FillCoverage(world.iceSheets, {}, view.geoToPixel);
-    const Grid borders = LineCoverage(world.borders, view.geoToPixel, view.borderWidth);
-    const Grid nearLand = Blurred(land, 1.6);
-    const QTransform pixelToGeo = view.geoToPixel.inverted();
+// The picture at density d: the view's geometry and every width in pixels
+// scaled by d.scale, so that the pictures of the two densities agree.
+QImage Compose(const World& world, const View& view, Density d = {}) {
+    const QTransform geoToPixel =
+        d.scale == 1 ? view.geoToPixel : view.geoToPixel * QTransform::fromScale(d.scale, d.scale);
+    const Grid land = FillCoverage(world.land, world.lakes, geoToPixel, d);
+    const Grid ice = FillCoverage(world.iceSheets, {}, geoToPixel, d);
+    const Grid borders = LineCoverage(world.borders, geoToPixel, view.borderWidth * d.scale, d);
+    const Grid nearLand = Blurred(land, 1.6 * d.scale);
+    const QTransform pixelToGeo = geoToPixel.inverted();
 
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    for (int y = 0; y < kHeight; ++y) {
+    QImage image(d.Width(), d.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < d.Height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < kWidth; ++x) {
+        for (int x = 0; x < d.Width(); ++x) {
             const QPointF geo = pixelToGeo.map(QPointF(x + 0.5, y + 0.5));
             const double landCover = land.At(x, y);
             const double iceShare = landCover > 0 ? std::min(1.0, ice.At(x, y) / landCover) : 0;
@@ -662,6 +682,15 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("%s: %lld colours\n", qPrintable(path), qlonglong(picture.colorCount()));
+        // The companion for screens of twice the density, in full colour:
+        // "map_world@2x.png" beside "map_world.bmp".
+        const QString path2x =
+            outDir.filePath(QString::fromLatin1(view.fileName).replace(".bmp", "@2x.png"));
+        if (!Compose(world, view, Density{2}).save(path2x, "PNG")) {
+            std::fprintf(stderr, "mapgen: cannot write %s\n", qPrintable(path2x));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(path2x));
     }
     return 0;
 }

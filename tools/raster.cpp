@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPathStroker>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -56,6 +57,37 @@ Mask Solid(const QPainterPath& path, int width, int height) {
     Mask m = Cover(path, width, height);
     for (auto& a : m.v) a = a >= 128 ? 255 : 0;
     return m;
+}
+
+int ScaleOf(const QImage& img) {
+    return std::max(1, int(std::lround(img.devicePixelRatio())));
+}
+
+namespace {
+
+QPainterPath ToDevice(const QPainterPath& path, int scale) {
+    return scale == 1 ? path : QTransform::fromScale(scale, scale).map(path);
+}
+
+}  // namespace
+
+Mask Cover(const QPainterPath& path, const QImage& on) {
+    return Cover(ToDevice(path, ScaleOf(on)), on.width(), on.height());
+}
+
+Mask CoverStroke(const QPainterPath& path, qreal penWidth, const QImage& on, Qt::PenCapStyle cap) {
+    const int s = ScaleOf(on);
+    return CoverStroke(ToDevice(path, s), penWidth * s, on.width(), on.height(), cap);
+}
+
+Mask Solid(const QPainterPath& path, const QImage& on) {
+    return Solid(ToDevice(path, ScaleOf(on)), on.width(), on.height());
+}
+
+Mask Erode(const Mask& m, int times) {
+    Mask out = m;
+    for (int i = 0; i < times; ++i) out = Erode(out);
+    return out;
 }
 
 Mask Erode(const Mask& m) {
@@ -142,10 +174,13 @@ QRgb Ramp(QRgb a, QRgb b, double pos, double from, double to) {
 
 void Fill(QImage& img, const Mask& m, QRgb colour, QPoint offset) {
     Fill(
-        img, m, [colour](int, int) { return colour; }, offset);
+        img, m, [colour](double, double) { return colour; }, offset);
 }
 
 void Fill(QImage& img, const Mask& m, const ColourAt& colour, QPoint offset) {
+    const int s = ScaleOf(img);
+    // The centre of a device pixel in the 1x picture's pixels; exact at 1.
+    const auto logical = [s](int v) { return s == 1 ? double(v) : (v + 0.5) / s - 0.5; };
     for (int y = 0; y < m.h; ++y) {
         const int iy = y + offset.y();
         if (iy < 0 || iy >= img.height()) continue;
@@ -154,7 +189,7 @@ void Fill(QImage& img, const Mask& m, const ColourAt& colour, QPoint offset) {
             const int ix = x + offset.x();
             const int a = m.v[m.Index(x, y)];
             if (a == 0 || ix < 0 || ix >= img.width()) continue;
-            row[ix] = Mix(row[ix], colour(ix, iy), a) | 0xff000000u;
+            row[ix] = Mix(row[ix], colour(logical(ix), logical(iy)), a) | 0xff000000u;
         }
     }
 }
@@ -218,7 +253,7 @@ int GlyphTextWidth(const std::vector<Glyph>& font, const char* text, int trackin
 }
 
 Mask GlyphText(const std::vector<Glyph>& font, const char* text, int tracking, QPoint at, int width,
-               int height) {
+               int height, int scale) {
     Mask m(width, height);
     int x = at.x();
     for (const char* p = text; *p; ++p) {
@@ -226,7 +261,10 @@ Mask GlyphText(const std::vector<Glyph>& font, const char* text, int tracking, Q
         if (!g) continue;
         for (size_t row = 0; row < g->rows.size(); ++row)
             for (int col = 0; g->rows[row][col]; ++col)
-                if (g->rows[row][col] == '#') m.Set(x + col, at.y() + int(row), 255);
+                if (g->rows[row][col] == '#')
+                    for (int sy = 0; sy < scale; ++sy)
+                        for (int sx = 0; sx < scale; ++sx)
+                            m.Set((x + col) * scale + sx, (at.y() + int(row)) * scale + sy, 255);
         x += g->Width() + tracking;
     }
     return m;

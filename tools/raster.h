@@ -33,7 +33,9 @@ struct Mask {
     std::vector<uint8_t> v;
 };
 
-using ColourAt = std::function<QRgb(int x, int y)>;
+// A colour by position, in the 1x picture's pixels: a picture drawn at a
+// higher density asks for the centres of its own smaller pixels.
+using ColourAt = std::function<QRgb(double x, double y)>;
 
 // Antialiased coverage of a filled path (4 x 4 samples per pixel). Pixel
 // (x, y) covers the square [x, x + 1) x [y, y + 1) of path coordinates.
@@ -44,7 +46,19 @@ Mask CoverStroke(const QPainterPath& path, qreal penWidth, int width, int height
 // A hard-edged mask: pixels at least half covered are in (255), others out.
 Mask Solid(const QPainterPath& path, int width, int height);
 
+// Pictures for denser screens carry their density as the image's
+// devicePixelRatio (2 for an "@2x" picture). The drawing code gives shapes and
+// widths in the 1x picture's pixels; these rasterise them at the pixels of the
+// image drawn on, so one drawing serves every density. At 1 they are the
+// plain forms above.
+int ScaleOf(const QImage& img);
+Mask Cover(const QPainterPath& path, const QImage& on);
+Mask CoverStroke(const QPainterPath& path, qreal penWidth, const QImage& on,
+                 Qt::PenCapStyle cap = Qt::RoundCap);
+Mask Solid(const QPainterPath& path, const QImage& on);
+
 Mask Erode(const Mask& m);                    // 4-neighbour erosion of a hard mask
+Mask Erode(const Mask& m, int times);         // that, times over
 Mask Minus(const Mask& a, const Mask& b);     // a where b is not in
 Mask Shifted(const Mask& m, int dx, int dy);  // moved, same size
 Mask Scaled(const Mask& m, int percent);      // every coverage times percent / 100
@@ -76,9 +90,11 @@ struct Glyph {
     std::vector<const char*> rows;
     int Width() const;
 };
-// Hard mask of a text set in glyphs, tracking pixels apart, top-left at at.
+// Hard mask of a text set in glyphs, tracking pixels apart, top-left at at;
+// at a scale above 1 each glyph pixel (and at and tracking) covers scale x
+// scale pixels of the mask.
 Mask GlyphText(const std::vector<Glyph>& font, const char* text, int tracking, QPoint at, int width,
-               int height);
+               int height, int scale = 1);
 int GlyphTextWidth(const std::vector<Glyph>& font, const char* text, int tracking);
 
 }  // namespace zn::tools

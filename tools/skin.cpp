@@ -68,11 +68,13 @@ const std::vector<Glyph>& LogoFont() {
 
 // Slate blue, lighter toward the top, with a faint brushed grain: each row
 // is a shade lighter or darker than its neighbours.
-QRgb BodyColour(const SkinTheme& t, int x, int y) {
+QRgb BodyColour(const SkinTheme& t, double x, double y) {
     const QRgb base = Ramp(t.bodyTop, t.bodyBottom, y, 0, kH - 1);
-    // A deterministic hash of the row and a slow drift along it.
-    const unsigned h = (unsigned(y) * 2654435761u) >> 28;  // 0..15
-    const int grain = int(h % 5) - 2 + ((x / 37 + y) % 3 == 0 ? 1 : 0);
+    // A deterministic hash of the row and a slow drift along it; the grain
+    // keeps the 1x picture's rows at every density.
+    const int row = int(std::floor(y + 0.5)), col = int(std::floor(x + 0.5));
+    const unsigned h = (unsigned(row) * 2654435761u) >> 28;  // 0..15
+    const int grain = int(h % 5) - 2 + ((col / 37 + row) % 3 == 0 ? 1 : 0);
     auto ch = [grain](int v) { return std::clamp(v + grain, 0, 255); };
     return qRgb(ch(qRed(base)), ch(qGreen(base)), ch(qBlue(base)));
 }
@@ -104,10 +106,11 @@ QPainterPath BodyPath(const SkinTheme& t) {
 }
 
 void DrawBody(QImage& img, const SkinTheme& t, const Mask& body) {
+    const int s = ScaleOf(img);
     Fill(img, body, t.outline);
-    const Mask inner = Erode(body);
-    Fill(img, inner, [&t](int x, int y) { return BodyColour(t, x, y); });
-    Bevel(img, inner, 3, t.rimLight, t.rimDark, 150, false);
+    const Mask inner = Erode(body, s);
+    Fill(img, inner, [&t](double x, double y) { return BodyColour(t, x, y); });
+    Bevel(img, inner, 3 * s, t.rimLight, t.rimDark, 150, false);
 }
 
 // A rounded hollow set into the panel, its walls lit as if sunken.
@@ -115,9 +118,9 @@ void DrawRecess(QImage& img, const SkinTheme& t, const QRectF& r, qreal radius, 
                 int wall, int strength = 170) {
     QPainterPath p;
     p.addRoundedRect(r, radius, radius);
-    const Mask hollow = Solid(p, kW, kH);
+    const Mask hollow = Solid(p, img);
     Fill(img, hollow, floor);
-    Bevel(img, hollow, wall, t.recessLight, t.rimDark, strength, true);
+    Bevel(img, hollow, wall * ScaleOf(img), t.recessLight, t.rimDark, strength, true);
 }
 
 void DrawGlobeBadge(QImage& img, const SkinTheme& t) {
@@ -126,12 +129,14 @@ void DrawGlobeBadge(QImage& img, const SkinTheme& t) {
     ring.addEllipse(centre, 20, 20);
     bezel.addEllipse(centre, 19, 19);
     gap.addEllipse(centre, 16.6, 16.6);
-    Fill(img, Cover(ring, kW, kH), t.outline);
-    Fill(img, Cover(bezel, kW, kH),
-         [&t](int x, int y) { return Ramp(t.bezelLight, t.bezelDark, x + y, 14, 84); });
-    Fill(img, Cover(gap, kW, kH), qRgb(6, 10, 22));
-    DrawGlobe(img, centre, 16, 12);
-    DrawClockHands(img, centre, 16);
+    Fill(img, Cover(ring, img), t.outline);
+    Fill(img, Cover(bezel, img),
+         [&t](double x, double y) { return Ramp(t.bezelLight, t.bezelDark, x + y, 14, 84); });
+    Fill(img, Cover(gap, img), qRgb(6, 10, 22));
+    // The globe and the hands are drawn in the picture's own pixels.
+    const int s = ScaleOf(img);
+    DrawGlobe(img, centre * s, 16 * s, 12);
+    DrawClockHands(img, centre * s, 16 * s);
 }
 
 void DrawClockPanelFrame(QImage& img, const SkinTheme& t) {
@@ -140,7 +145,7 @@ void DrawClockPanelFrame(QImage& img, const SkinTheme& t) {
                qRgb(4, 6, 10), 2);
     QPainterPath panel;
     panel.addRect(p);
-    Fill(img, Solid(panel, kW, kH), qRgb(0, 0, 0));
+    Fill(img, Solid(panel, img), qRgb(0, 0, 0));
 }
 
 void DrawMapFrame(QImage& img, const SkinTheme& t) {
@@ -149,7 +154,7 @@ void DrawMapFrame(QImage& img, const SkinTheme& t) {
                qRgb(4, 6, 10), 3, 200);
     QPainterPath sea;
     sea.addRect(m);
-    Fill(img, Solid(sea, kW, kH), qRgb(14, 30, 62));
+    Fill(img, Solid(sea, img), qRgb(14, 30, 62));
 }
 
 // The hollow the four large buttons sit in, and the sockets of the two
@@ -159,8 +164,8 @@ void DrawButtonRail(QImage& img, const SkinTheme& t) {
     for (Button b : {Button::Minimize, Button::Close}) {
         QPainterPath socket;
         socket.addEllipse(QRectF(kButtonRects[size_t(b)]).adjusted(-2, -2, 2, 2));
-        Fill(img, Cover(socket, kW, kH), qRgb(16, 20, 29));
-        Bevel(img, Solid(socket, kW, kH), 1, t.socketLight, t.rimDark, 150, true);
+        Fill(img, Cover(socket, img), qRgb(16, 20, 29));
+        Bevel(img, Solid(socket, img), ScaleOf(img), t.socketLight, t.rimDark, 150, true);
     }
 }
 
@@ -174,16 +179,16 @@ void DrawVents(QImage& img, const SkinTheme& t) {
 void DrawScrew(QImage& img, const SkinTheme& t, QPointF centre) {
     QPainterPath head, slot;
     head.addEllipse(centre, 3.5, 3.5);
-    Fill(img, Cover(head, kW, kH), t.outline);
+    Fill(img, Cover(head, img), t.outline);
     QPainterPath face;
     face.addEllipse(centre, 2.6, 2.6);
-    Fill(img, Cover(face, kW, kH), [&](int x, int y) {
+    Fill(img, Cover(face, img), [&](double x, double y) {
         return Ramp(qRgb(200, 212, 232), qRgb(70, 82, 106), x + y, centre.x() + centre.y() - 4,
                     centre.x() + centre.y() + 4);
     });
     slot.moveTo(centre + QPointF(-2.2, 1.4));
     slot.lineTo(centre + QPointF(2.2, -1.4));
-    Fill(img, CoverStroke(slot, 1.1, kW, kH, Qt::FlatCap), qRgb(30, 36, 50));
+    Fill(img, CoverStroke(slot, 1.1, img, Qt::FlatCap), qRgb(30, 36, 50));
 }
 
 void DrawScrews(QImage& img, const SkinTheme& t) {
@@ -193,23 +198,26 @@ void DrawScrews(QImage& img, const SkinTheme& t) {
 
 void DrawWordmark(QImage& img, const SkinTheme& t) {
     const char* name = "ZONARIA";
-    const Mask ink = GlyphText(CapsFont(), name, 3, {52, 207}, kW, kH);
-    Fill(img, Shifted(ink, 1, 1), t.outline);
-    Fill(img, ink, [&t](int, int y) { return Ramp(t.bezelLight, t.wordBottom, y, 207, 215); });
+    const int s = ScaleOf(img);
+    const Mask ink = GlyphText(CapsFont(), name, 3, {52, 207}, img.width(), img.height(), s);
+    Fill(img, Shifted(ink, s, s), t.outline);
+    Fill(img, ink,
+         [&t](double, double y) { return Ramp(t.bezelLight, t.wordBottom, y, 207, 215); });
 }
 
 // The maker's nameplate under the hot spot: a small raised plate with a
 // hexagon mark and the name.
 void DrawLogo(QImage& img, const SkinTheme& t) {
     const QRect r = kMakerLogo;
+    const int s = ScaleOf(img);
     QPainterPath plate;
     plate.addRoundedRect(QRectF(r), 4, 4);
-    Fill(img, Cover(plate, kW, kH), t.outline);
+    Fill(img, Cover(plate, img), t.outline);
     QPainterPath face;
     face.addRoundedRect(QRectF(r).adjusted(1, 1, -1, -1), 3, 3);
-    Fill(img, Cover(face, kW, kH),
-         [&](int, int y) { return Ramp(t.plateTop, t.railFloor, y, r.top(), r.bottom()); });
-    Bevel(img, Solid(face, kW, kH), 1, t.rimLight, t.rimDark, 140, false);
+    Fill(img, Cover(face, img),
+         [&](double, double y) { return Ramp(t.plateTop, t.railFloor, y, r.top(), r.bottom()); });
+    Bevel(img, Solid(face, img), s, t.rimLight, t.rimDark, 140, false);
 
     const char* name = "Halvex";
     const int textWidth = GlyphTextWidth(LogoFont(), name, 1);
@@ -227,22 +235,24 @@ void DrawLogo(QImage& img, const SkinTheme& t) {
         hex.closeSubpath();
         return hex;
     };
-    Fill(img, Cover(hexagon(6.2), kW, kH), [&](int, int y) {
+    Fill(img, Cover(hexagon(6.2), img), [&](double, double y) {
         return Ramp(qRgb(160, 240, 255), qRgb(30, 140, 190), y, hexCentre.y() - 5,
                     hexCentre.y() + 5);
     });
-    Fill(img, Cover(hexagon(2.6), kW, kH), qRgb(26, 34, 48));
-    const Mask ink = GlyphText(LogoFont(), name, 1, {left + markWidth + gap, r.y() + 3}, kW, kH);
-    Fill(img, Shifted(ink, 1, 1), qRgb(8, 10, 16));
-    Fill(img, ink, [&](int, int y) {
+    Fill(img, Cover(hexagon(2.6), img), qRgb(26, 34, 48));
+    const Mask ink = GlyphText(LogoFont(), name, 1, {left + markWidth + gap, r.y() + 3},
+                               img.width(), img.height(), s);
+    Fill(img, Shifted(ink, s, s), qRgb(8, 10, 16));
+    Fill(img, ink, [&](double, double y) {
         return Ramp(qRgb(236, 244, 255), qRgb(170, 214, 236), y, r.y() + 3, r.y() + 11);
     });
 }
 
-QImage DrawWindowPicture(const SkinTheme& t) {
-    QImage img(kW, kH, QImage::Format_RGB32);
+QImage DrawWindowPicture(const SkinTheme& t, int scale) {
+    QImage img(kW * scale, kH * scale, QImage::Format_RGB32);
+    img.setDevicePixelRatio(scale);
     img.fill(kKeyColour);
-    DrawBody(img, t, Solid(BodyPath(t), kW, kH));
+    DrawBody(img, t, Solid(BodyPath(t), img));
     DrawGlobeBadge(img, t);
     DrawClockPanelFrame(img, t);
     DrawMapFrame(img, t);
@@ -257,26 +267,32 @@ QImage DrawWindowPicture(const SkinTheme& t) {
 // Each button's three pictures, drawn over the part of the window picture
 // they cover, so that the opaque buttons blend into the panel.
 void DrawButtonStrip(QImage& skinPicture, const QImage& window) {
+    const int scale = ScaleOf(window);
     for (int b = 0; b < kButtonCount; ++b)
         for (ButtonState s : {ButtonState::Idle, ButtonState::Up, ButtonState::Down}) {
             const Button button = Button(b);
-            QImage pic = window.copy(kButtonRects[size_t(b)]);
+            const QRect r = kButtonRects[size_t(b)];
+            QImage pic =
+                window.copy(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale);
+            pic.setDevicePixelRatio(scale);
             DrawButton(pic, button, s);
             const QRect cell = CellRect(button, s);
             for (int y = 0; y < pic.height(); ++y)
                 for (int x = 0; x < pic.width(); ++x)
-                    skinPicture.setPixel(cell.x() + x, cell.y() + y, pic.pixel(x, y));
+                    skinPicture.setPixel(cell.x() * scale + x, cell.y() * scale + y,
+                                         pic.pixel(x, y));
         }
 }
 
 }  // namespace
 
-QImage DrawSkinPicture(const SkinTheme& theme) {
-    QImage picture(kWidth, kHeight, QImage::Format_RGB32);
+QImage DrawSkinPicture(const SkinTheme& theme, int scale) {
+    QImage picture(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(scale);
     picture.fill(kKeyColour);
-    const QImage window = DrawWindowPicture(theme);
-    for (int y = 0; y < kWindowHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) picture.setPixel(x, y, window.pixel(x, y));
+    const QImage window = DrawWindowPicture(theme, scale);
+    for (int y = 0; y < window.height(); ++y)
+        for (int x = 0; x < window.width(); ++x) picture.setPixel(x, y, window.pixel(x, y));
     DrawButtonStrip(picture, window);
     return picture;
 }
