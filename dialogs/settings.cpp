@@ -44,6 +44,8 @@ constexpr int kClientWidth = 448;
 constexpr int kClientHeight = 280;
 
 const char* const kNoStatus = "No status information available";
+const char* const kAtlasCredit =
+    "City data from GeoNames, geonames.org, licensed under CC BY 4.0";
 const char* const kUpdateRunning = "A clock update is running; its result will show here.";
 
 std::function<bool(TFontDialog&)>& FontDialogHandler() {
@@ -360,6 +362,12 @@ void TznSettings::CreateAboutPage() {
     lbURL->setCursor(Qt::PointingHandCursor);
     lbURL->adjustSize();
     lbURL->installEventFilter(this);
+    // The world atlas's licence asks for this credit wherever its data shows.
+    lbAtlasCredit = Place(new QLabel(QString::fromLatin1(kAtlasCredit), About_tab),
+                          {72, 136, 330, 33});
+    lbAtlasCredit->setTextFormat(Qt::PlainText);
+    lbAtlasCredit->setWordWrap(true);
+    lbAtlasCredit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TznSettings::CreateAboutMakerPage() {
@@ -433,6 +441,7 @@ void TznSettings::FitCaptions() {
         makerText_[1]->move(makerText_[1]->x(),
                             std::max(makerText_[1]->y(), makerText_[0]->geometry().bottom() + 1));
     GrowToText(makerText_[1]);
+    GrowToText(lbAtlasCredit);
 }
 
 void TznSettings::PlaceOverOwner() {

@@ -136,6 +136,7 @@ public:
 
     QWidget* About_tab = nullptr;
     QLabel* lbURL = nullptr;
+    QLabel* lbAtlasCredit = nullptr;  // the world atlas's credit
     QWidget* About2_tab = nullptr;
 
     QPushButton* btnOK = nullptr;
