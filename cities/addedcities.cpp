@@ -48,22 +48,29 @@ QString CutTo(const QString& text, int length) {
 
 // The parts joined as a label of at most `limit` characters: the country's
 // code in place of a long country name, then a shortened or dropped region,
-// then a shortened whole.
-QString FitLabel(const QString& name, QString region, QString country, const QString& code,
-                 int limit) {
+// then a shortened name. The label always keeps its comma, since the text
+// before it is the city's name on the map.
+QString FitLabel(QString name, QString region, QString country, const QString& code, int limit) {
+    constexpr int kShortestTail = 5;  // a country cut for a long name keeps this much
+    if (country.isEmpty()) country = code.isEmpty() ? QStringLiteral("World") : code;
     const auto join = [&] {
         QStringList parts{name};
         if (!region.isEmpty()) parts << region;
-        if (!country.isEmpty()) parts << country;
+        parts << country;
         return parts.join(QStringLiteral(", "));
     };
     if (join().size() > limit && !code.isEmpty()) country = code;
     if (join().size() > limit && !region.isEmpty()) {
-        const qsizetype rest = join().size() - region.size();
-        const qsizetype room = limit - rest;
+        const qsizetype room = limit - (join().size() - region.size());
         region = room >= 3 ? CutTo(region, int(room)) : QString();
     }
-    return CutTo(join(), limit);
+    if (join().size() > limit) {
+        const int room = limit - int(name.size()) - 2;
+        if (country.size() > kShortestTail)
+            country = CutTo(country, std::max(room, kShortestTail - 1));
+        name = CutTo(name, limit - int(country.size()) - 2);
+    }
+    return join();
 }
 
 // The zone's name as the database knows it, for comparing two of them.
@@ -96,8 +103,9 @@ QString FormatOffsetHours(double hours) {
     const bool tenths = minutes % 6 == 0;
     QString text = QString::number(std::abs(minutes) / 60.0, 'f', tenths ? 1 : 2);
     text.prepend(minutes < 0 ? u'-' : u'+');
-    if (text.size() > 5) text = (minutes < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
-                                QString::number(std::abs(minutes) / 60.0, 'f', 1);
+    if (text.size() > 5)
+        text = (minutes < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
+               QString::number(std::abs(minutes) / 60.0, 'f', 1);
     return text;
 }
 
@@ -106,10 +114,10 @@ QString FormatCityRow(const CityRowFields& f) {
         return QString::number(static_cast<long>(std::nearbyint(degrees)));
     };
     QString row = CutTo(f.label, kMaxAddedLabelLength).leftJustified(33, u' ');  // 1-33
-    row += FormatOffsetHours(f.offsetHours).rightJustified(5, u' ');            // 34-38
-    row += u' ' + whole(f.longitude).rightJustified(4, u' ');                   // 40-43
-    row += QStringLiteral("    ") + whole(f.latitude).rightJustified(3, u' ');  // 48-50
-    row += QStringLiteral("      0");                                           // 56-57
+    row += FormatOffsetHours(f.offsetHours).rightJustified(5, u' ');             // 34-38
+    row += u' ' + whole(f.longitude).rightJustified(4, u' ');                    // 40-43
+    row += QStringLiteral("    ") + whole(f.latitude).rightJustified(3, u' ');   // 48-50
+    row += QStringLiteral("      0");                                            // 56-57
     if (!f.zoneId.isEmpty())
         row += u' ' + f.zoneId + u' ' + QString::number(f.latitude, 'f', 4) + u' ' +
                QString::number(f.longitude, 'f', 4);  // from 59
@@ -121,7 +129,8 @@ QString UniqueCityLabel(const AtlasCity& city, const CityTable& table) {
     for (const QString& row : table.Rows()) {
         taken.insert(RowLabel(row).toString().toCaseFolded());
         // What the dialog offers of a label of 32 characters.
-        taken.insert(TrimControls(RowColumns(row, 1, kMaxAddedLabelLength)).toString().toCaseFolded());
+        taken.insert(
+            TrimControls(RowColumns(row, 1, kMaxAddedLabelLength)).toString().toCaseFolded());
     }
     const QString name = LabelName(city);
     QString region = OneLine(city.region);

@@ -70,7 +70,7 @@ bool AppendRowToFile(const std::string& file, const QString& row);
 
 // The result of adding an atlas city.
 struct AddedCity {
-    QString label;  // the display-list entry; "" when it could not be added
+    QString label;         // the display-list entry; "" when it could not be added
     bool written = false;  // a new row went to the file and the table
 };
 

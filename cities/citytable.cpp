@@ -158,8 +158,7 @@ std::optional<std::pair<double, double>> RowExactPosition(QStringView row) noexc
     };
     const std::optional<double> latitude = number();
     const std::optional<double> longitude = latitude ? number() : std::nullopt;
-    if (!longitude || std::abs(*latitude) > 90 || std::abs(*longitude) > 180)
-        return std::nullopt;
+    if (!longitude || std::abs(*latitude) > 90 || std::abs(*longitude) > 180) return std::nullopt;
     return std::pair(*latitude, *longitude);
 }
 

@@ -4,12 +4,12 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QDateTime>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -59,8 +59,7 @@ constexpr int kMaxFoundCities = 200;
 // Where a listed city found in the atlas keeps its index there.
 constexpr int kAtlasIndexRole = Qt::UserRole;
 
-const char* const kAtlasCredit =
-    "City data from GeoNames, geonames.org, licensed under CC BY 4.0";
+const char* const kAtlasCredit = "City data from GeoNames, geonames.org, licensed under CC BY 4.0";
 const char* const kUpdateRunning = "A clock update is running; its result will show here.";
 
 std::function<bool(TFontDialog&)>& FontDialogHandler() {
@@ -353,8 +352,8 @@ void TznSettings::CreateCitiesPage() {
     lbAtlasHint->hide();
     // Both lists are kept sorted by the dialog (CityNameLess), which fills a
     // long list in one go; the cities found are listed best first.
-    lbAllCities = Place(new QListWidget(g), kAllCitiesBounds,
-                        "The full list of cities you can choose from");
+    lbAllCities =
+        Place(new QListWidget(g), kAllCitiesBounds, "The full list of cities you can choose from");
     lbAllCities->setUniformItemSizes(true);
     btnAdd = AddButton(g, {193, 72, 24, 24}, ">", "Add a city to the list of those displayed");
     btnDel = AddButton(g, {193, 96, 24, 24}, "<", "Remove a city from the list of those displayed");
@@ -388,8 +387,8 @@ void TznSettings::CreateAboutPage() {
     lbURL->adjustSize();
     lbURL->installEventFilter(this);
     // The world atlas's licence asks for this credit wherever its data shows.
-    lbAtlasCredit = Place(new QLabel(QString::fromLatin1(kAtlasCredit), About_tab),
-                          {72, 136, 330, 33});
+    lbAtlasCredit =
+        Place(new QLabel(QString::fromLatin1(kAtlasCredit), About_tab), {72, 136, 330, 33});
     lbAtlasCredit->setTextFormat(Qt::PlainText);
     lbAtlasCredit->setWordWrap(true);
     lbAtlasCredit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -483,7 +482,8 @@ void TznSettings::PlaceOverOwner() {
 }
 
 bool TznSettings::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == edCitySearch) return PassSearchKey(event) || QDialog::eventFilter(watched, event);
+    if (watched == edCitySearch)
+        return PassSearchKey(event) || QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::ToolTip && watched != lbURL) return true;  // the map group's
     if (watched == lbURL && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
@@ -626,13 +626,12 @@ QString TznSettings::LabelToAdd(const QListWidgetItem& item) {
     const int index = atlasIndex.toInt();
     if (!atlas_ || !context_.cityData || index < 0 || index >= int(atlas_->Cities().size()))
         return {};
-    const AddedCity added = AddAtlasCity(*context_.cityData, atlas_->Cities()[size_t(index)],
-                                         context_.addedCitiesFile,
-                                         QDateTime::currentMSecsSinceEpoch());
+    const AddedCity added =
+        AddAtlasCity(*context_.cityData, atlas_->Cities()[size_t(index)], context_.addedCitiesFile,
+                     QDateTime::currentMSecsSinceEpoch());
     if (added.label.isEmpty()) {
-        const QString file = context_.addedCitiesFile.empty()
-                                 ? QStringLiteral("for added cities")
-                                 : Q(context_.addedCitiesFile);
+        const QString file = context_.addedCitiesFile.empty() ? QStringLiteral("for added cities")
+                                                              : Q(context_.addedCitiesFile);
         ShowMessageBox(this, QStringLiteral("Zonaria"),
                        item.text() + QStringLiteral(" could not be added: the file ") + file +
                            QStringLiteral(" cannot be written."),
