@@ -26,6 +26,8 @@ struct CitySearchHit {
 // ı->i ...).
 QString FoldForSearch(QStringView text);
 
+struct CitySearchIndex;
+
 class CitySearch {
 public:
     // Both must outlive the search. Building the index is done lazily on the
@@ -48,10 +50,9 @@ public:
     std::size_t IndexBytes() const noexcept;
 
 private:
-    struct Index;
     const CityTable* table_;
     const Atlas* atlas_;
-    mutable std::unique_ptr<Index> index_;
+    mutable std::unique_ptr<CitySearchIndex> index_;
 };
 
 }  // namespace zn
