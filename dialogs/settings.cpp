@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <algorithm>
 
 #include "cities/addedcities.h"
@@ -638,8 +639,12 @@ QString TznSettings::LabelToAdd(const QListWidgetItem& item) {
                        BoxIcon::Exclamation);
         return {};
     }
-    // The table grew: the next search finds the new row among the table's.
-    if (added.written) search_.reset();
+    // The table grew: the search is made anew, and finds the city among the
+    // table's from now on.
+    if (added.written) {
+        search_.reset();
+        QTimer::singleShot(0, this, &TznSettings::edCitySearchChange);
+    }
     return added.label;
 }
 
