@@ -17,7 +17,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="${ZONARIA_BUILD_DIR:-$here/build}"
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
-                qt6-translations-l10n libgl-dev fonts-liberation)
+                qt6-translations-l10n libgl-dev fonts-liberation libgeonames-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
                trayer faketime openbsd-inetd chrony ncal tzdata procps iproute2 util-linux
                desktop-file-utils appstream dpkg-dev lintian python3-debian clang-format

@@ -15,6 +15,8 @@
 #include <climits>
 #include <cmath>
 
+#include "cities/addedcities.h"
+#include "cities/atlas.h"
 #include "cities/citylist.h"
 #include "cities/localtime.h"
 #include "core/localefmt.h"
@@ -78,6 +80,8 @@ TznMain::TznMain(ProcessValues values, QWidget* parent)
       values_(std::move(values)),
       clockDriver_(&RefusingSystemClock()) {
     AllowSettingsFolder(values_.SettingsFile, values_.SettingsBase);
+    // The added cities live beside the settings, in a folder made alike.
+    AllowSettingsFolder(AddedCitiesFile(values_.SettingsFile), values_.SettingsBase);
     setWindowTitle(QStringLiteral("Zonaria"));
     // The skin is a picture with its controls drawn in place: a right-to-left
     // language mirrors the dialogs, never the clock itself.
@@ -302,6 +306,10 @@ void TznMain::LoadReplacementFiles() {
     }
     if (const std::string cityFile = ReplacementFile("cities.dat"); !cityFile.empty())
         LoadCityFile(CityData, QString::fromStdString(cityFile));
+    // The cities added from the world atlas follow the table, which stays as
+    // it is; a missing file adds none.
+    if (const std::string added = AddedCitiesFile(values_.SettingsFile); !added.empty())
+        AppendCityFile(CityData, QString::fromStdString(added));
 }
 
 void TznMain::ResolveCityList() {
@@ -739,6 +747,9 @@ SettingsContext TznMain::SettingsDialogContext() {
     c.timeSyncRuns = W32tmPath.empty() && clockDriver_->TimeSyncRuns();
     c.makerWebSite = kMakerWebSite;
     c.cityData = &CityData;
+    c.addedCitiesFile = AddedCitiesFile(values_.SettingsFile);
+    // Only the dialog's search reads the atlas, and only once the user types.
+    c.loadAtlas = [] { return Atlas::LoadSystem(); };
     c.updateClock = [this](const std::string& server) { UpdateClock(server, true); };
     c.updateRunning = [this] { return clockUpdater_ && clockUpdater_->Running(); };
     c.applySkin = [this](const std::string& file, const QImage& picture) {

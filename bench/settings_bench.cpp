@@ -1,9 +1,11 @@
 // The settings dialog: opening it (built, filled, shown and painted) with the
-// built-in city table and with a city file of 5,000 rows, and the apply step
-// of a dialog in which every setting changed, redraw included.
+// built-in city table and with a city file of 5,000 rows, the Cities page's
+// search with the world atlas, and the apply step of a dialog in which every
+// setting changed, redraw included.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -59,6 +61,48 @@ void BM_OpenSettings(benchmark::State& state) {
 }
 // 0: the 134 built-in rows.
 BENCHMARK(BM_OpenSettings)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// Typing in the Cities page's search with the system's world atlas: the
+// first keystroke loads the atlas, builds the index and lists the finds; a
+// later one only searches and lists.
+void BM_CitySearchFirstKeystroke(benchmark::State& state) {
+    Window w;
+    SettingsContext context;
+    context.settingsFile = w.main.Values().SettingsFile;
+    context.cityData = &w.main.CityData;
+    context.loadAtlas = [] { return Atlas::LoadSystem(); };
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dialog = std::make_unique<TznSettings>(&w.main, context);
+        dialog->CopySettingsIn({});
+        state.ResumeTiming();
+        dialog->edCitySearch->setText(QStringLiteral("s"));
+        benchmark::DoNotOptimize(dialog->lbAllCities->count());
+        state.PauseTiming();
+        dialog.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CitySearchFirstKeystroke)->Unit(benchmark::kMillisecond);
+
+void BM_CitySearchNextKeystroke(benchmark::State& state) {
+    Window w;
+    SettingsContext context;
+    context.settingsFile = w.main.Values().SettingsFile;
+    context.cityData = &w.main.CityData;
+    context.loadAtlas = [] { return Atlas::LoadSystem(); };
+    TznSettings dialog(&w.main, context);
+    dialog.CopySettingsIn({});
+    dialog.edCitySearch->setText(QStringLiteral("s"));
+    const QString texts[2] = {QStringLiteral("sa"), QStringLiteral("san")};
+    int i = 0;
+    for (auto _ : state) {
+        dialog.edCitySearch->setText(texts[i++ % 2]);
+        benchmark::DoNotOptimize(dialog.lbAllCities->count());
+    }
+    state.counters["listed"] = dialog.lbAllCities->count();
+}
+BENCHMARK(BM_CitySearchNextKeystroke)->Unit(benchmark::kMillisecond);
 
 void BM_ApplyEverythingChanged(benchmark::State& state) {
     Window w;

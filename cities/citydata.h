@@ -21,7 +21,20 @@ struct TCityData {
     std::int32_t MapY = 0;       // set by the map drawing
     QString TimeText;            // local time and date, set by the map drawing
     CityZone Zone;               // the row's time zone, when the database holds it
+    // The row's exact position, where it has one (a city added from the
+    // world atlas): the map's dot goes there rather than to whole degrees.
+    bool HasExactPosition = false;
+    double ExactLatitude = 0.0;   // degrees, north positive
+    double ExactLongitude = 0.0;  // degrees, west positive
 };
+
+// Where the map's dot of `city` goes, in degrees: north positive, west positive.
+inline double DotLatitude(const TCityData& city) noexcept {
+    return city.HasExactPosition ? city.ExactLatitude : city.Latitude;
+}
+inline double DotLongitude(const TCityData& city) noexcept {
+    return city.HasExactPosition ? city.ExactLongitude : city.Longitude;
+}
 
 inline constexpr int kCitySlotCount = 32;
 inline constexpr int kMaxDisplayedCities = kCitySlotCount - 1;

@@ -139,6 +139,29 @@ QStringView RowZoneId(QStringView row) noexcept {
     return IsZoneIdForm(id) ? id : QStringView();
 }
 
+std::optional<std::pair<double, double>> RowExactPosition(QStringView row) noexcept {
+    const QStringView zone = RowZoneId(row);
+    if (zone.isEmpty()) return std::nullopt;
+    QStringView rest = row.sliced(zone.data() - row.data() + zone.size());
+    // One blank, a number, one blank, a number, then the end or a blank.
+    const auto number = [&rest]() -> std::optional<double> {
+        if (rest.isEmpty() || rest.front() != u' ') return std::nullopt;
+        rest = rest.sliced(1);
+        qsizetype end = 0;
+        while (end < rest.size() && rest[end].unicode() > u' ') ++end;
+        const QStringView text = rest.first(end);
+        rest = rest.sliced(end);
+        NumberBuffer buffer;
+        const std::string_view ascii = ToAsciiNumberText(text, buffer);
+        if (ascii.empty()) return std::nullopt;
+        return ParseDecimal(ascii, DecimalForm::Fixed);
+    };
+    const std::optional<double> latitude = number();
+    const std::optional<double> longitude = latitude ? number() : std::nullopt;
+    if (!longitude || std::abs(*latitude) > 90 || std::abs(*longitude) > 180) return std::nullopt;
+    return std::pair(*latitude, *longitude);
+}
+
 TCityData CityFromRow(QStringView row) {
     TCityData city;
     city.Name = RowName(row);
@@ -147,6 +170,11 @@ TCityData CityFromRow(QStringView row) {
     city.UtcOffset = RowOffsetHours(row) / kHoursPerDay;
     city.DstRule = RowDstRule(row);
     city.Zone = CityZone::Find(RowZoneId(row));
+    if (const auto exact = RowExactPosition(row)) {
+        city.HasExactPosition = true;
+        city.ExactLatitude = exact->first;
+        city.ExactLongitude = -exact->second;
+    }
     return city;
 }
 

@@ -4,7 +4,8 @@
 //   positive), 48-50 latitude (north positive), 56-57 daylight-saving rule,
 //   then optionally, after a blank in column 58, a time-zone name (an IANA
 //   Area/Location such as "Europe/Paris") from column 59 up to the next blank,
-//   and free text after it.
+//   and free text after it; a city added from the world atlas has its exact
+//   latitude and longitude there (cities/addedcities.h).
 // A row without a zone reads its local time from its offset and rule. Rows that
 // restate their rule in words leave column 59 blank (the words start at column
 // 60 or later), and words never have the form of a zone name there, so no such
@@ -16,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <optional>
 #include <utility>
 
 #include "cities/citydata.h"
@@ -83,9 +85,15 @@ int RowDstRule(QStringView row) noexcept;         // columns 56-57; 0 if not an 
 QStringView RowZoneId(QStringView row) noexcept;  // from column 59, after a blank; ""
                                                   // unless it has the form of a zone name
 
+// The exact latitude and longitude (north and east positive, in degrees) that
+// a row may hold after its zone name: two decimal numbers after one blank
+// ("Pacific/Auckland -36.8485 174.7633"), within -90 to 90 and -180 to 180.
+// Nothing for a row without them, words there included.
+std::optional<std::pair<double, double>> RowExactPosition(QStringView row) noexcept;
+
 // A slot's city from a row: offset in days, longitude west positive, the zone
-// looked up in the system's database; MapX, MapY and TimeText left empty for
-// the map drawing.
+// looked up in the system's database, the exact position where the row has
+// one; MapX, MapY and TimeText left empty for the map drawing.
 TCityData CityFromRow(QStringView row);
 
 // A trimmed signed decimal integer ("+5", "-149", " 52 "); 0 when the text is

@@ -1,6 +1,12 @@
 #include "cities/cityzone.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 
 namespace zn {
 
@@ -15,6 +21,64 @@ bool IsAsciiLetter(char16_t c) noexcept {
 
 bool IsZoneIdCharacter(char16_t c) noexcept {
     return IsAsciiLetter(c) || (c >= u'0' && c <= u'9') || c == u'_' || c == u'-' || c == u'+';
+}
+
+// The system's zone database, where QTimeZone reads it.
+constexpr const char* kZoneFolder = "/usr/share/zoneinfo";
+// Links that name links in turn are followed this far.
+constexpr int kMaxLinkSteps = 4;
+
+// The links of the database's compiled source, "L target link" lines: old zone
+// names (such as "Europe/Kiev") to the zones they stand for.
+QHash<QByteArray, QByteArray> ReadZoneLinks(const QString& sourcePath) {
+    QHash<QByteArray, QByteArray> links;
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly)) return links;
+    while (!source.atEnd()) {
+        const QByteArray line = source.readLine();
+        if (!line.startsWith("L ")) continue;
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() == 3) links.insert(fields[2], fields[1]);
+    }
+    return links;
+}
+
+// The zone a link file of the zone folder points to, "" when `id` is no
+// symbolic link or points outside the folder.
+QByteArray SymlinkTarget(const QByteArray& id) {
+    const QDir folder(QString::fromLatin1(kZoneFolder));
+    const QFileInfo link(folder.filePath(QString::fromLatin1(id)));
+    if (!link.isSymLink()) return {};
+    const QString target = link.canonicalFilePath();
+    const QString root = folder.canonicalPath() + u'/';
+    if (target.isEmpty() || !target.startsWith(root)) return {};
+    const QString targetId = target.sliced(root.size());
+    return IsZoneIdForm(targetId) ? targetId.toLatin1() : QByteArray();
+}
+
+// The database's own zone that `id` names, through its links; "" when none.
+QByteArray CanonicalZoneId(const QByteArray& id) {
+    static const QHash<QByteArray, QByteArray> links =
+        ReadZoneLinks(QString::fromLatin1(kZoneFolder) + QStringLiteral("/tzdata.zi"));
+    QByteArray current = id;
+    for (int step = 0; step <= kMaxLinkSteps; ++step) {
+        if (QTimeZone::isTimeZoneIdAvailable(current)) return current;
+        QByteArray next = links.value(current);
+        if (next.isEmpty()) next = SymlinkTarget(current);
+        if (next.isEmpty() || !IsZoneIdForm(QString::fromLatin1(next))) return {};
+        current = next;
+    }
+    return {};
+}
+
+// CanonicalZoneId, each name worked out once.
+QByteArray CachedCanonicalZoneId(const QByteArray& id) {
+    static QMutex mutex;
+    static QHash<QByteArray, QByteArray> cache;
+    const QMutexLocker lock(&mutex);
+    const auto found = cache.constFind(id);
+    if (found != cache.cend()) return *found;
+    return *cache.insert(id, CanonicalZoneId(id));
 }
 
 }  // namespace
@@ -40,10 +104,11 @@ bool IsZoneIdForm(QStringView id) noexcept {
 
 CityZone CityZone::Find(QStringView id) {
     if (!IsZoneIdForm(id)) return {};
-    const QByteArray ianaId = id.toLatin1();
     // The availability list holds the database's own zone names only, so no
-    // other file of the zone folder is ever opened as a zone.
-    if (!QTimeZone::isTimeZoneIdAvailable(ianaId)) return {};
+    // other file of the zone folder is ever opened as a zone; an old name that
+    // is a link of the database opens the zone it links to.
+    const QByteArray ianaId = CachedCanonicalZoneId(id.toLatin1());
+    if (ianaId.isEmpty()) return {};
     QTimeZone zone(ianaId);
     if (!zone.isValid()) return {};
     return CityZone(std::move(zone));

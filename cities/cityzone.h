@@ -27,7 +27,8 @@ public:
     CityZone() = default;
 
     // The zone named `id` when it has the form of a zone name and the system's
-    // database holds it; no zone otherwise.
+    // database holds it, or the zone it links to when it is an old name kept as
+    // a link (such as "Europe/Kiev" for "Europe/Kyiv"); no zone otherwise.
     static CityZone Find(QStringView id);
 
     bool IsValid() const noexcept { return zone_.isValid(); }

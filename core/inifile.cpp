@@ -517,6 +517,16 @@ bool WriteString(const std::string& file, std::string_view section, std::string_
            ReplaceFile(path, WithWrittenValue(state->content, section, key, value), state->own);
 }
 
+bool RewriteFile(const std::string& file,
+                 const std::function<std::optional<std::string>(const std::string& old)>& change) {
+    const std::optional<std::string> path = WrittenPath(file);
+    if (!path) return false;
+    std::optional<FileState> state = LoadForWriting(*path);
+    if (!state) return false;
+    const std::optional<std::string> content = change(state->content);
+    return content && ReplaceFile(*path, *content, state->own);
+}
+
 bool HoldsValue(std::string_view value) {
     // What a write stores and a read returns, in the very steps they take.
     return OneLine(value) == value && CutValue(Trim(value)) == value;

@@ -11,6 +11,8 @@
 // links to it keep the old contents.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +79,14 @@ private:
 // alone. `base` itself is never made: without it nothing is. An empty base
 // withdraws the leave.
 void AllowFolderMaking(const std::string& file, const std::string& base);
+
+// Replaces the whole of `file` by what `change` makes of its contents (empty
+// for a missing file), with a settings write's care: links, owner, permission
+// bits, the folder leave and the temporary file renamed into place all as
+// above. Returns false, leaving the file as it was, where a settings write
+// would, or when `change` gives nothing. For the program's other text files.
+bool RewriteFile(const std::string& file,
+                 const std::function<std::optional<std::string>(const std::string& old)>& change);
 
 // Whether the file holds a header of `section`, with or without keys.
 bool SectionExists(const std::string& file, std::string_view section);

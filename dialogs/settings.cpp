@@ -4,12 +4,14 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,8 +23,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <algorithm>
 
+#include "cities/addedcities.h"
 #include "core/inifile.h"
 #include "desktop/help.h"
 #include "desktop/messagebox.h"
@@ -44,6 +48,19 @@ constexpr int kClientWidth = 448;
 constexpr int kClientHeight = 280;
 
 const char* const kNoStatus = "No status information available";
+// The Cities page's left column: the search field, the atlas's hint under it
+// when it shows, and the list, which gives the hint its room.
+const QRect kSearchBounds(16, 40, 169, 21);
+const QRect kAtlasHintBounds(16, 63, 169, 28);
+const QRect kAllCitiesBounds(16, 64, 169, 113);
+const QRect kAllCitiesUnderHint(16, 92, 169, 85);
+
+// The most cities a search lists.
+constexpr int kMaxFoundCities = 200;
+// Where a listed city found in the atlas keeps its index there.
+constexpr int kAtlasIndexRole = Qt::UserRole;
+
+const char* const kAtlasCredit = "City data from GeoNames, geonames.org, licensed under CC BY 4.0";
 const char* const kUpdateRunning = "A clock update is running; its result will show here.";
 
 std::function<bool(TFontDialog&)>& FontDialogHandler() {
@@ -324,10 +341,20 @@ void TznSettings::CreateCitiesPage() {
         AddGroup(Display_settings, {8, 8, 409, 185}, QStringLiteral(" Cities to display "));
     AddLabel(g, 16, 24, QStringLiteral("Cities"));
     AddLabel(g, 224, 24, QStringLiteral("Display"));
+    edCitySearch = Place(new QLineEdit(g), kSearchBounds,
+                         "Type a part of a city's name to find any city of the world");
+    edCitySearch->setPlaceholderText(QStringLiteral("Search any city"));
+    edCitySearch->setClearButtonEnabled(true);
+    edCitySearch->installEventFilter(this);
+    lbAtlasHint = Place(new QLabel(g), kAtlasHintBounds);
+    lbAtlasHint->setTextFormat(Qt::PlainText);  // the atlas's reason is outside text
+    lbAtlasHint->setWordWrap(true);
+    lbAtlasHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbAtlasHint->hide();
     // Both lists are kept sorted by the dialog (CityNameLess), which fills a
-    // long list in one go.
-    lbAllCities = Place(new QListWidget(g), {16, 40, 169, 137},
-                        "The full list of cities you can choose from");
+    // long list in one go; the cities found are listed best first.
+    lbAllCities =
+        Place(new QListWidget(g), kAllCitiesBounds, "The full list of cities you can choose from");
     lbAllCities->setUniformItemSizes(true);
     btnAdd = AddButton(g, {193, 72, 24, 24}, ">", "Add a city to the list of those displayed");
     btnDel = AddButton(g, {193, 96, 24, 24}, "<", "Remove a city from the list of those displayed");
@@ -360,6 +387,12 @@ void TznSettings::CreateAboutPage() {
     lbURL->setCursor(Qt::PointingHandCursor);
     lbURL->adjustSize();
     lbURL->installEventFilter(this);
+    // The world atlas's licence asks for this credit wherever its data shows.
+    lbAtlasCredit =
+        Place(new QLabel(QString::fromLatin1(kAtlasCredit), About_tab), {72, 136, 330, 33});
+    lbAtlasCredit->setTextFormat(Qt::PlainText);
+    lbAtlasCredit->setWordWrap(true);
+    lbAtlasCredit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TznSettings::CreateAboutMakerPage() {
@@ -412,6 +445,11 @@ void TznSettings::ConnectHandlers() {
     // A double-click moves a city across, as the arrow buttons do.
     connect(lbAllCities, &QListWidget::itemDoubleClicked, this, &TznSettings::btnAddClick);
     connect(lbDisplayCities, &QListWidget::itemDoubleClicked, this, &TznSettings::btnDelClick);
+    connect(edCitySearch, &QLineEdit::textChanged, this, &TznSettings::edCitySearchChange);
+    // The search field has the keyboard whenever the Cities page opens.
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] {
+        if (PageControl->currentWidget() == Display_settings) edCitySearch->setFocus();
+    });
     connect(btnMapFont, &QPushButton::clicked, this, &TznSettings::btnMapFontClick);
     connect(btnSkin, &QPushButton::clicked, this, &TznSettings::btnSkinClick);
     connect(btnUpdate, &QPushButton::clicked, this, &TznSettings::btnUpdateClick);
@@ -433,6 +471,7 @@ void TznSettings::FitCaptions() {
         makerText_[1]->move(makerText_[1]->x(),
                             std::max(makerText_[1]->y(), makerText_[0]->geometry().bottom() + 1));
     GrowToText(makerText_[1]);
+    GrowToText(lbAtlasCredit);
 }
 
 void TznSettings::PlaceOverOwner() {
@@ -444,6 +483,8 @@ void TznSettings::PlaceOverOwner() {
 }
 
 bool TznSettings::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edCitySearch)
+        return PassSearchKey(event) || QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::ToolTip && watched != lbURL) return true;  // the map group's
     if (watched == lbURL && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
@@ -478,10 +519,7 @@ void TznSettings::CopySettingsIn(const SettingsValues& values) {
 
     mapFont_ = {values.LabelFontName, values.LabelFontSize, values.LabelFontStyle};
 
-    QStringList labels = context_.cityData ? OfferedCityLabels(*context_.cityData) : QStringList();
-    std::sort(labels.begin(), labels.end(), CityNameLess);
-    lbAllCities->clear();
-    lbAllCities->addItems(labels);
+    ShowAllCities();
 
     rbMapTypeClick();
 }
@@ -561,14 +599,123 @@ void TznSettings::EnableListButtons() {
 }
 
 void TznSettings::btnAddClick() {
-    const QListWidgetItem* item = lbAllCities->currentItem();
-    if (item && item->isSelected() && edits_.Add(cityListSection_, item->text())) {
-        const QString added = item->text();
-        ShowDisplayList();
-        const auto found = lbDisplayCities->findItems(added, Qt::MatchExactly);
-        if (!found.isEmpty()) lbDisplayCities->setCurrentItem(found.front());
+    const QListWidgetItem* item = CityToAdd();
+    // A full list takes nothing, so no atlas city is stored for it.
+    if (item && lbDisplayCities->count() < kMaxDisplayedCities) {
+        const QString added = LabelToAdd(*item);
+        if (edits_.Add(cityListSection_, added)) {
+            ShowDisplayList();
+            const auto found = lbDisplayCities->findItems(added, Qt::MatchExactly);
+            if (!found.isEmpty()) lbDisplayCities->setCurrentItem(found.front());
+        }
     }
     EnableListButtons();
+}
+
+// The selected city, or while a search shows its finds, the first of them.
+QListWidgetItem* TznSettings::CityToAdd() const {
+    QListWidgetItem* item = lbAllCities->currentItem();
+    if (item && item->isSelected()) return item;
+    return edCitySearch->text().isEmpty() ? nullptr : lbAllCities->item(0);
+}
+
+// The display-list entry for a listed city: a table city's label as listed;
+// an atlas city's row label, its row written first where the table has none.
+// "" when the row could not be written, after saying so.
+QString TznSettings::LabelToAdd(const QListWidgetItem& item) {
+    const QVariant atlasIndex = item.data(kAtlasIndexRole);
+    if (!atlasIndex.isValid()) return item.text();
+    const int index = atlasIndex.toInt();
+    if (!atlas_ || !context_.cityData || index < 0 || index >= int(atlas_->Cities().size()))
+        return {};
+    const AddedCity added =
+        AddAtlasCity(*context_.cityData, atlas_->Cities()[size_t(index)], context_.addedCitiesFile,
+                     QDateTime::currentMSecsSinceEpoch());
+    if (added.label.isEmpty()) {
+        const QString file = context_.addedCitiesFile.empty() ? QStringLiteral("for added cities")
+                                                              : Q(context_.addedCitiesFile);
+        ShowMessageBox(this, QStringLiteral("Zonaria"),
+                       item.text() + QStringLiteral(" could not be added: the file ") + file +
+                           QStringLiteral(" cannot be written."),
+                       BoxIcon::Exclamation);
+        return {};
+    }
+    // The table grew: the search is made anew, and finds the city among the
+    // table's from now on.
+    if (added.written) {
+        search_.reset();
+        QTimer::singleShot(0, this, &TznSettings::edCitySearchChange);
+    }
+    return added.label;
+}
+
+void TznSettings::edCitySearchChange() {
+    const QString text = edCitySearch->text();
+    if (text.isEmpty())
+        ShowAllCities();
+    else
+        ShowFoundCities(text);
+}
+
+void TznSettings::ShowAllCities() {
+    QStringList labels = context_.cityData ? OfferedCityLabels(*context_.cityData) : QStringList();
+    std::sort(labels.begin(), labels.end(), CityNameLess);
+    lbAllCities->clear();
+    lbAllCities->addItems(labels);
+}
+
+void TznSettings::ShowFoundCities(const QString& text) {
+    const std::vector<CitySearchHit> hits = Search().Find(text, kMaxFoundCities);
+    lbAllCities->clear();
+    for (const CitySearchHit& hit : hits) {
+        if (hit.text.isEmpty()) continue;
+        auto* item = new QListWidgetItem(hit.text);
+        if (hit.source == CitySearchHit::Source::Atlas) item->setData(kAtlasIndexRole, hit.index);
+        lbAllCities->addItem(item);
+    }
+}
+
+const CitySearch& TznSettings::Search() {
+    if (!atlas_) {
+        atlas_ = context_.loadAtlas ? context_.loadAtlas() : Atlas();
+        ShowAtlasHint();
+    }
+    if (!search_) {
+        static const CityTable kNoCities;
+        search_ = std::make_unique<CitySearch>(context_.cityData ? *context_.cityData : kNoCities,
+                                               *atlas_);
+    }
+    return *search_;
+}
+
+void TznSettings::ShowAtlasHint() {
+    if (atlas_->IsAvailable()) return;
+    const QString problem = atlas_->Problem();
+    lbAtlasHint->setText(QStringLiteral("World atlas not available") +
+                         (problem.isEmpty() ? QString() : QStringLiteral(": ") + problem));
+    lbAtlasHint->show();
+    lbAllCities->setGeometry(kAllCitiesUnderHint);
+}
+
+// Keys the search field passes on: Enter adds the city (the dialog stays
+// open), the arrows and page keys move through the cities found.
+bool TznSettings::PassSearchKey(QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            btnAddClick();
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            QCoreApplication::sendEvent(lbAllCities, event);
+            return true;
+        default:
+            return false;
+    }
 }
 
 void TznSettings::btnDelClick() {

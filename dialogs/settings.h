@@ -13,9 +13,12 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "cities/atlas.h"
+#include "cities/citysearch.h"
 #include "cities/citytable.h"
 #include "dialogs/fontdialog.h"
 #include "dialogs/model/settingsmodel.h"
@@ -28,6 +31,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -61,7 +65,13 @@ struct SettingsContext {
     std::string w32tmPath;      // empty: no time-service tool
     bool timeSyncRuns = false;  // systemd-timesyncd keeps the clock
     std::string makerWebSite;
-    const CityTable* cityData = nullptr;
+    // The city table, offered on the Cities page. A city added from the world
+    // atlas appends its row to it at once, as to addedCitiesFile.
+    CityTable* cityData = nullptr;
+    std::string addedCitiesFile;  // "added-cities.dat"; "" when there is none
+    // The world atlas, loaded once the user first types in the search field;
+    // none without it.
+    std::function<Atlas()> loadAtlas;
     // One interactive clock update with the given server.
     std::function<void(const std::string& server)> updateClock;
     // Whether a clock update is running now.
@@ -89,6 +99,7 @@ public:
     void rbMapTypeClick();
     void btnAddClick();
     void btnDelClick();
+    void edCitySearchChange();
     void btnMapFontClick();
     void btnSkinClick();
     void btnUpdateClick();
@@ -130,6 +141,8 @@ public:
     QPushButton* btnMapFont = nullptr;
 
     QWidget* Display_settings = nullptr;
+    QLineEdit* edCitySearch = nullptr;  // over lbAllCities: finds any city
+    QLabel* lbAtlasHint = nullptr;      // under it, when the atlas is missing
     QListWidget* lbAllCities = nullptr;
     QListWidget* lbDisplayCities = nullptr;
     QPushButton* btnAdd = nullptr;
@@ -137,6 +150,7 @@ public:
 
     QWidget* About_tab = nullptr;
     QLabel* lbURL = nullptr;
+    QLabel* lbAtlasCredit = nullptr;  // the world atlas's credit
     QWidget* About2_tab = nullptr;
 
     QPushButton* btnOK = nullptr;
@@ -167,11 +181,21 @@ private:
     std::optional<int> CheckedMapView() const;
     void ShowDisplayList();
     void EnableListButtons();
+    void ShowAllCities();
+    void ShowFoundCities(const QString& text);
+    const CitySearch& Search();
+    void ShowAtlasHint();
+    QListWidgetItem* CityToAdd() const;
+    QString LabelToAdd(const QListWidgetItem& item);
+    bool PassSearchKey(QEvent* event);
 
     SettingsContext context_;
     DisplayListEdits edits_;
     std::string cityListSection_;
     LabelFont mapFont_;  // as stored, until the font dialog is confirmed
+    // Loaded and built at the search's first keystroke, never before.
+    std::optional<Atlas> atlas_;
+    std::unique_ptr<CitySearch> search_;
     QButtonGroup* updateGroup_ = nullptr;
     QButtonGroup* mapGroup_ = nullptr;
     QLabel* hoursLabel_ = nullptr;   // "hours", after the hour field

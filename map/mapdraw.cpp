@@ -349,8 +349,8 @@ MapRedrawResult RedrawMap(const MapInputs& in, const QImage& base, QImage& work,
     for (TCityData& city : citySlots) {
         if (city.Name.isEmpty()) break;
         const TDateTime t = in.CityLocalTime(city, utc);
-        city.MapX = proj.LonToX(city.Longitude);
-        city.MapY = proj.LatToY(city.Latitude);
+        city.MapX = proj.LonToX(DotLongitude(city));
+        city.MapY = proj.LatToY(DotLatitude(city));
         const QString time = FormatShortTime(t);
         city.TimeText = time + QLatin1Char(' ') + FormatLongDate(t);
         cityLabels.push_back({QPoint(city.MapX, city.MapY), &ink.Get(city.Name), &ink.Get(time)});

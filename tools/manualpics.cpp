@@ -1,6 +1,7 @@
 // Draws the manual's pictures of the program's windows from the program
 // itself: the main window with its starter cities, the year calendar and each
-// page of the settings dialog, opened through the main window's own buttons.
+// page of the settings dialog (the Cities page with a search typed), opened
+// through the main window's own buttons.
 // They are drawn on the offscreen platform at a fixed moment (the March
 // equinox, noon UTC) in English, so that they change only when the windows
 // do. The build runs it into the build's manual folder:
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QTabWidget>
@@ -131,6 +133,10 @@ int main(int argc, char* argv[]) {
                          .arg(std::size(kSettingsPages)));
             for (int i = 0; i < pages && i < int(std::size(kSettingsPages)); ++i) {
                 dialog->PageControl->setCurrentIndex(i);
+                // The Cities page as a search shows it: the table's cities
+                // first, those of the world atlas after them.
+                if (dialog->PageControl->currentWidget() == dialog->Display_settings)
+                    dialog->edCitySearch->setText(QStringLiteral("San"));
                 QCoreApplication::processEvents();
                 Save(dialog->grab().toImage(), out,
                      QStringLiteral("zonaria-settings-%1.png").arg(kSettingsPages[i]));

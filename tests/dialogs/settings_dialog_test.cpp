@@ -224,7 +224,8 @@ private slots:
             {d->cbShadow, {24, 152, 137, 17}, "Show Sun's shadow"},
             {d->cbLabelLayout, {200, 152, 190, 17}, "Keep labels apart"},
             {d->btnMapFont, {320, 28, 72, 24}, "Font..."},
-            {d->lbAllCities, {16, 40, 169, 137}, ""},
+            {d->edCitySearch, {16, 40, 169, 21}, ""},
+            {d->lbAllCities, {16, 64, 169, 113}, ""},
             {d->lbDisplayCities, {224, 40, 169, 137}, ""},
             {d->btnAdd, {193, 72, 24, 24}, ">"},
             {d->btnDel, {193, 96, 24, 24}, "<"},
@@ -439,11 +440,11 @@ private slots:
         for (QWidget* w = d->nextInFocusChain(); w != d.get(); w = w->nextInFocusChain())
             chain << w;
         const QList<QWidget*> designed{
-            d->cbSysTray,   d->edSkinFile, d->btnSkin,   d->rbNever,         d->rbManually,
-            d->rbAuto,      d->seInterval, d->rbAutoDUN, d->cbTimeServers,   d->btnUpdate,
-            d->rbEurope,    d->rbUSAonly,  d->cbShadow,  d->cbLabelLayout,   d->btnMapFont,
-            d->lbAllCities, d->btnAdd,     d->btnDel,    d->lbDisplayCities, d->btnOK,
-            d->btnCancel,   d->btnHelp};
+            d->cbSysTray,    d->edSkinFile,  d->btnSkin,   d->rbNever,       d->rbManually,
+            d->rbAuto,       d->seInterval,  d->rbAutoDUN, d->cbTimeServers, d->btnUpdate,
+            d->rbEurope,     d->rbUSAonly,   d->cbShadow,  d->cbLabelLayout, d->btnMapFont,
+            d->edCitySearch, d->lbAllCities, d->btnAdd,    d->btnDel,        d->lbDisplayCities,
+            d->btnOK,        d->btnCancel,   d->btnHelp};
         for (int i = 1; i < designed.size(); ++i)
             QVERIFY2(chain.indexOf(designed[i - 1]) < chain.indexOf(designed[i]),
                      qPrintable(designed[i]->metaObject()->className() + QString::number(i)));

@@ -1,0 +1,56 @@
+// The world atlas: the cities of the system's geonames library (about 24,000
+// places of 15,000 people or more, with their zones and names in the user's
+// language). Only the settings dialog's search reads it, so the library is
+// opened at run time, when asked, and a missing or broken one leaves the atlas
+// empty with a reason instead of stopping the program.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+namespace zn {
+
+// One city of the world atlas.
+struct AtlasCity {
+    QString name;    // in the user's language where the atlas has it
+    QString region;  // state or province; may be empty
+    QString country;
+    QString countryCode;   // ISO 3166 alpha-2
+    QString zoneId;        // as the atlas gives it (may be an old link name)
+    double latitude = 0;   // north positive
+    double longitude = 0;  // east positive
+    quint32 population = 0;
+    QString englishName;  // the atlas's own (English) name when it differs from
+                          // `name`; "" otherwise
+};
+
+class Atlas {
+public:
+    Atlas() = default;  // empty
+    // For tests.
+    explicit Atlas(std::vector<AtlasCity> cities);
+
+    // The cities of libgeonames, opened with dlopen; empty with Problem() when
+    // it cannot be opened or holds no cities.
+    static Atlas LoadSystem();
+    // The same from the library file `libraryName` (a name dlopen searches for,
+    // or a path), so that tests can give a missing or wrong one.
+    static Atlas LoadLibrary(const char* libraryName);
+
+    bool IsAvailable() const noexcept;  // has cities
+    // "" or a short plain reason, e.g. "the world atlas library is not installed".
+    QString Problem() const;
+    const std::vector<AtlasCity>& Cities() const noexcept;
+
+private:
+    static Atlas Empty(QString problem);
+
+    std::vector<AtlasCity> cities_;
+    QString problem_;
+};
+
+// The library file LoadSystem opens.
+inline constexpr const char* kAtlasLibraryName = "libgeonames.so.0";
+
+}  // namespace zn

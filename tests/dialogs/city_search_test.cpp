@@ -1,0 +1,329 @@
+// The Cities page's search on the offscreen platform, with a fixture atlas:
+// typing lists the table's matches, then the atlas's, best first; Enter, ">"
+// and a double-click add; an atlas city is stored in added-cities.dat; a
+// missing atlas or an unwritable file is said so, and nothing is lost.
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "cities/addedcities.h"
+#include "cities/citylist.h"
+#include "desktop/messagebox.h"
+#include "dialogs/settings.h"
+#include "settings/settingsfile.h"
+
+using namespace zn;
+
+namespace {
+
+QString Row(const QString& label, const char* rest = "  +1.0    5     52      1") {
+    return label.leftJustified(32, u' ') + QString::fromLatin1(rest);
+}
+
+AtlasCity City(const char* name, const char* region, const char* country, const char* zone,
+               double lat, double lon, quint32 population) {
+    AtlasCity c;
+    c.name = QString::fromUtf8(name);
+    c.region = QString::fromUtf8(region);
+    c.country = QString::fromUtf8(country);
+    c.countryCode = QStringLiteral("XX");
+    c.zoneId = QString::fromUtf8(zone);
+    c.latitude = lat;
+    c.longitude = lon;
+    c.population = population;
+    return c;
+}
+
+std::vector<AtlasCity> FixtureCities() {
+    return {
+        City("Auckland", "Auckland", "New Zealand", "Pacific/Auckland", -36.84853, 174.76349,
+             417910),
+        City("Austin", "Minnesota", "United States", "America/Chicago", 43.66663, -92.97464, 24718),
+        City("Springfield", "Missouri", "United States", "America/Chicago", 37.21533, -93.29824,
+             166810),
+        City("Springfield", "Illinois", "United States", "America/Chicago", 39.80172, -89.64371,
+             116565),
+        City("Kathmandu", "", "Nepal", "Asia/Kathmandu", 27.70169, 85.3206, 1442271),
+        City("Paris", "Île-de-France", "France", "Europe/Paris", 48.85341, 2.3488, 2138551),
+    };
+}
+
+QStringList Items(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+}  // namespace
+
+class CitySearchTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    CityTable table_;
+    std::function<Atlas()> atlas_;
+    int atlasLoads_ = 0;
+    QStringList boxes_;
+
+    QString AddedFile() const { return dir_->filePath("added-cities.dat"); }
+
+    std::unique_ptr<TznSettings> Open() {
+        SettingsContext c;
+        c.settingsFile = dir_->filePath("zonaria.ini").toStdString();
+        c.makerWebSite = "https://halvex.example/zonaria/";
+        c.cityData = &table_;
+        c.addedCitiesFile = AddedFile().toStdString();
+        c.loadAtlas = [this] {
+            ++atlasLoads_;
+            return atlas_();
+        };
+        auto d = std::make_unique<TznSettings>(nullptr, c);
+        d->CopySettingsIn({});
+        d->PageControl->setCurrentWidget(d->Display_settings);
+        d->show();
+        return d;
+    }
+    // The display list the dialog would write on OK.
+    static QStringList ListToWrite(TznSettings& d) {
+        QStringList out;
+        const SettingsChoice choice = d.Choice();
+        for (const std::string& e : choice.displayLists.back().second)
+            out << QString::fromStdString(e);
+        return out;
+    }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        table_ = CityTable(
+            {Row("Oslo, Norway"), Row("Paris, France", "  +1.0    2     49      1 Europe/Paris"),
+             Row("Austin, Texas", "  -6.0  -98     30      2 America/Chicago"),
+             Row("Springfield, United States", "  -5.0  -73     42      2 America/New_York")});
+        atlas_ = [] { return Atlas(FixtureCities()); };
+        atlasLoads_ = 0;
+        boxes_.clear();
+        SetMessageBoxHandler(
+            [this](const QString&, const QString& text, BoxIcon) { boxes_ << text; });
+        // An empty display list to start from.
+        QVERIFY(WriteSetting(dir_->filePath("zonaria.ini").toStdString(), "World Cities", "City 1",
+                             ""));
+    }
+    void cleanup() {
+        SetMessageBoxHandler({});
+        dir_.reset();
+    }
+
+    // The field has the keyboard on the page; the atlas is loaded at the
+    // first keystroke, once; the table's matches come first, then the
+    // atlas's, more populous first; an empty field lists the table again.
+    void typingListsMatchesBestFirst() {
+        auto d = Open();
+        QCOMPARE(d->focusWidget(), d->edCitySearch);
+        QCOMPARE(atlasLoads_, 0);
+        const QStringList table = Items(d->lbAllCities);
+        QCOMPARE(table, QStringList({"Austin, Texas", "Oslo, Norway", "Paris, France",
+                                     "Springfield, United States"}));
+
+        QTest::keyClicks(d->edCitySearch, "au");
+        QCOMPARE(atlasLoads_, 1);
+        QCOMPARE(Items(d->lbAllCities),
+                 QStringList({"Austin, Texas", "Auckland", "Austin, Minnesota, United States"}));
+        QTest::keyClicks(d->edCitySearch, "c");
+        QCOMPARE(Items(d->lbAllCities), QStringList({"Auckland"}));
+        // Names that repeat among the finds tell their region and country.
+        d->edCitySearch->setText("spring");
+        QCOMPARE(Items(d->lbAllCities),
+                 QStringList({"Springfield, United States", "Springfield, Missouri, United States",
+                              "Springfield, Illinois, United States"}));
+        // The table's own Paris hides the atlas's.
+        d->edCitySearch->setText("PARIS");
+        QCOMPARE(Items(d->lbAllCities), QStringList({"Paris, France"}));
+        d->edCitySearch->clear();
+        QCOMPARE(Items(d->lbAllCities), table);
+        QCOMPARE(atlasLoads_, 1);
+        QVERIFY(!d->lbAtlasHint->isVisible());
+
+        // Leaving the page and coming back gives the field the keyboard again.
+        d->PageControl->setCurrentWidget(d->General);
+        d->PageControl->setCurrentWidget(d->Display_settings);
+        QCOMPARE(d->focusWidget(), d->edCitySearch);
+    }
+
+    // Enter adds the first city found, stores its row after the lines
+    // already in added-cities.dat, and leaves the dialog open.
+    void enterAddsTheFirstMatchAndStoresItsRow() {
+        const QByteArray mine =
+            "# my own cities\r\n" + Row("Zanzibar, Tanzania").toUtf8() + "\r\n\xe9\xe9 broken";
+        WriteBytes(AddedFile(), mine);
+        auto d = Open();
+        QTest::keyClicks(d->edCitySearch, "auck");
+        QTest::keyClick(d->edCitySearch, Qt::Key_Return);
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->result(), int(QDialog::Rejected));  // not closed with OK
+        QCOMPARE(Items(d->lbDisplayCities), QStringList({"Auckland, New Zealand"}));
+        QCOMPARE(ListToWrite(*d), QStringList({"Auckland, New Zealand"}));
+
+        const QByteArray file = ReadBytes(AddedFile());
+        QVERIFY2(file.startsWith(mine + "\r\n"), file.constData());
+        const QString row = QString::fromUtf8(file.mid(mine.size() + 2)).chopped(2);
+        QCOMPARE(RowLabel(row), u"Auckland, New Zealand");
+        QCOMPARE(RowZoneId(row), u"Pacific/Auckland");
+        QVERIFY(RowExactPosition(row));
+        // The table has it too: the resolver finds it once OK is pressed.
+        QCOMPARE(FindCityRow(table_, u"Auckland, New Zealand"), table_.Count() - 1);
+
+        // Enter again: already listed, nothing written twice.
+        QTest::keyClick(d->edCitySearch, Qt::Key_Enter);
+        QCOMPARE(d->lbDisplayCities->count(), 1);
+        QCOMPARE(ReadBytes(AddedFile()), file);
+        // The search now finds the row among the table's.
+        QTRY_COMPARE(Items(d->lbAllCities), QStringList({"Auckland, New Zealand"}));
+    }
+
+    // ">" adds the selected city; a second city of the same name gets a
+    // label of its own; a table city is added by its label, nothing written.
+    void addButtonAddsTheSelectedCity() {
+        auto d = Open();
+        d->edCitySearch->setText("spring");
+        QCOMPARE(d->lbAllCities->count(), 3);
+        d->lbAllCities->setCurrentRow(2);  // Illinois
+        d->btnAdd->click();
+        d->lbAllCities->setCurrentRow(1);  // Missouri
+        d->btnAdd->click();
+        d->lbAllCities->setCurrentRow(0);  // the table's
+        d->btnAdd->click();
+        const QStringList listed = Items(d->lbDisplayCities);
+        QCOMPARE(listed.size(), 3);
+        QVERIFY(listed.contains("Springfield, United States"));
+        QCOMPARE(QSet<QString>(listed.begin(), listed.end()).size(), 3);
+        const QStringList lines =
+            QString::fromUtf8(ReadBytes(AddedFile())).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        for (const QString& line : lines) {
+            QVERIFY(listed.contains(RowLabel(line).toString()));
+            QCOMPARE(RowName(line), "Springfield");
+        }
+        // Down in the field moves through the finds; Enter takes the one
+        // selected.
+        d->edCitySearch->setText("au");
+        QTest::keyClick(d->edCitySearch, Qt::Key_Down);
+        QTest::keyClick(d->edCitySearch, Qt::Key_Down);
+        QCOMPARE(d->lbAllCities->currentItem()->text(), "Auckland");
+        QTest::keyClick(d->edCitySearch, Qt::Key_Return);
+        QVERIFY(Items(d->lbDisplayCities).contains("Auckland, New Zealand"));
+        QCOMPARE(d->edCitySearch->text(), "au");
+    }
+
+    void doubleClickAddsAndRemoves() {
+        auto d = Open();
+        d->edCitySearch->setText("kath");
+        QCOMPARE(Items(d->lbAllCities), QStringList({"Kathmandu"}));
+        emit d->lbAllCities->itemDoubleClicked(d->lbAllCities->item(0));
+        QCOMPARE(Items(d->lbDisplayCities), QStringList({"Kathmandu, Nepal"}));
+        const QString row = table_.Row(table_.Count() - 1);
+        QCOMPARE(RowOffsetHours(row), 5.75);
+        d->lbDisplayCities->setCurrentRow(0);
+        emit d->lbDisplayCities->itemDoubleClicked(d->lbDisplayCities->item(0));
+        QCOMPARE(d->lbDisplayCities->count(), 0);
+        QVERIFY(ListToWrite(*d).isEmpty());
+    }
+
+    // Without the atlas the table is still searched, and a line under the
+    // field says why, as plain text.
+    void missingAtlasShowsAHint() {
+        atlas_ = [] { return Atlas::LoadLibrary("/nonexistent/libgeonames-<b>missing</b>.so"); };
+        auto d = Open();
+        QVERIFY(!d->lbAtlasHint->isVisible());
+        QTest::keyClicks(d->edCitySearch, "pa");
+        QCOMPARE(Items(d->lbAllCities), QStringList({"Paris, France"}));
+        QVERIFY(d->lbAtlasHint->isVisible());
+        QVERIFY2(d->lbAtlasHint->text().startsWith("World atlas not available"),
+                 qPrintable(d->lbAtlasHint->text()));
+        QCOMPARE(d->lbAtlasHint->textFormat(), Qt::PlainText);
+        QVERIFY(!d->lbAtlasHint->geometry().intersects(d->lbAllCities->geometry()));
+        QVERIFY(!d->lbAtlasHint->geometry().intersects(d->edCitySearch->geometry()));
+        QTest::keyClick(d->edCitySearch, Qt::Key_Return);
+        QCOMPARE(Items(d->lbDisplayCities), QStringList({"Paris, France"}));
+        QCOMPARE(atlasLoads_, 1);
+    }
+
+    // A file that cannot be written: a message naming it, the city not
+    // added, the file and the table as they were.
+    void unwritableFileLosesNothing() {
+        WriteBytes(AddedFile(), "kept\n");
+        QVERIFY(::chmod(AddedFile().toLocal8Bit().constData(), 0444) == 0);
+        const int rows = table_.Count();
+        auto d = Open();
+        d->edCitySearch->setText("auck");
+        QTest::keyClick(d->edCitySearch, Qt::Key_Return);
+        QCOMPARE(boxes_.size(), 1);
+        QVERIFY2(boxes_.front().contains(AddedFile()), qPrintable(boxes_.front()));
+        QVERIFY(boxes_.front().contains("Auckland"));
+        QCOMPARE(d->lbDisplayCities->count(), 0);
+        QCOMPARE(ReadBytes(AddedFile()), QByteArray("kept\n"));
+        QCOMPARE(table_.Count(), rows);
+        // A table city still goes in.
+        d->edCitySearch->setText("oslo");
+        QTest::keyClick(d->edCitySearch, Qt::Key_Return);
+        QCOMPARE(Items(d->lbDisplayCities), QStringList({"Oslo, Norway"}));
+        QCOMPARE(boxes_.size(), 1);
+    }
+
+    // A full list takes no city, and stores none.
+    void fullListStoresNothing() {
+        std::vector<std::string> names;
+        for (int i = 1; i <= kMaxDisplayedCities; ++i) names.push_back("Town " + std::to_string(i));
+        for (int i = 0; i < int(names.size()); ++i)
+            QVERIFY(WriteSetting(dir_->filePath("zonaria.ini").toStdString(), "World Cities",
+                                 "City " + std::to_string(i + 1), names[size_t(i)]));
+        auto d = Open();
+        QCOMPARE(d->lbDisplayCities->count(), kMaxDisplayedCities);
+        d->edCitySearch->setText("auck");
+        QTest::keyClick(d->edCitySearch, Qt::Key_Return);
+        QCOMPARE(d->lbDisplayCities->count(), kMaxDisplayedCities);
+        QVERIFY(!QFile::exists(AddedFile()));
+    }
+
+    // Hostile text finds nothing and breaks nothing.
+    void oddTextFindsNothing() {
+        auto d = Open();
+        for (const QString& text : {QString(10000, u'a'), QStringLiteral("\x01\x02\t\x1b"),
+                                    QString(10000, u'\x7f'), QStringLiteral("   ")}) {
+            d->edCitySearch->setText(text);
+            QCOMPARE(d->lbAllCities->count(), 0);
+            QTest::keyClick(d->edCitySearch, Qt::Key_Return);
+            QCOMPARE(d->lbDisplayCities->count(), 0);
+        }
+        QVERIFY(!QFile::exists(AddedFile()));
+    }
+
+    // The About page credits the atlas's data as its licence asks.
+    void aboutPageCreditsTheAtlas() {
+        auto d = Open();
+        QCOMPARE(d->lbAtlasCredit->text(),
+                 "City data from GeoNames, geonames.org, licensed under CC BY 4.0");
+        QCOMPARE(d->lbAtlasCredit->parentWidget(), d->About_tab);
+    }
+};
+
+QTEST_MAIN(CitySearchTest)
+#include "city_search_test.moc"
