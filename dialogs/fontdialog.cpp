@@ -58,27 +58,31 @@ TFontDialog::TFontDialog(QWidget* parent, LabelFont current)
       current_(std::move(current)),
       wantBold_(current_.style.bold),
       wantItalic_(current_.style.italic) {
-    setWindowTitle(QStringLiteral("Font"));
+    setWindowTitle(tr("Font"));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
     lbFamilies = new QListWidget(this);
     lbStyles = new QListWidget(this);
     lbSizes = new QListWidget(this);
-    const auto column = [&](int at, const QString& heading, QListWidget* list, int width) {
+    const auto column = [&](int at, const QString& heading, const QString& name,
+                            QListWidget* list, int width) {
         auto* label = new QLabel(heading, this);
         label->setBuddy(list);
+        list->setAccessibleName(name);
         list->setFixedSize(width, 150);
         grid->addWidget(label, 0, at);
         grid->addWidget(list, 1, at);
     };
-    column(0, QStringLiteral("&Font:"), lbFamilies, 190);
-    column(1, QStringLiteral("Font st&yle:"), lbStyles, 190);
-    column(2, QStringLiteral("&Size:"), lbSizes, 60);
+    column(0, tr("&Font:"), tr("Font"), lbFamilies, 190);
+    column(1, tr("Font st&yle:"), tr("Font style"), lbStyles, 190);
+    column(2, tr("&Size:"), tr("Size"), lbSizes, 60);
 
-    auto* sample = new QGroupBox(QStringLiteral("Sample"), this);
+    auto* sample = new QGroupBox(tr("Sample"), this);
     auto* sampleLayout = new QVBoxLayout(sample);
-    lbSample = new QLabel(QStringLiteral("AaBbYyZz"), sample);
+    // A few letters of the user's own script.
+    lbSample = new QLabel(tr("AaBbYyZz"), sample);
+    lbSample->setAccessibleDescription(tr("How the map labels will look"));
     lbSample->setAlignment(Qt::AlignCenter);
     lbSample->setFixedHeight(48);
     sampleLayout->addWidget(lbSample);

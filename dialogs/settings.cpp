@@ -18,7 +18,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -47,7 +49,7 @@ namespace {
 constexpr int kClientWidth = 448;
 constexpr int kClientHeight = 280;
 
-const char* const kNoStatus = "No status information available";
+const char* const kNoStatus = QT_TRANSLATE_NOOP("zn::TznSettings", "No status information available");
 // The Cities page's left column: the search field, the atlas's hint under it
 // when it shows, and the list, which gives the hint its room.
 const QRect kSearchBounds(16, 40, 169, 21);
@@ -60,8 +62,14 @@ constexpr int kMaxFoundCities = 200;
 // Where a listed city found in the atlas keeps its index there.
 constexpr int kAtlasIndexRole = Qt::UserRole;
 
-const char* const kAtlasCredit = "City data from GeoNames, geonames.org, licensed under CC BY 4.0";
-const char* const kUpdateRunning = "A clock update is running; its result will show here.";
+const char* const kAtlasCredit = QT_TRANSLATE_NOOP(
+    "zn::TznSettings", "City data from GeoNames, geonames.org, licensed under CC BY 4.0");
+const char* const kUpdateRunning = QT_TRANSLATE_NOOP(
+    "zn::TznSettings", "A clock update is running; its result will show here.");
+
+// Where a placed control stands at left to right; at right to left it stands
+// mirrored inside its parent (Qt mirrors laid-out windows, not placed ones).
+const char* const kDesignedPlace = "znDesignedPlace";
 
 std::function<bool(TFontDialog&)>& FontDialogHandler() {
     static std::function<bool(TFontDialog&)> handler;
@@ -81,43 +89,77 @@ std::string S(const QString& s) {
     return s.toStdString();
 }
 
+// Puts a placed control at its left-to-right place, or at right to left at
+// the mirror of it inside its parent.
+void ShowAtPlace(QWidget* control) {
+    const QRect designed = control->property(kDesignedPlace).toRect();
+    const QWidget* parent = control->parentWidget();
+    control->setGeometry(parent && control->isRightToLeft()
+                             ? QStyle::visualRect(Qt::RightToLeft, parent->rect(), designed)
+                             : designed);
+}
+
+// Keeps the placed children of the watched widgets at their places, mirrored
+// again whenever a parent's width or direction changes.
+class PlaceKeeper : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutDirectionChange)
+            for (QObject* child : watched->children())
+                if (auto* w = qobject_cast<QWidget*>(child);
+                    w && w->property(kDesignedPlace).isValid())
+                    ShowAtPlace(w);
+        return false;
+    }
+};
+
 // A label placed at its position and sized to its text.
 QLabel* AddLabel(QWidget* parent, int x, int y, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->move(x, y);
     label->adjustSize();
+    label->setProperty(kDesignedPlace, label->geometry());
     return label;
 }
 
-QGroupBox* AddGroup(QWidget* parent, const QRect& bounds, const QString& caption) {
-    auto* group = new QGroupBox(caption, parent);
-    group->setGeometry(bounds);
-    return group;
-}
-
 template <typename Control>
-Control* Place(Control* control, const QRect& bounds, const char* hint = nullptr) {
+Control* Place(Control* control, const QRect& bounds, const QString& hint = {}) {
     control->setGeometry(bounds);
-    if (hint) control->setToolTip(QString::fromUtf8(hint));
+    control->setProperty(kDesignedPlace, bounds);
+    if (!hint.isEmpty()) {
+        control->setToolTip(hint);
+        control->setAccessibleDescription(hint);
+    }
     return control;
 }
 
-QPushButton* AddButton(QWidget* parent, const QRect& bounds, const char* caption,
-                       const char* hint = nullptr) {
-    return Place(new QPushButton(QString::fromUtf8(caption), parent), bounds, hint);
+QGroupBox* AddGroup(QWidget* parent, const QRect& bounds, const QString& caption) {
+    return Place(new QGroupBox(caption, parent), bounds);
 }
 
-QRadioButton* AddRadio(QWidget* parent, const QRect& bounds, const char* caption,
-                       const char* hint) {
-    return Place(new QRadioButton(QString::fromUtf8(caption), parent), bounds, hint);
+QPushButton* AddButton(QWidget* parent, const QRect& bounds, const QString& caption,
+                       const QString& hint = {}) {
+    return Place(new QPushButton(caption, parent), bounds, hint);
+}
+
+QRadioButton* AddRadio(QWidget* parent, const QRect& bounds, const QString& caption,
+                       const QString& hint) {
+    return Place(new QRadioButton(caption, parent), bounds, hint);
+}
+
+// A caption as it shows: without the marks of its mnemonic.
+QString ShownCaption(QString caption) {
+    static const QRegularExpression kMnemonic(QStringLiteral("&(.)"));
+    return caption.replace(kMnemonic, QStringLiteral("\\1"));
 }
 
 // The part of a button its style leaves for the caption.
 QRect CaptionRoom(const QAbstractButton* button) {
     QStyleOptionButton option;
     option.initFrom(button);
-    option.text = button->text();
+    option.text = ShownCaption(button->text());
     QStyle::SubElement room = QStyle::SE_PushButtonContents;
     if (qobject_cast<const QRadioButton*>(button))
         room = QStyle::SE_RadioButtonContents;
@@ -130,7 +172,8 @@ QRect CaptionRoom(const QAbstractButton* button) {
 // right; its place stays.
 void WidenToCaption(QAbstractButton* button) {
     const int missing =
-        button->fontMetrics().horizontalAdvance(button->text()) - CaptionRoom(button).width();
+        button->fontMetrics().horizontalAdvance(ShownCaption(button->text())) -
+        CaptionRoom(button).width();
     if (missing > 0) button->resize(button->width() + missing, button->height());
 }
 
@@ -188,8 +231,8 @@ void AddPreview(QFileDialog& dialog) {
 
 QString RunSkinDialog(QWidget* parent, const QString& startFolder) {
     if (const auto& handler = SkinDialogHandler()) return handler(startFolder);
-    QFileDialog dialog(parent, QStringLiteral("Choose skin file"), startFolder,
-                       QStringLiteral("Skins (*.bmp)"));
+    QFileDialog dialog(parent, TznSettings::tr("Choose skin file"), startFolder,
+                       TznSettings::tr("Skins (*.bmp)"));
     // The same dialog on every desktop, with room for the preview.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -231,10 +274,9 @@ TznSettings::TznSettings(QWidget* owner, SettingsContext context)
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       context_(std::move(context)),
       edits_(context_.settingsFile, context_.cityData) {
-    setWindowTitle(QStringLiteral("Zonaria Settings"));
+    setWindowTitle(tr("Zonaria Settings"));
     setFixedSize(kClientWidth, kClientHeight);
-    PageControl = new QTabWidget(this);
-    PageControl->setGeometry(8, 8, 433, 233);
+    PageControl = Place(new QTabWidget(this), {8, 8, 433, 233});
     // Created in the pages' order, so that Tab follows their layout.
     CreateGeneralPage();
     CreateClockPage();
@@ -255,50 +297,58 @@ TznSettings::~TznSettings() = default;
 
 void TznSettings::CreateGeneralPage() {
     General = new QWidget;
-    PageControl->addTab(General, QStringLiteral("General"));
-    QGroupBox* settings = AddGroup(General, {8, 8, 409, 81}, QStringLiteral(" Settings "));
-    cbSysTray = Place(new QCheckBox(QStringLiteral("Run in system tray?"), settings),
-                      {24, 24, 137, 17}, "Show only an icon in the system tray when minimized");
-    QGroupBox* skin = AddGroup(General, {8, 96, 409, 97}, QStringLiteral(" Skin "));
+    PageControl->addTab(General, tr("&General"));
+    QGroupBox* settings = AddGroup(General, {8, 8, 409, 81}, tr(" Settings "));
+    cbSysTray = Place(new QCheckBox(tr("&Run in system tray?"), settings), {24, 24, 137, 17},
+                      tr("Show only an icon in the system tray when minimized"));
+    QGroupBox* skin = AddGroup(General, {8, 96, 409, 97}, tr(" Skin "));
     edSkinFile = Place(new QLineEdit(skin), {24, 24, 369, 21},
-                       "File containing the skin for the program window");
-    btnSkin = AddButton(skin, {320, 56, 72, 24}, "Choose...", "Choose a new skin");
+                       tr("File containing the skin for the program window"));
+    edSkinFile->setAccessibleName(tr("Skin file"));
+    btnSkin = AddButton(skin, {320, 56, 72, 24}, tr("&Choose..."), tr("Choose a new skin"));
 }
 
 void TznSettings::CreateClockPage() {
     Clock_settings = new QWidget;
-    PageControl->addTab(Clock_settings, QStringLiteral("Clock"));
-    QGroupBox* g =
-        AddGroup(Clock_settings, {8, 8, 409, 185}, QStringLiteral(" Update system clock "));
-    rbNever = AddRadio(g, {32, 24, 113, 17}, "Never",
-                       "Select this if your computer doesn't have an Internet connection");
-    rbManually = AddRadio(g, {32, 44, 113, 17}, "Manually",
-                          "Set the clock only when you click the \"Set Clock\" button");
-    rbAuto = AddRadio(g, {32, 64, 121, 17}, "Automatically, every",
-                      "Set the clock automatically, at regular intervals (use if you have a "
-                      "permanent Internet connection)");
-    seInterval = Place(new QSpinBox(g), {160, 62, 48, 22});
+    PageControl->addTab(Clock_settings, tr("C&lock"));
+    QGroupBox* g = AddGroup(Clock_settings, {8, 8, 409, 185}, tr(" Update system clock "));
+    rbNever = AddRadio(g, {32, 24, 113, 17}, tr("&Never"),
+                       tr("Select this if your computer doesn't have an Internet connection"));
+    rbManually = AddRadio(g, {32, 44, 113, 17}, tr("M&anually"),
+                          tr("Set the clock only when you click the \"Set Clock\" button"));
+    rbAuto = AddRadio(g, {32, 64, 121, 17}, tr("Automatically, &every"),
+                      tr("Set the clock automatically, at regular intervals (use if you have a "
+                         "permanent Internet connection)"));
+    seInterval = Place(new QSpinBox(g), {160, 62, 48, 22},
+                       tr("How many hours pass between two automatic clock updates"));
+    // Named for what it holds: it has no caption of its own before it.
+    seInterval->setAccessibleName(tr("Update interval in hours"));
     seInterval->setRange(kMinUpdateIntervalHours, kMaxUpdateIntervalHours);
     seInterval->setValue(6);
     // A number out of range, or none, left in the field becomes the nearest
     // hour allowed, not the value before.
     seInterval->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    hoursLabel_ = AddLabel(g, 224, 66, QStringLiteral("hours"));
-    rbAutoDUN = AddRadio(g, {32, 84, 273, 17}, "Automatically, when dial-up connection active",
-                         "Set the clock at intervals, when a dial-up connection is active");
-    serverLabel_ = AddLabel(g, 32, 112, QStringLiteral("Use this time server:"));
+    hoursLabel_ = AddLabel(g, 224, 66, tr("hour&s"));
+    hoursLabel_->setBuddy(seInterval);
+    rbAutoDUN = AddRadio(g, {32, 84, 273, 17}, tr("Automatically, when &dial-up connection active"),
+                         tr("Set the clock at intervals, when a dial-up connection is active"));
+    serverLabel_ = AddLabel(g, 32, 112, tr("&Use this time server:"));
     cbTimeServers =
-        Place(new QComboBox(g), {160, 110, 232, 21}, "Name of the Internet time server");
+        Place(new QComboBox(g), {160, 110, 232, 21}, tr("Name of the Internet time server"));
+    serverLabel_->setBuddy(cbTimeServers);
+    cbTimeServers->setAccessibleName(tr("Time server"));
     cbTimeServers->setEditable(true);
     cbTimeServers->setInsertPolicy(QComboBox::NoInsert);
     cbTimeServers->addItems(TimeServerList(true));
-    btnUpdate = AddButton(g, {320, 24, 72, 24}, "Update Now", "Update the clock now");
+    btnUpdate = AddButton(g, {320, 24, 72, 24}, tr("Update N&ow"), tr("Update the clock now"));
     imStatus = Place(new QLabel(g), {32, 142, 17, 17});
     imStatus->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(17, 17));
+    imStatus->setAccessibleName(tr("Status"));
     lbStatus = Place(new QLabel(g), {56, 144, 337, 33});
     lbStatus->setTextFormat(Qt::PlainText);
     lbStatus->setWordWrap(true);
     lbStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbStatus->setAccessibleDescription(tr("The result of the last clock update"));
 
     updateGroup_ = new QButtonGroup(this);
     int type = 0;
@@ -308,23 +358,22 @@ void TznSettings::CreateClockPage() {
 
 void TznSettings::CreateMapPage() {
     Map_tab = new QWidget;
-    PageControl->addTab(Map_tab, QStringLiteral("Map"));
-    gbMapView = AddGroup(Map_tab, {8, 8, 409, 185}, QStringLiteral(" Map view "));
+    PageControl->addTab(Map_tab, tr("&Map"));
+    gbMapView = AddGroup(Map_tab, {8, 8, 409, 185}, tr(" Map view "));
     QGroupBox* g = gbMapView;
-    AddLabel(g, 24, 24, QStringLiteral("Choose a map view to suit your location"));
-    const char* hint = "Choose the map you want to display";
-    rbEurope = AddRadio(g, {32, 44, 200, 17}, "World, centered on Europe", hint);
-    rbAmerica = AddRadio(g, {32, 64, 200, 17}, "World, centered on America", hint);
-    rbAustralasia = AddRadio(g, {32, 84, 200, 17}, "World, centered on Australasia", hint);
-    rbEuropeOnly = AddRadio(g, {32, 104, 200, 17}, "Europe and central Asia", hint);
-    rbUSAonly = AddRadio(g, {32, 124, 200, 17}, "North America only", hint);
-    cbShadow = Place(new QCheckBox(QStringLiteral("Show Sun's shadow"), g), {24, 152, 137, 17},
-                     "Show night and day on the map");
-    cbLabelLayout =
-        Place(new QCheckBox(QStringLiteral("Keep labels apart"), g), {200, 152, 190, 17},
-              "Move city labels off each other and inside the map");
-    btnMapFont =
-        AddButton(g, {320, 28, 72, 24}, "Font...", "Select the font to use for cities on the map");
+    AddLabel(g, 24, 24, tr("Choose a map view to suit your location"));
+    const QString hint = tr("Choose the map you want to display");
+    rbEurope = AddRadio(g, {32, 44, 200, 17}, tr("World, centered on &Europe"), hint);
+    rbAmerica = AddRadio(g, {32, 64, 200, 17}, tr("World, centered on &America"), hint);
+    rbAustralasia = AddRadio(g, {32, 84, 200, 17}, tr("World, centered on Au&stralasia"), hint);
+    rbEuropeOnly = AddRadio(g, {32, 104, 200, 17}, tr("Europe and &central Asia"), hint);
+    rbUSAonly = AddRadio(g, {32, 124, 200, 17}, tr("North America &only"), hint);
+    cbShadow = Place(new QCheckBox(tr("Sho&w Sun's shadow"), g), {24, 152, 137, 17},
+                     tr("Show night and day on the map"));
+    cbLabelLayout = Place(new QCheckBox(tr("&Keep labels apart"), g), {200, 152, 190, 17},
+                          tr("Move city labels off each other and inside the map"));
+    btnMapFont = AddButton(g, {320, 28, 72, 24}, tr("&Font..."),
+                           tr("Select the font to use for cities on the map"));
     // The group keeps its hints to itself: none of them is ever shown.
     for (QWidget* w : g->findChildren<QWidget*>()) w->installEventFilter(this);
 
@@ -336,16 +385,19 @@ void TznSettings::CreateMapPage() {
 
 void TznSettings::CreateCitiesPage() {
     Display_settings = new QWidget;
-    PageControl->addTab(Display_settings, QStringLiteral("Cities"));
-    QGroupBox* g =
-        AddGroup(Display_settings, {8, 8, 409, 185}, QStringLiteral(" Cities to display "));
-    AddLabel(g, 16, 24, QStringLiteral("Cities"));
-    AddLabel(g, 224, 24, QStringLiteral("Display"));
+    PageControl->addTab(Display_settings, tr("Ci&ties"));
+    QGroupBox* g = AddGroup(Display_settings, {8, 8, 409, 185}, tr(" Cities to display "));
+    QLabel* citiesLabel = AddLabel(g, 16, 24, tr("C&ities"));
+    QLabel* displayLabel = AddLabel(g, 224, 24, tr("&Display"));
     edCitySearch = Place(new QLineEdit(g), kSearchBounds,
-                         "Type a part of a city's name to find any city of the world");
-    edCitySearch->setPlaceholderText(QStringLiteral("Search any city"));
+                         tr("Type a part of a city's name to find any city of the world"));
+    edCitySearch->setPlaceholderText(tr("Search any city"));
+    edCitySearch->setAccessibleName(tr("Search any city"));
     edCitySearch->setClearButtonEnabled(true);
     edCitySearch->installEventFilter(this);
+    // The search lists its finds in the list under it, which the arrow keys
+    // move through from the field.
+    citiesLabel->setBuddy(edCitySearch);
     lbAtlasHint = Place(new QLabel(g), kAtlasHintBounds);
     lbAtlasHint->setTextFormat(Qt::PlainText);  // the atlas's reason is outside text
     lbAtlasHint->setWordWrap(true);
@@ -353,22 +405,30 @@ void TznSettings::CreateCitiesPage() {
     lbAtlasHint->hide();
     // Both lists are kept sorted by the dialog (CityNameLess), which fills a
     // long list in one go; the cities found are listed best first.
-    lbAllCities =
-        Place(new QListWidget(g), kAllCitiesBounds, "The full list of cities you can choose from");
+    lbAllCities = Place(new QListWidget(g), kAllCitiesBounds,
+                        tr("The full list of cities you can choose from"));
+    lbAllCities->setAccessibleName(tr("Available cities"));
     lbAllCities->setUniformItemSizes(true);
-    btnAdd = AddButton(g, {193, 72, 24, 24}, ">", "Add a city to the list of those displayed");
-    btnDel = AddButton(g, {193, 96, 24, 24}, "<", "Remove a city from the list of those displayed");
+    btnAdd = AddButton(g, {193, 72, 24, 24}, QStringLiteral(">"),
+                       tr("Add a city to the list of those displayed"));
+    btnAdd->setAccessibleName(tr("Add city"));
+    btnDel = AddButton(g, {193, 96, 24, 24}, QStringLiteral("<"),
+                       tr("Remove a city from the list of those displayed"));
+    btnDel->setAccessibleName(tr("Remove city"));
     lbDisplayCities = Place(new QListWidget(g), {224, 40, 169, 137},
-                            "The list of cities you want to display on the selected map");
+                            tr("The list of cities you want to display on the selected map"));
+    lbDisplayCities->setAccessibleName(tr("Displayed cities"));
     lbDisplayCities->setUniformItemSizes(true);
+    displayLabel->setBuddy(lbDisplayCities);
 }
 
 void TznSettings::CreateAboutPage() {
     About_tab = new QWidget;
-    PageControl->addTab(About_tab, QStringLiteral("About"));
+    PageControl->addTab(About_tab, tr("A&bout"));
     auto* icon = Place(new QLabel(About_tab), {24, 24, 32, 32});
     icon->setPixmap(QPixmap(QStringLiteral(":/zonaria/zonaria.png"))
                         .scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    icon->setAccessibleName(QStringLiteral("Zonaria"));
     QLabel* name = AddLabel(About_tab, 72, 24, QString());
     name->setFont(PixelFont(font().family(), 19, true));
     QPalette navy = name->palette();
@@ -376,7 +436,7 @@ void TznSettings::CreateAboutPage() {
     name->setPalette(navy);
     name->setText(QStringLiteral("Zonaria"));
     name->adjustSize();
-    AddLabel(About_tab, 72, 56, QStringLiteral("Version " ZONARIA_VERSION));
+    AddLabel(About_tab, 72, 56, tr("Version %1").arg(QStringLiteral(ZONARIA_VERSION)));
     lbURL = AddLabel(About_tab, 72, 104, Q(context_.makerWebSite));
     QFont link = lbURL->font();
     link.setUnderline(true);
@@ -386,10 +446,10 @@ void TznSettings::CreateAboutPage() {
     lbURL->setPalette(blue);
     lbURL->setCursor(Qt::PointingHandCursor);
     lbURL->adjustSize();
+    lbURL->setAccessibleDescription(tr("The maker's web site; click to open it"));
     lbURL->installEventFilter(this);
     // The world atlas's licence asks for this credit wherever its data shows.
-    lbAtlasCredit =
-        Place(new QLabel(QString::fromLatin1(kAtlasCredit), About_tab), {72, 136, 330, 33});
+    lbAtlasCredit = Place(new QLabel(tr(kAtlasCredit), About_tab), {72, 136, 330, 33});
     lbAtlasCredit->setTextFormat(Qt::PlainText);
     lbAtlasCredit->setWordWrap(true);
     lbAtlasCredit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -397,36 +457,37 @@ void TznSettings::CreateAboutPage() {
 
 void TznSettings::CreateAboutMakerPage() {
     About2_tab = new QWidget;
-    PageControl->addTab(About2_tab, QStringLiteral("About Halvex"));
+    PageControl->addTab(About2_tab, tr("About Hal&vex"));
     QLabel* heading = AddLabel(About2_tab, 24, 24, QString());
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
-    heading->setText(QStringLiteral("About Halvex"));
+    heading->setText(tr("About Halvex"));
     heading->adjustSize();
-    const auto paragraph = [this](const QRect& bounds, const char* text) {
-        auto* label = Place(new QLabel(QString::fromUtf8(text), About2_tab), bounds);
+    const auto paragraph = [this](const QRect& bounds, const QString& text) {
+        auto* label = Place(new QLabel(text, About2_tab), bounds);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     };
     makerText_[0] = paragraph({24, 48, 280, 49},
-                              "Halvex is a small workshop that makes quiet, dependable desktop "
-                              "tools: programs that do one job well and stay out of the way.");
+                              tr("Halvex is a small workshop that makes quiet, dependable desktop "
+                                 "tools: programs that do one job well and stay out of the way."));
     makerText_[1] = paragraph({24, 96, 280, 65},
-                              "Zonaria is free to use. Ideas, skins and city lists from its "
-                              "users are always welcome; the web site on the About page tells "
-                              "how to reach us.");
+                              tr("Zonaria is free to use. Ideas, skins and city lists from its "
+                                 "users are always welcome; the web site on the About page tells "
+                                 "how to reach us."));
     auto* picture = Place(new QLabel(About2_tab), {328, 24, 64, 64});
     picture->setPixmap(QPixmap(QStringLiteral(":/zonaria/halvex.png")));
+    picture->setAccessibleName(QStringLiteral("Halvex"));
 }
 
 void TznSettings::CreateButtons() {
-    btnOK = AddButton(this, {208, 248, 72, 24}, "OK");
+    btnOK = AddButton(this, {208, 248, 72, 24}, tr("OK"));
     btnOK->setDefault(true);  // Enter
-    btnCancel = AddButton(this, {288, 248, 72, 24}, "Cancel");
-    btnHelp = AddButton(this, {368, 248, 72, 24}, "Help");
+    btnCancel = AddButton(this, {288, 248, 72, 24}, tr("Cancel"));
+    btnHelp = AddButton(this, {368, 248, 72, 24}, tr("&Help"));
     // Enter presses OK wherever the focus is, a page's own buttons included.
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
 }
@@ -474,6 +535,21 @@ void TznSettings::FitCaptions() {
     GrowToText(lbAtlasCredit);
 }
 
+void TznSettings::KeepPlacesMirrored() {
+    auto* keeper = new PlaceKeeper(this);
+    QSet<QWidget*> parents;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!w->property(kDesignedPlace).isValid()) continue;
+        // Where the captions left it, at left to right.
+        w->setProperty(kDesignedPlace, w->geometry());
+        if (QWidget* parent = w->parentWidget(); parent && !parents.contains(parent)) {
+            parents.insert(parent);
+            parent->installEventFilter(keeper);
+        }
+        ShowAtPlace(w);
+    }
+}
+
 void TznSettings::PlaceOverOwner() {
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
@@ -500,8 +576,9 @@ void TznSettings::FormCreate() {
     // that need more room in it get it.
     setFont(PixelFont((parentWidget() ? parentWidget()->font() : font()).family(), 11));
     FitCaptions();
+    KeepPlacesMirrored();
     const std::string log = ReadSetting(context_.settingsFile, kClockSection, "Log", "");
-    lbStatus->setText(log.empty() ? QString::fromLatin1(kNoStatus) : Q(log));
+    lbStatus->setText(log.empty() ? tr(kNoStatus) : Q(log));
     if (context_.w32tmPath.empty() && !context_.timeSyncRuns)
         cbTimeServers->removeItem(cbTimeServers->count() - 1);
 }
@@ -632,12 +709,13 @@ QString TznSettings::LabelToAdd(const QListWidgetItem& item) {
         AddAtlasCity(*context_.cityData, atlas_->Cities()[size_t(index)], context_.addedCitiesFile,
                      QDateTime::currentMSecsSinceEpoch());
     if (added.label.isEmpty()) {
-        const QString file = context_.addedCitiesFile.empty() ? QStringLiteral("for added cities")
-                                                              : Q(context_.addedCitiesFile);
-        ShowMessageBox(this, QStringLiteral("Zonaria"),
-                       item.text() + QStringLiteral(" could not be added: the file ") + file +
-                           QStringLiteral(" cannot be written."),
-                       BoxIcon::Exclamation);
+        const QString text =
+            context_.addedCitiesFile.empty()
+                ? tr("%1 could not be added: the file for added cities cannot be written.")
+                      .arg(item.text())
+                : tr("%1 could not be added: the file %2 cannot be written.")
+                      .arg(item.text(), Q(context_.addedCitiesFile));
+        ShowMessageBox(this, QStringLiteral("Zonaria"), text, BoxIcon::Exclamation);
         return {};
     }
     // The table grew: the search is made anew, and finds the city among the
@@ -691,10 +769,11 @@ const CitySearch& TznSettings::Search() {
 void TznSettings::ShowAtlasHint() {
     if (atlas_->IsAvailable()) return;
     const QString problem = atlas_->Problem();
-    lbAtlasHint->setText(QStringLiteral("World atlas not available") +
-                         (problem.isEmpty() ? QString() : QStringLiteral(": ") + problem));
+    lbAtlasHint->setText(problem.isEmpty() ? tr("World atlas not available")
+                                           : tr("World atlas not available: %1").arg(problem));
     lbAtlasHint->show();
-    lbAllCities->setGeometry(kAllCitiesUnderHint);
+    lbAllCities->setProperty(kDesignedPlace, kAllCitiesUnderHint);
+    ShowAtPlace(lbAllCities);
 }
 
 // Keys the search field passes on: Enter adds the city (the dialog stays
@@ -735,8 +814,8 @@ void TznSettings::btnSkinClick() {
     if (file.isEmpty()) return;
     const std::optional<QImage> skin = LoadValidSkin(file);
     if (!skin) {
-        ShowMessageBox(this, QStringLiteral("Zonaria"),
-                       file + QStringLiteral(" is not a valid skin file"), BoxIcon::Information);
+        ShowMessageBox(this, QStringLiteral("Zonaria"), tr("%1 is not a valid skin file").arg(file),
+                       BoxIcon::Information);
         return;
     }
     edSkinFile->setText(file);
@@ -746,7 +825,7 @@ void TznSettings::btnSkinClick() {
 void TznSettings::btnUpdateClick() {
     QCoreApplication::processEvents();
     if (context_.updateRunning && context_.updateRunning()) {
-        lbStatus->setText(QString::fromLatin1(kUpdateRunning));
+        lbStatus->setText(tr(kUpdateRunning));
         return;
     }
     if (context_.updateClock) context_.updateClock(StoredTimeServer(cbTimeServers->currentText()));

@@ -171,6 +171,8 @@ private:
     void ConnectHandlers();
     void PlaceOverOwner();
     void FitCaptions();
+    // Right to left, every placed control stands mirrored inside its parent.
+    void KeepPlacesMirrored();
 
     // Checks a radio button from code and runs its click handler, as a click
     // would.

@@ -1,10 +1,14 @@
 #include "dialogs/uCalendar.h"
 
+#include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QScreen>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
@@ -106,29 +110,48 @@ TznCalendar::TznCalendar(QWidget* owner, std::function<TDateTime()> nowLocal)
     connect(LeftBtn, &QAbstractButton::clicked, this, &TznCalendar::LeftBtnClick);
     connect(RightBtn, &QAbstractButton::clicked, this, &TznCalendar::RightbtnClick);
     FormCreate();
+    ShowYearNames();
     CenterOnScreen();
+}
+
+QRect TznCalendar::Placed(const QRect& designed) const {
+    return QStyle::visualRect(layoutDirection(), QRect(0, 0, kClientWidth, kClientHeight),
+                              designed);
 }
 
 void TznCalendar::CreateControls() {
     lbYear = new QLabel(this);
-    lbYear->setGeometry(240, 0, 110, 32);
+    lbYear->setGeometry(Placed({240, 0, 110, 32}));
     lbYear->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lbYear->setFont(PixelFont(QStringLiteral("Arial"), 27, true));
+    lbYear->setAccessibleDescription(tr("The year shown"));
 
+    // Right to left the years run the other way: the previous year's arrow
+    // stands on the right and points right.
+    const bool mirrored = isRightToLeft();
     LeftBtn = new TEzRgnBtn(this);
-    LoadArrow(LeftBtn, QStringLiteral("left"));
-    LeftBtn->setGeometry(208, 0, 32, 32);
+    LoadArrow(LeftBtn, mirrored ? QStringLiteral("right") : QStringLiteral("left"));
+    LeftBtn->setGeometry(Placed({208, 0, 32, 32}));
+    LeftBtn->setAccessibleName(tr("Previous year"));
+    LeftBtn->setAccessibleDescription(tr("Show the year before (Page Up)"));
     RightBtn = new TEzRgnBtn(this);
-    LoadArrow(RightBtn, QStringLiteral("right"));
-    RightBtn->setGeometry(352, 0, 32, 32);
+    LoadArrow(RightBtn, mirrored ? QStringLiteral("left") : QStringLiteral("right"));
+    RightBtn->setGeometry(Placed({352, 0, 32, 32}));
+    RightBtn->setAccessibleName(tr("Next year"));
+    RightBtn->setAccessibleDescription(tr("Show the year after (Page Down)"));
+    // The arrows are reached with Tab; Space and Enter press them.
+    for (TEzRgnBtn* arrow : {LeftBtn, RightBtn}) {
+        arrow->setFocusPolicy(Qt::StrongFocus);
+        arrow->installEventFilter(this);
+    }
 
     constexpr int kLefts[] = {8, 152, 296, 440};
     constexpr int kTops[] = {32, 152, 272};
     for (int m = 1; m <= 12; ++m) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Label%1").arg(m));
-        label->setGeometry(kLefts[(m - 1) % 4], kTops[(m - 1) / 4], kMonthLabelWidth,
-                           kMonthLabelHeight);
+        label->setGeometry(
+            Placed({kLefts[(m - 1) % 4], kTops[(m - 1) / 4], kMonthLabelWidth, kMonthLabelHeight}));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setFont(PixelFont(QStringLiteral("Arial"), 13, true));
         MonthLabels[m - 1] = label;
@@ -164,23 +187,104 @@ void TznCalendar::LeftBtnClick() {
     // The calendar covers the years 1 to 9999; the arrows stop there.
     if (ShownYear <= kFirstCalendarYear) return;
     --ShownYear;
+    ShowYearNames();
     update();
 }
 
 void TznCalendar::RightbtnClick() {
     if (ShownYear >= kLastCalendarYear) return;
     ++ShownYear;
+    ShowYearNames();
     update();
 }
 
+// The year and the month names stand in their labels before any paint, so
+// that a screen reader finds them.
+void TznCalendar::ShowYearNames() {
+    lbYear->setText(QString::number(ShownYear));
+    const QStringList months = MonthNames();
+    for (int m = 0; m < 12; ++m) MonthLabels[m]->setText(months[m]);
+}
+
+bool TznCalendar::StepYearByKey(int key) {
+    const bool mirrored = isRightToLeft();
+    switch (key) {
+        case Qt::Key_PageUp:
+            LeftBtnClick();
+            return true;
+        case Qt::Key_PageDown:
+            RightbtnClick();
+            return true;
+        case Qt::Key_Left:
+            mirrored ? RightbtnClick() : LeftBtnClick();
+            return true;
+        case Qt::Key_Right:
+            mirrored ? LeftBtnClick() : RightbtnClick();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TznCalendar::keyPressEvent(QKeyEvent* event) {
+    if (!StepYearByKey(event->key())) QDialog::keyPressEvent(event);
+}
+
+bool TznCalendar::eventFilter(QObject* watched, QEvent* event) {
+    auto* arrow = qobject_cast<TEzRgnBtn*>(watched);
+    if (!arrow) return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                arrow->click();
+                return true;
+            }
+            // The arrow keys step the year here too, never move the focus.
+            return StepYearByKey(key);
+        }
+        case QEvent::FocusIn: {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            keyboardFocus_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                             reason == Qt::ShortcutFocusReason;
+            update();
+            break;
+        }
+        case QEvent::FocusOut:
+            update();
+            break;
+        default:
+            break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 CalendarLayout TznCalendar::Layout() const {
-    const auto box = [](const QLabel* l) { return LabelBox{l->x(), l->y(), l->height()}; };
+    // The grid is worked out at left to right and mirrored as it is drawn.
+    const auto box = [this](const QLabel* l) {
+        const QRect designed = Placed(l->geometry());
+        return LabelBox{designed.x(), designed.y(), designed.height()};
+    };
     return LayoutFromLabels(box(MonthLabels[0]), box(MonthLabels[1]), box(MonthLabels[4]));
 }
 
 void TznCalendar::paintEvent(QPaintEvent*) {
     QPainter canvas(this);
     DrawYear(canvas);
+    DrawArrowFocus(canvas);
+}
+
+// A focus frame around the arrow the keyboard moved to; none when the focus
+// came with the window or a click.
+void TznCalendar::DrawArrowFocus(QPainter& canvas) {
+    for (const TEzRgnBtn* arrow : {LeftBtn, RightBtn}) {
+        if (!arrow->hasFocus() || !keyboardFocus_) continue;
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = arrow->geometry();
+        option.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &canvas, this);
+    }
 }
 
 void TznCalendar::DrawYear(QPainter& canvas) {
@@ -211,6 +315,12 @@ void TznCalendar::PrepareTexts(const QStringList& headers) {
     preparedFont_ = font();
 }
 
+// Right to left, the grid's spots stand mirrored: Sunday on the right, the
+// months running from the right.
+TextSpot TznCalendar::Shown(const TextSpot& spot) const {
+    return isRightToLeft() ? TextSpot{kClientWidth - spot.x, spot.y} : spot;
+}
+
 // Draws text with its horizontal centre at spot.x and its top at spot.y.
 void TznCalendar::DrawCentred(QPainter& canvas, const TextSpot& spot, const PreparedText& text) {
     canvas.drawStaticText(spot.x - text.width / 2, spot.y, text.text);
@@ -221,11 +331,12 @@ void TznCalendar::DrawMonth(QPainter& canvas, int month) {
     canvas.setBackgroundMode(Qt::TransparentMode);
     canvas.setFont(WithBold(font(), true));
     const std::array<TextSpot, 7> headers = WeekdayHeaderSpots(layout_, month);
-    for (int i = 0; i < 7; ++i) DrawCentred(canvas, headers[i], headerTexts_[i]);
+    for (int i = 0; i < 7; ++i) DrawCentred(canvas, Shown(headers[i]), headerTexts_[i]);
 
     canvas.setFont(WithBold(font(), false));
     const MonthDays days = MonthDaySpots(layout_, ShownYear, month);
-    for (int d = 1; d <= days.count; ++d) DrawCentred(canvas, days.days[d - 1], dayTexts_[d - 1]);
+    for (int d = 1; d <= days.count; ++d)
+        DrawCentred(canvas, Shown(days.days[d - 1]), dayTexts_[d - 1]);
 }
 
 }  // namespace zn

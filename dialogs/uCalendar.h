@@ -50,9 +50,20 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Page Up and Page Down step the year, as do the arrow keys, which
+    // follow the arrows' sides.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
+    // A control's place: as designed at left to right, mirrored inside the
+    // window at right to left.
+    QRect Placed(const QRect& designed) const;
+    TextSpot Shown(const TextSpot& spot) const;
+    void ShowYearNames();
+    bool StepYearByKey(int key);
+    void DrawArrowFocus(QPainter& canvas);
     void CenterOnScreen();
 
     // A text laid out once, with its advance width, for drawing centred.
@@ -73,6 +84,7 @@ private:
     QFont preparedFont_;
     std::array<PreparedText, 7> headerTexts_;
     std::array<PreparedText, 31> dayTexts_;
+    bool keyboardFocus_ = false;  // an arrow got the focus from the keyboard
 };
 
 // The user's locale's weekday headers, Sunday first: the first two characters

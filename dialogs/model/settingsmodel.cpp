@@ -1,5 +1,6 @@
 #include "dialogs/model/settingsmodel.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "cities/citydata.h"
@@ -18,20 +19,29 @@ QString Latin1(std::string_view text) {
 
 }  // namespace
 
+// The time-service entry as the user reads it, in the user's language; the
+// stored name never changes.
+QString TimeServiceShownName() {
+    return QCoreApplication::translate("zn::TimeServers", "System time service");
+}
+
 QStringList TimeServerList(bool hasTimeService) {
     QStringList list;
     for (std::string_view server : kTimeServers) list << Latin1(server);
-    if (hasTimeService) list << Latin1(kTimeServiceShownName);
+    if (hasTimeService) list << TimeServiceShownName();
     return list;
 }
 
 QString ShownTimeServer(const std::string& stored) {
-    if (stored == kTimeServiceEntry) return Latin1(kTimeServiceShownName);
+    if (stored == kTimeServiceEntry) return TimeServiceShownName();
     return QString::fromStdString(stored);
 }
 
 std::string StoredTimeServer(const QString& shown) {
-    if (shown == Latin1(kTimeServiceShownName)) return std::string(kTimeServiceEntry);
+    // The English name counts too: a text typed, or kept from before a
+    // change of language.
+    if (shown == TimeServiceShownName() || shown == Latin1(kTimeServiceShownName))
+        return std::string(kTimeServiceEntry);
     return shown.toStdString();
 }
 
