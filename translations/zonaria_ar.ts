@@ -9,10 +9,395 @@
     </message>
 </context>
 <context>
+    <name>zn::TFontDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>الخط</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>ال&amp;خط:</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>ال&amp;نمط:</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>النمط</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>ال&amp;حجم:</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>معاينة</translation>
+    </message>
+    <message>
+        <source>AaBbYyZz</source>
+        <translation>AaBbYyZz أبجد</translation>
+    </message>
+    <message>
+        <source>How the map labels will look</source>
+        <translation>شكل تسميات الخريطة</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TimeServers</name>
+    <message>
+        <source>System time service</source>
+        <translation>خدمة وقت النظام</translation>
+    </message>
+</context>
+<context>
     <name>zn::TznCalendar</name>
     <message>
         <source>Zonaria - Calendar</source>
         <translation>Zonaria - التقويم</translation>
+    </message>
+    <message>
+        <source>The year shown</source>
+        <translation>السنة المعروضة</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>السنة السابقة</translation>
+    </message>
+    <message>
+        <source>Show the year before (Page Up)</source>
+        <translation>عرض السنة السابقة (Page Up)</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>السنة التالية</translation>
+    </message>
+    <message>
+        <source>Show the year after (Page Down)</source>
+        <translation>عرض السنة التالية (Page Down)</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TznSettings</name>
+    <message>
+        <source>No status information available</source>
+        <translation>لا تتوفر معلومات عن الحالة</translation>
+    </message>
+    <message>
+        <source>City data from GeoNames, geonames.org, licensed under CC BY 4.0</source>
+        <translation>بيانات المدن من GeoNames، geonames.org، مرخّصة بموجب CC BY 4.0</translation>
+    </message>
+    <message>
+        <source>A clock update is running; its result will show here.</source>
+        <translation>يجري تحديث الساعة الآن؛ ستظهر النتيجة هنا.</translation>
+    </message>
+    <message>
+        <source>Choose skin file</source>
+        <translation>اختيار ملف المظهر</translation>
+    </message>
+    <message>
+        <source>Skins (*.bmp)</source>
+        <translation>المظاهر (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Zonaria Settings</source>
+        <translation>إعدادات Zonaria</translation>
+    </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>&amp;عام</translation>
+    </message>
+    <message>
+        <source> Settings </source>
+        <translation> الإعدادات </translation>
+    </message>
+    <message>
+        <source>&amp;Run in system tray?</source>
+        <translation>تشغيل في علبة ال&amp;نظام؟</translation>
+    </message>
+    <message>
+        <source>Show only an icon in the system tray when minimized</source>
+        <translation>عند التصغير، إظهار أيقونة فقط في علبة النظام</translation>
+    </message>
+    <message>
+        <source> Skin </source>
+        <translation> المظهر </translation>
+    </message>
+    <message>
+        <source>File containing the skin for the program window</source>
+        <translation>الملف الذي يحتوي على مظهر نافذة البرنامج</translation>
+    </message>
+    <message>
+        <source>Skin file</source>
+        <translation>ملف المظهر</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>&amp;اختيار...</translation>
+    </message>
+    <message>
+        <source>Choose a new skin</source>
+        <translation>اختيار مظهر جديد</translation>
+    </message>
+    <message>
+        <source>C&amp;lock</source>
+        <translation>ال&amp;ساعة</translation>
+    </message>
+    <message>
+        <source> Update system clock </source>
+        <translation> تحديث ساعة النظام </translation>
+    </message>
+    <message>
+        <source>&amp;Never</source>
+        <translation>أ&amp;بدًا</translation>
+    </message>
+    <message>
+        <source>Select this if your computer doesn&apos;t have an Internet connection</source>
+        <translation>اختر هذا إذا لم يكن حاسوبك متصلًا بالإنترنت</translation>
+    </message>
+    <message>
+        <source>M&amp;anually</source>
+        <translation>&amp;يدويًا</translation>
+    </message>
+    <message>
+        <source>Set the clock only when you click the &quot;Set Clock&quot; button</source>
+        <translation>ضبط الساعة فقط عند النقر على زر «ضبط الساعة»</translation>
+    </message>
+    <message>
+        <source>Automatically, &amp;every</source>
+        <translation>تلقائيًا، &amp;كل</translation>
+    </message>
+    <message>
+        <source>Set the clock automatically, at regular intervals (use if you have a permanent Internet connection)</source>
+        <translation>ضبط الساعة تلقائيًا على فترات منتظمة (استخدمه إذا كان لديك اتصال دائم بالإنترنت)</translation>
+    </message>
+    <message>
+        <source>How many hours pass between two automatic clock updates</source>
+        <translation>عدد الساعات بين تحديثين تلقائيين للساعة</translation>
+    </message>
+    <message>
+        <source>Update interval in hours</source>
+        <translation>فترة التحديث بالساعات</translation>
+    </message>
+    <message>
+        <source>hour&amp;s</source>
+        <translation>ساع&amp;ات</translation>
+    </message>
+    <message>
+        <source>Automatically, when &amp;dial-up connection active</source>
+        <translation>تلقائيًا، عند نشاط اتصال ال&amp;طلب الهاتفي</translation>
+    </message>
+    <message>
+        <source>Set the clock at intervals, when a dial-up connection is active</source>
+        <translation>ضبط الساعة على فترات عندما يكون اتصال الطلب الهاتفي نشطًا</translation>
+    </message>
+    <message>
+        <source>&amp;Use this time server:</source>
+        <translation>استخدام خادم ال&amp;وقت هذا:</translation>
+    </message>
+    <message>
+        <source>Name of the Internet time server</source>
+        <translation>اسم خادم الوقت على الإنترنت</translation>
+    </message>
+    <message>
+        <source>Time server</source>
+        <translation>خادم الوقت</translation>
+    </message>
+    <message>
+        <source>Update N&amp;ow</source>
+        <translation>تحديث ال&amp;آن</translation>
+    </message>
+    <message>
+        <source>Update the clock now</source>
+        <translation>تحديث الساعة الآن</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>The result of the last clock update</source>
+        <translation>نتيجة آخر تحديث للساعة</translation>
+    </message>
+    <message>
+        <source>&amp;Map</source>
+        <translation>ال&amp;خريطة</translation>
+    </message>
+    <message>
+        <source> Map view </source>
+        <translation> عرض الخريطة </translation>
+    </message>
+    <message>
+        <source>Choose a map view to suit your location</source>
+        <translation>اختر عرض الخريطة الذي يناسب موقعك</translation>
+    </message>
+    <message>
+        <source>Choose the map you want to display</source>
+        <translation>اختر الخريطة التي تريد عرضها</translation>
+    </message>
+    <message>
+        <source>World, centered on &amp;Europe</source>
+        <translation>العالم، متمركزًا على أ&amp;وروبا</translation>
+    </message>
+    <message>
+        <source>World, centered on &amp;America</source>
+        <translation>العالم، متمركزًا على أمري&amp;كا</translation>
+    </message>
+    <message>
+        <source>World, centered on Au&amp;stralasia</source>
+        <translation>العالم، متمركزًا على أست&amp;رالاسيا</translation>
+    </message>
+    <message>
+        <source>Europe and &amp;central Asia</source>
+        <translation>أوروبا و&amp;آسيا الوسطى</translation>
+    </message>
+    <message>
+        <source>North America &amp;only</source>
+        <translation>أمريكا ال&amp;شمالية فقط</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w Sun&apos;s shadow</source>
+        <translation>إظهار &amp;ظل الشمس</translation>
+    </message>
+    <message>
+        <source>Show night and day on the map</source>
+        <translation>إظهار الليل والنهار على الخريطة</translation>
+    </message>
+    <message>
+        <source>&amp;Keep labels apart</source>
+        <translation>إ&amp;بقاء التسميات متباعدة</translation>
+    </message>
+    <message>
+        <source>Move city labels off each other and inside the map</source>
+        <translation>إبعاد تسميات المدن بعضها عن بعض وإبقاؤها داخل الخريطة</translation>
+    </message>
+    <message>
+        <source>&amp;Font...</source>
+        <translation>&amp;نوع الخط...</translation>
+    </message>
+    <message>
+        <source>Select the font to use for cities on the map</source>
+        <translation>اختيار الخط المستخدم لأسماء المدن على الخريطة</translation>
+    </message>
+    <message>
+        <source>Ci&amp;ties</source>
+        <translation>ال&amp;مدن</translation>
+    </message>
+    <message>
+        <source> Cities to display </source>
+        <translation> المدن المعروضة </translation>
+    </message>
+    <message>
+        <source>C&amp;ities</source>
+        <translation>المد&amp;ن</translation>
+    </message>
+    <message>
+        <source>&amp;Display</source>
+        <translation>المعرو&amp;ضة</translation>
+    </message>
+    <message>
+        <source>Type a part of a city&apos;s name to find any city of the world</source>
+        <translation>اكتب جزءًا من اسم مدينة للعثور على أي مدينة في العالم</translation>
+    </message>
+    <message>
+        <source>Search any city</source>
+        <translation>البحث عن أي مدينة</translation>
+    </message>
+    <message>
+        <source>The full list of cities you can choose from</source>
+        <translation>القائمة الكاملة للمدن التي يمكنك الاختيار منها</translation>
+    </message>
+    <message>
+        <source>Available cities</source>
+        <translation>المدن المتاحة</translation>
+    </message>
+    <message>
+        <source>Add a city to the list of those displayed</source>
+        <translation>إضافة مدينة إلى قائمة المدن المعروضة</translation>
+    </message>
+    <message>
+        <source>Add city</source>
+        <translation>إضافة مدينة</translation>
+    </message>
+    <message>
+        <source>Remove a city from the list of those displayed</source>
+        <translation>إزالة مدينة من قائمة المدن المعروضة</translation>
+    </message>
+    <message>
+        <source>Remove city</source>
+        <translation>إزالة مدينة</translation>
+    </message>
+    <message>
+        <source>The list of cities you want to display on the selected map</source>
+        <translation>قائمة المدن التي تريد عرضها على الخريطة المحددة</translation>
+    </message>
+    <message>
+        <source>Displayed cities</source>
+        <translation>المدن المعروضة</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>&amp;حول</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>الإصدار %1</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s web site; click to open it</source>
+        <translation>موقع الجهة المطوِّرة على الويب؛ انقر لفتحه</translation>
+    </message>
+    <message>
+        <source>About Hal&amp;vex</source>
+        <translation>حول Hal&amp;vex</translation>
+    </message>
+    <message>
+        <source>About Halvex</source>
+        <translation>حول Halvex</translation>
+    </message>
+    <message>
+        <source>Halvex is a small workshop that makes quiet, dependable desktop tools: programs that do one job well and stay out of the way.</source>
+        <translation>Halvex ورشة صغيرة تصنع أدوات مكتبية هادئة وموثوقة: برامج تؤدي مهمة واحدة بإتقان ولا تعترض طريقك.</translation>
+    </message>
+    <message>
+        <source>Zonaria is free to use. Ideas, skins and city lists from its users are always welcome; the web site on the About page tells how to reach us.</source>
+        <translation>Zonaria مجاني الاستخدام. نرحّب دائمًا بأفكار مستخدميه ومظاهرهم وقوائم مدنهم؛ ويوضّح موقع الويب المذكور في صفحة «حول» كيفية التواصل معنا.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;تعليمات</translation>
+    </message>
+    <message>
+        <source>%1 could not be added: the file for added cities cannot be written.</source>
+        <translation>تعذّرت إضافة %1: لا يمكن الكتابة في ملف المدن المضافة.</translation>
+    </message>
+    <message>
+        <source>%1 could not be added: the file %2 cannot be written.</source>
+        <translation>تعذّرت إضافة %1: لا يمكن الكتابة في الملف %2.</translation>
+    </message>
+    <message>
+        <source>World atlas not available</source>
+        <translation>أطلس العالم غير متاح</translation>
+    </message>
+    <message>
+        <source>World atlas not available: %1</source>
+        <translation>أطلس العالم غير متاح: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid skin file</source>
+        <translation>%1 ليس ملف مظهر صالحًا</translation>
     </message>
 </context>
 </TS>

@@ -9,10 +9,395 @@
     </message>
 </context>
 <context>
+    <name>zn::TFontDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>Schrift&amp;art:</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>Schrifts&amp;til:</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Schriftstil</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>AaBbYyZz</source>
+        <translation>AaBbYyZz</translation>
+    </message>
+    <message>
+        <source>How the map labels will look</source>
+        <translation>So sehen die Beschriftungen auf der Karte aus</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TimeServers</name>
+    <message>
+        <source>System time service</source>
+        <translation>Zeitdienst des Systems</translation>
+    </message>
+</context>
+<context>
     <name>zn::TznCalendar</name>
     <message>
         <source>Zonaria - Calendar</source>
         <translation>Zonaria - Kalender</translation>
+    </message>
+    <message>
+        <source>The year shown</source>
+        <translation>Das angezeigte Jahr</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Vorheriges Jahr</translation>
+    </message>
+    <message>
+        <source>Show the year before (Page Up)</source>
+        <translation>Das Jahr davor anzeigen (Bild auf)</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Nächstes Jahr</translation>
+    </message>
+    <message>
+        <source>Show the year after (Page Down)</source>
+        <translation>Das Jahr danach anzeigen (Bild ab)</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TznSettings</name>
+    <message>
+        <source>No status information available</source>
+        <translation>Keine Statusinformationen verfügbar</translation>
+    </message>
+    <message>
+        <source>City data from GeoNames, geonames.org, licensed under CC BY 4.0</source>
+        <translation>Städtedaten von GeoNames, geonames.org, lizenziert unter CC BY 4.0</translation>
+    </message>
+    <message>
+        <source>A clock update is running; its result will show here.</source>
+        <translation>Die Uhr wird gerade aktualisiert; das Ergebnis erscheint hier.</translation>
+    </message>
+    <message>
+        <source>Choose skin file</source>
+        <translation>Skin-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Skins (*.bmp)</source>
+        <translation>Skins (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Zonaria Settings</source>
+        <translation>Zonaria-Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>&amp;Allgemein</translation>
+    </message>
+    <message>
+        <source> Settings </source>
+        <translation> Einstellungen </translation>
+    </message>
+    <message>
+        <source>&amp;Run in system tray?</source>
+        <translation>Im &amp;Infobereich ausführen?</translation>
+    </message>
+    <message>
+        <source>Show only an icon in the system tray when minimized</source>
+        <translation>Beim Minimieren nur ein Symbol im Infobereich anzeigen</translation>
+    </message>
+    <message>
+        <source> Skin </source>
+        <translation> Skin </translation>
+    </message>
+    <message>
+        <source>File containing the skin for the program window</source>
+        <translation>Datei mit dem Skin für das Programmfenster</translation>
+    </message>
+    <message>
+        <source>Skin file</source>
+        <translation>Skin-Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>Aus&amp;wählen...</translation>
+    </message>
+    <message>
+        <source>Choose a new skin</source>
+        <translation>Einen neuen Skin auswählen</translation>
+    </message>
+    <message>
+        <source>C&amp;lock</source>
+        <translation>&amp;Uhr</translation>
+    </message>
+    <message>
+        <source> Update system clock </source>
+        <translation> Systemuhr aktualisieren </translation>
+    </message>
+    <message>
+        <source>&amp;Never</source>
+        <translation>&amp;Nie</translation>
+    </message>
+    <message>
+        <source>Select this if your computer doesn&apos;t have an Internet connection</source>
+        <translation>Wählen Sie dies, wenn Ihr Computer keine Internetverbindung hat</translation>
+    </message>
+    <message>
+        <source>M&amp;anually</source>
+        <translation>&amp;Manuell</translation>
+    </message>
+    <message>
+        <source>Set the clock only when you click the &quot;Set Clock&quot; button</source>
+        <translation>Die Uhr nur stellen, wenn Sie auf die Schaltfläche „Uhr stellen“ klicken</translation>
+    </message>
+    <message>
+        <source>Automatically, &amp;every</source>
+        <translation>Automatisch, a&amp;lle</translation>
+    </message>
+    <message>
+        <source>Set the clock automatically, at regular intervals (use if you have a permanent Internet connection)</source>
+        <translation>Die Uhr automatisch in regelmäßigen Abständen stellen (wenn Sie eine ständige Internetverbindung haben)</translation>
+    </message>
+    <message>
+        <source>How many hours pass between two automatic clock updates</source>
+        <translation>Wie viele Stunden zwischen zwei automatischen Aktualisierungen der Uhr liegen</translation>
+    </message>
+    <message>
+        <source>Update interval in hours</source>
+        <translation>Aktualisierungsintervall in Stunden</translation>
+    </message>
+    <message>
+        <source>hour&amp;s</source>
+        <translation>S&amp;tunden</translation>
+    </message>
+    <message>
+        <source>Automatically, when &amp;dial-up connection active</source>
+        <translation>Automatisch bei aktiver &amp;Wählverbindung</translation>
+    </message>
+    <message>
+        <source>Set the clock at intervals, when a dial-up connection is active</source>
+        <translation>Die Uhr in Abständen stellen, solange eine Wählverbindung aktiv ist</translation>
+    </message>
+    <message>
+        <source>&amp;Use this time server:</source>
+        <translation>Diesen &amp;Zeitserver verwenden:</translation>
+    </message>
+    <message>
+        <source>Name of the Internet time server</source>
+        <translation>Name des Internet-Zeitservers</translation>
+    </message>
+    <message>
+        <source>Time server</source>
+        <translation>Zeitserver</translation>
+    </message>
+    <message>
+        <source>Update N&amp;ow</source>
+        <translation>Jetzt aktualisie&amp;ren</translation>
+    </message>
+    <message>
+        <source>Update the clock now</source>
+        <translation>Die Uhr jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>The result of the last clock update</source>
+        <translation>Das Ergebnis der letzten Aktualisierung der Uhr</translation>
+    </message>
+    <message>
+        <source>&amp;Map</source>
+        <translation>&amp;Karte</translation>
+    </message>
+    <message>
+        <source> Map view </source>
+        <translation> Kartenansicht </translation>
+    </message>
+    <message>
+        <source>Choose a map view to suit your location</source>
+        <translation>Wählen Sie eine Kartenansicht passend zu Ihrem Standort</translation>
+    </message>
+    <message>
+        <source>Choose the map you want to display</source>
+        <translation>Wählen Sie die Karte, die angezeigt werden soll</translation>
+    </message>
+    <message>
+        <source>World, centered on &amp;Europe</source>
+        <translation>Welt, mit &amp;Europa in der Mitte</translation>
+    </message>
+    <message>
+        <source>World, centered on &amp;America</source>
+        <translation>Welt, mit Ame&amp;rika in der Mitte</translation>
+    </message>
+    <message>
+        <source>World, centered on Au&amp;stralasia</source>
+        <translation>Welt, mit Aus&amp;tralasien in der Mitte</translation>
+    </message>
+    <message>
+        <source>Europe and &amp;central Asia</source>
+        <translation>Europa und &amp;Zentralasien</translation>
+    </message>
+    <message>
+        <source>North America &amp;only</source>
+        <translation>Nur &amp;Nordamerika</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w Sun&apos;s shadow</source>
+        <translation>S&amp;onnenschatten anzeigen</translation>
+    </message>
+    <message>
+        <source>Show night and day on the map</source>
+        <translation>Tag und Nacht auf der Karte zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep labels apart</source>
+        <translation>Beschriftungen &amp;getrennt halten</translation>
+    </message>
+    <message>
+        <source>Move city labels off each other and inside the map</source>
+        <translation>Städtenamen so verschieben, dass sie sich nicht überdecken und innerhalb der Karte bleiben</translation>
+    </message>
+    <message>
+        <source>&amp;Font...</source>
+        <translation>Schri&amp;ftart...</translation>
+    </message>
+    <message>
+        <source>Select the font to use for cities on the map</source>
+        <translation>Die Schriftart für die Städte auf der Karte auswählen</translation>
+    </message>
+    <message>
+        <source>Ci&amp;ties</source>
+        <translation>&amp;Städte</translation>
+    </message>
+    <message>
+        <source> Cities to display </source>
+        <translation> Angezeigte Städte </translation>
+    </message>
+    <message>
+        <source>C&amp;ities</source>
+        <translation>Stä&amp;dte</translation>
+    </message>
+    <message>
+        <source>&amp;Display</source>
+        <translation>Ange&amp;zeigt</translation>
+    </message>
+    <message>
+        <source>Type a part of a city&apos;s name to find any city of the world</source>
+        <translation>Geben Sie einen Teil eines Städtenamens ein, um jede Stadt der Welt zu finden</translation>
+    </message>
+    <message>
+        <source>Search any city</source>
+        <translation>Beliebige Stadt suchen</translation>
+    </message>
+    <message>
+        <source>The full list of cities you can choose from</source>
+        <translation>Die vollständige Liste der Städte, aus denen Sie wählen können</translation>
+    </message>
+    <message>
+        <source>Available cities</source>
+        <translation>Verfügbare Städte</translation>
+    </message>
+    <message>
+        <source>Add a city to the list of those displayed</source>
+        <translation>Eine Stadt zur Liste der angezeigten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add city</source>
+        <translation>Stadt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove a city from the list of those displayed</source>
+        <translation>Eine Stadt aus der Liste der angezeigten entfernen</translation>
+    </message>
+    <message>
+        <source>Remove city</source>
+        <translation>Stadt entfernen</translation>
+    </message>
+    <message>
+        <source>The list of cities you want to display on the selected map</source>
+        <translation>Die Liste der Städte, die auf der gewählten Karte angezeigt werden sollen</translation>
+    </message>
+    <message>
+        <source>Displayed cities</source>
+        <translation>Angezeigte Städte</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s web site; click to open it</source>
+        <translation>Die Website des Herstellers; zum Öffnen klicken</translation>
+    </message>
+    <message>
+        <source>About Hal&amp;vex</source>
+        <translation>Über Hal&amp;vex</translation>
+    </message>
+    <message>
+        <source>About Halvex</source>
+        <translation>Über Halvex</translation>
+    </message>
+    <message>
+        <source>Halvex is a small workshop that makes quiet, dependable desktop tools: programs that do one job well and stay out of the way.</source>
+        <translation>Halvex ist eine kleine Werkstatt, die unaufdringliche, verlässliche Desktop-Werkzeuge herstellt: Programme, die eine Aufgabe gut erledigen und nicht im Weg stehen.</translation>
+    </message>
+    <message>
+        <source>Zonaria is free to use. Ideas, skins and city lists from its users are always welcome; the web site on the About page tells how to reach us.</source>
+        <translation>Zonaria ist kostenlos. Ideen, Skins und Städtelisten der Benutzer sind jederzeit willkommen; wie Sie uns erreichen, steht auf der Website auf der Seite „Über“.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>%1 could not be added: the file for added cities cannot be written.</source>
+        <translation>%1 konnte nicht hinzugefügt werden: Die Datei für hinzugefügte Städte kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be added: the file %2 cannot be written.</source>
+        <translation>%1 konnte nicht hinzugefügt werden: Die Datei %2 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>World atlas not available</source>
+        <translation>Weltatlas nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>World atlas not available: %1</source>
+        <translation>Weltatlas nicht verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid skin file</source>
+        <translation>%1 ist keine gültige Skin-Datei</translation>
     </message>
 </context>
 </TS>

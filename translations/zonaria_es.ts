@@ -9,10 +9,395 @@
     </message>
 </context>
 <context>
+    <name>zn::TFontDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Fuente:</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>E&amp;stilo:</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Tamaño:</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Muestra</translation>
+    </message>
+    <message>
+        <source>AaBbYyZz</source>
+        <translation>AaBbYyZz</translation>
+    </message>
+    <message>
+        <source>How the map labels will look</source>
+        <translation>Así se verán las etiquetas del mapa</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TimeServers</name>
+    <message>
+        <source>System time service</source>
+        <translation>Servicio de hora del sistema</translation>
+    </message>
+</context>
+<context>
     <name>zn::TznCalendar</name>
     <message>
         <source>Zonaria - Calendar</source>
         <translation>Zonaria - Calendario</translation>
+    </message>
+    <message>
+        <source>The year shown</source>
+        <translation>El año mostrado</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Año anterior</translation>
+    </message>
+    <message>
+        <source>Show the year before (Page Up)</source>
+        <translation>Mostrar el año anterior (Re Pág)</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Año siguiente</translation>
+    </message>
+    <message>
+        <source>Show the year after (Page Down)</source>
+        <translation>Mostrar el año siguiente (Av Pág)</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TznSettings</name>
+    <message>
+        <source>No status information available</source>
+        <translation>No hay información de estado disponible</translation>
+    </message>
+    <message>
+        <source>City data from GeoNames, geonames.org, licensed under CC BY 4.0</source>
+        <translation>Datos de ciudades de GeoNames, geonames.org, con licencia CC BY 4.0</translation>
+    </message>
+    <message>
+        <source>A clock update is running; its result will show here.</source>
+        <translation>Hay una actualización del reloj en curso; su resultado aparecerá aquí.</translation>
+    </message>
+    <message>
+        <source>Choose skin file</source>
+        <translation>Elegir archivo de apariencia</translation>
+    </message>
+    <message>
+        <source>Skins (*.bmp)</source>
+        <translation>Apariencias (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Zonaria Settings</source>
+        <translation>Configuración de Zonaria</translation>
+    </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>&amp;General</translation>
+    </message>
+    <message>
+        <source> Settings </source>
+        <translation> Configuración </translation>
+    </message>
+    <message>
+        <source>&amp;Run in system tray?</source>
+        <translation>¿Ejecutar en la bandeja del &amp;sistema?</translation>
+    </message>
+    <message>
+        <source>Show only an icon in the system tray when minimized</source>
+        <translation>Al minimizar, mostrar solo un icono en la bandeja del sistema</translation>
+    </message>
+    <message>
+        <source> Skin </source>
+        <translation> Apariencia </translation>
+    </message>
+    <message>
+        <source>File containing the skin for the program window</source>
+        <translation>Archivo con la apariencia de la ventana del programa</translation>
+    </message>
+    <message>
+        <source>Skin file</source>
+        <translation>Archivo de apariencia</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>&amp;Elegir...</translation>
+    </message>
+    <message>
+        <source>Choose a new skin</source>
+        <translation>Elegir una nueva apariencia</translation>
+    </message>
+    <message>
+        <source>C&amp;lock</source>
+        <translation>&amp;Reloj</translation>
+    </message>
+    <message>
+        <source> Update system clock </source>
+        <translation> Actualizar el reloj del sistema </translation>
+    </message>
+    <message>
+        <source>&amp;Never</source>
+        <translation>&amp;Nunca</translation>
+    </message>
+    <message>
+        <source>Select this if your computer doesn&apos;t have an Internet connection</source>
+        <translation>Elija esta opción si su equipo no tiene conexión a Internet</translation>
+    </message>
+    <message>
+        <source>M&amp;anually</source>
+        <translation>Man&amp;ualmente</translation>
+    </message>
+    <message>
+        <source>Set the clock only when you click the &quot;Set Clock&quot; button</source>
+        <translation>Ajustar el reloj solo al hacer clic en el botón «Ajustar reloj»</translation>
+    </message>
+    <message>
+        <source>Automatically, &amp;every</source>
+        <translation>Automáticamente, c&amp;ada</translation>
+    </message>
+    <message>
+        <source>Set the clock automatically, at regular intervals (use if you have a permanent Internet connection)</source>
+        <translation>Ajustar el reloj automáticamente a intervalos regulares (si tiene una conexión permanente a Internet)</translation>
+    </message>
+    <message>
+        <source>How many hours pass between two automatic clock updates</source>
+        <translation>Cuántas horas pasan entre dos actualizaciones automáticas del reloj</translation>
+    </message>
+    <message>
+        <source>Update interval in hours</source>
+        <translation>Intervalo de actualización en horas</translation>
+    </message>
+    <message>
+        <source>hour&amp;s</source>
+        <translation>hora&amp;s</translation>
+    </message>
+    <message>
+        <source>Automatically, when &amp;dial-up connection active</source>
+        <translation>Automáticamente, con la cone&amp;xión de acceso telefónico activa</translation>
+    </message>
+    <message>
+        <source>Set the clock at intervals, when a dial-up connection is active</source>
+        <translation>Ajustar el reloj a intervalos mientras haya una conexión de acceso telefónico activa</translation>
+    </message>
+    <message>
+        <source>&amp;Use this time server:</source>
+        <translation>Usar es&amp;te servidor de hora:</translation>
+    </message>
+    <message>
+        <source>Name of the Internet time server</source>
+        <translation>Nombre del servidor de hora de Internet</translation>
+    </message>
+    <message>
+        <source>Time server</source>
+        <translation>Servidor de hora</translation>
+    </message>
+    <message>
+        <source>Update N&amp;ow</source>
+        <translation>Actuali&amp;zar ahora</translation>
+    </message>
+    <message>
+        <source>Update the clock now</source>
+        <translation>Actualizar el reloj ahora</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>The result of the last clock update</source>
+        <translation>El resultado de la última actualización del reloj</translation>
+    </message>
+    <message>
+        <source>&amp;Map</source>
+        <translation>&amp;Mapa</translation>
+    </message>
+    <message>
+        <source> Map view </source>
+        <translation> Vista del mapa </translation>
+    </message>
+    <message>
+        <source>Choose a map view to suit your location</source>
+        <translation>Elija la vista del mapa que mejor se adapte a su ubicación</translation>
+    </message>
+    <message>
+        <source>Choose the map you want to display</source>
+        <translation>Elija el mapa que desea mostrar</translation>
+    </message>
+    <message>
+        <source>World, centered on &amp;Europe</source>
+        <translation>Mundo, centrado en &amp;Europa</translation>
+    </message>
+    <message>
+        <source>World, centered on &amp;America</source>
+        <translation>Mundo, centrado en &amp;América</translation>
+    </message>
+    <message>
+        <source>World, centered on Au&amp;stralasia</source>
+        <translation>Mundo, centrado en Austra&amp;lasia</translation>
+    </message>
+    <message>
+        <source>Europe and &amp;central Asia</source>
+        <translation>Europa y Asia cen&amp;tral</translation>
+    </message>
+    <message>
+        <source>North America &amp;only</source>
+        <translation>Solo América del N&amp;orte</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w Sun&apos;s shadow</source>
+        <translation>Mostrar la som&amp;bra del Sol</translation>
+    </message>
+    <message>
+        <source>Show night and day on the map</source>
+        <translation>Mostrar el día y la noche en el mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Keep labels apart</source>
+        <translation>Mantener las etiquetas se&amp;paradas</translation>
+    </message>
+    <message>
+        <source>Move city labels off each other and inside the map</source>
+        <translation>Separar los nombres de las ciudades entre sí y mantenerlos dentro del mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Font...</source>
+        <translation>&amp;Fuente...</translation>
+    </message>
+    <message>
+        <source>Select the font to use for cities on the map</source>
+        <translation>Seleccionar la fuente de las ciudades del mapa</translation>
+    </message>
+    <message>
+        <source>Ci&amp;ties</source>
+        <translation>&amp;Ciudades</translation>
+    </message>
+    <message>
+        <source> Cities to display </source>
+        <translation> Ciudades que se muestran </translation>
+    </message>
+    <message>
+        <source>C&amp;ities</source>
+        <translation>C&amp;iudades</translation>
+    </message>
+    <message>
+        <source>&amp;Display</source>
+        <translation>Mos&amp;tradas</translation>
+    </message>
+    <message>
+        <source>Type a part of a city&apos;s name to find any city of the world</source>
+        <translation>Escriba parte del nombre de una ciudad para encontrar cualquier ciudad del mundo</translation>
+    </message>
+    <message>
+        <source>Search any city</source>
+        <translation>Buscar cualquier ciudad</translation>
+    </message>
+    <message>
+        <source>The full list of cities you can choose from</source>
+        <translation>La lista completa de ciudades entre las que puede elegir</translation>
+    </message>
+    <message>
+        <source>Available cities</source>
+        <translation>Ciudades disponibles</translation>
+    </message>
+    <message>
+        <source>Add a city to the list of those displayed</source>
+        <translation>Añadir una ciudad a la lista de las que se muestran</translation>
+    </message>
+    <message>
+        <source>Add city</source>
+        <translation>Añadir ciudad</translation>
+    </message>
+    <message>
+        <source>Remove a city from the list of those displayed</source>
+        <translation>Quitar una ciudad de la lista de las que se muestran</translation>
+    </message>
+    <message>
+        <source>Remove city</source>
+        <translation>Quitar ciudad</translation>
+    </message>
+    <message>
+        <source>The list of cities you want to display on the selected map</source>
+        <translation>La lista de ciudades que desea mostrar en el mapa seleccionado</translation>
+    </message>
+    <message>
+        <source>Displayed cities</source>
+        <translation>Ciudades mostradas</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>Acerca &amp;de</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s web site; click to open it</source>
+        <translation>El sitio web del fabricante; haga clic para abrirlo</translation>
+    </message>
+    <message>
+        <source>About Hal&amp;vex</source>
+        <translation>Acerca de &amp;Halvex</translation>
+    </message>
+    <message>
+        <source>About Halvex</source>
+        <translation>Acerca de Halvex</translation>
+    </message>
+    <message>
+        <source>Halvex is a small workshop that makes quiet, dependable desktop tools: programs that do one job well and stay out of the way.</source>
+        <translation>Halvex es un pequeño taller que crea herramientas de escritorio discretas y fiables: programas que hacen bien una sola tarea y no estorban.</translation>
+    </message>
+    <message>
+        <source>Zonaria is free to use. Ideas, skins and city lists from its users are always welcome; the web site on the About page tells how to reach us.</source>
+        <translation>Zonaria es de uso gratuito. Las ideas, apariencias y listas de ciudades de sus usuarios siempre son bienvenidas; el sitio web de la página «Acerca de» indica cómo contactarnos.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>%1 could not be added: the file for added cities cannot be written.</source>
+        <translation>No se pudo añadir %1: no se puede escribir el archivo de ciudades añadidas.</translation>
+    </message>
+    <message>
+        <source>%1 could not be added: the file %2 cannot be written.</source>
+        <translation>No se pudo añadir %1: no se puede escribir el archivo %2.</translation>
+    </message>
+    <message>
+        <source>World atlas not available</source>
+        <translation>Atlas mundial no disponible</translation>
+    </message>
+    <message>
+        <source>World atlas not available: %1</source>
+        <translation>Atlas mundial no disponible: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid skin file</source>
+        <translation>%1 no es un archivo de apariencia válido</translation>
     </message>
 </context>
 </TS>

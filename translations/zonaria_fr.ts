@@ -9,10 +9,395 @@
     </message>
 </context>
 <context>
+    <name>zn::TFontDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Police :</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>St&amp;yle :</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Taille :</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>AaBbYyZz</source>
+        <translation>AaBbYyZz</translation>
+    </message>
+    <message>
+        <source>How the map labels will look</source>
+        <translation>Aspect des étiquettes de la carte</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TimeServers</name>
+    <message>
+        <source>System time service</source>
+        <translation>Service de temps du système</translation>
+    </message>
+</context>
+<context>
     <name>zn::TznCalendar</name>
     <message>
         <source>Zonaria - Calendar</source>
         <translation>Zonaria - Calendrier</translation>
+    </message>
+    <message>
+        <source>The year shown</source>
+        <translation>L’année affichée</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Année précédente</translation>
+    </message>
+    <message>
+        <source>Show the year before (Page Up)</source>
+        <translation>Afficher l’année précédente (Page précédente)</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Année suivante</translation>
+    </message>
+    <message>
+        <source>Show the year after (Page Down)</source>
+        <translation>Afficher l’année suivante (Page suivante)</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TznSettings</name>
+    <message>
+        <source>No status information available</source>
+        <translation>Aucune information d’état disponible</translation>
+    </message>
+    <message>
+        <source>City data from GeoNames, geonames.org, licensed under CC BY 4.0</source>
+        <translation>Données des villes : GeoNames, geonames.org, sous licence CC BY 4.0</translation>
+    </message>
+    <message>
+        <source>A clock update is running; its result will show here.</source>
+        <translation>Une mise à jour de l’horloge est en cours ; son résultat s’affichera ici.</translation>
+    </message>
+    <message>
+        <source>Choose skin file</source>
+        <translation>Choisir le fichier d’habillage</translation>
+    </message>
+    <message>
+        <source>Skins (*.bmp)</source>
+        <translation>Habillages (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Zonaria Settings</source>
+        <translation>Paramètres de Zonaria</translation>
+    </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>&amp;Général</translation>
+    </message>
+    <message>
+        <source> Settings </source>
+        <translation> Paramètres </translation>
+    </message>
+    <message>
+        <source>&amp;Run in system tray?</source>
+        <translation>Exécuter dans la zone de &amp;notification ?</translation>
+    </message>
+    <message>
+        <source>Show only an icon in the system tray when minimized</source>
+        <translation>Une fois réduit, n’afficher qu’une icône dans la zone de notification</translation>
+    </message>
+    <message>
+        <source> Skin </source>
+        <translation> Habillage </translation>
+    </message>
+    <message>
+        <source>File containing the skin for the program window</source>
+        <translation>Fichier contenant l’habillage de la fenêtre du programme</translation>
+    </message>
+    <message>
+        <source>Skin file</source>
+        <translation>Fichier d’habillage</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>Ch&amp;oisir...</translation>
+    </message>
+    <message>
+        <source>Choose a new skin</source>
+        <translation>Choisir un nouvel habillage</translation>
+    </message>
+    <message>
+        <source>C&amp;lock</source>
+        <translation>&amp;Horloge</translation>
+    </message>
+    <message>
+        <source> Update system clock </source>
+        <translation> Mise à jour de l’horloge système </translation>
+    </message>
+    <message>
+        <source>&amp;Never</source>
+        <translation>&amp;Jamais</translation>
+    </message>
+    <message>
+        <source>Select this if your computer doesn&apos;t have an Internet connection</source>
+        <translation>Choisissez ceci si votre ordinateur n’a pas de connexion Internet</translation>
+    </message>
+    <message>
+        <source>M&amp;anually</source>
+        <translation>&amp;Manuellement</translation>
+    </message>
+    <message>
+        <source>Set the clock only when you click the &quot;Set Clock&quot; button</source>
+        <translation>Régler l’horloge seulement quand vous cliquez sur le bouton « Régler l’horloge »</translation>
+    </message>
+    <message>
+        <source>Automatically, &amp;every</source>
+        <translation>Automatiquement, &amp;tous les</translation>
+    </message>
+    <message>
+        <source>Set the clock automatically, at regular intervals (use if you have a permanent Internet connection)</source>
+        <translation>Régler l’horloge automatiquement, à intervalles réguliers (si vous avez une connexion Internet permanente)</translation>
+    </message>
+    <message>
+        <source>How many hours pass between two automatic clock updates</source>
+        <translation>Nombre d’heures entre deux mises à jour automatiques de l’horloge</translation>
+    </message>
+    <message>
+        <source>Update interval in hours</source>
+        <translation>Intervalle de mise à jour en heures</translation>
+    </message>
+    <message>
+        <source>hour&amp;s</source>
+        <translation>heu&amp;res</translation>
+    </message>
+    <message>
+        <source>Automatically, when &amp;dial-up connection active</source>
+        <translation>Automatiquement, lor&amp;squ’une connexion commutée est active</translation>
+    </message>
+    <message>
+        <source>Set the clock at intervals, when a dial-up connection is active</source>
+        <translation>Régler l’horloge à intervalles, lorsqu’une connexion commutée est active</translation>
+    </message>
+    <message>
+        <source>&amp;Use this time server:</source>
+        <translation>&amp;Utiliser ce serveur de temps :</translation>
+    </message>
+    <message>
+        <source>Name of the Internet time server</source>
+        <translation>Nom du serveur de temps Internet</translation>
+    </message>
+    <message>
+        <source>Time server</source>
+        <translation>Serveur de temps</translation>
+    </message>
+    <message>
+        <source>Update N&amp;ow</source>
+        <translation>Mettre à jour mainte&amp;nant</translation>
+    </message>
+    <message>
+        <source>Update the clock now</source>
+        <translation>Mettre à jour l’horloge maintenant</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>The result of the last clock update</source>
+        <translation>Le résultat de la dernière mise à jour de l’horloge</translation>
+    </message>
+    <message>
+        <source>&amp;Map</source>
+        <translation>&amp;Carte</translation>
+    </message>
+    <message>
+        <source> Map view </source>
+        <translation> Vue de la carte </translation>
+    </message>
+    <message>
+        <source>Choose a map view to suit your location</source>
+        <translation>Choisissez une vue de la carte adaptée à votre région</translation>
+    </message>
+    <message>
+        <source>Choose the map you want to display</source>
+        <translation>Choisissez la carte à afficher</translation>
+    </message>
+    <message>
+        <source>World, centered on &amp;Europe</source>
+        <translation>Monde, centré sur l’&amp;Europe</translation>
+    </message>
+    <message>
+        <source>World, centered on &amp;America</source>
+        <translation>Monde, centré sur l’Améri&amp;que</translation>
+    </message>
+    <message>
+        <source>World, centered on Au&amp;stralasia</source>
+        <translation>Monde, centré sur l’A&amp;ustralasie</translation>
+    </message>
+    <message>
+        <source>Europe and &amp;central Asia</source>
+        <translation>Europe et Asie centra&amp;le</translation>
+    </message>
+    <message>
+        <source>North America &amp;only</source>
+        <translation>Amérique du Nord &amp;seulement</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w Sun&apos;s shadow</source>
+        <translation>Afficher l’&amp;ombre du Soleil</translation>
+    </message>
+    <message>
+        <source>Show night and day on the map</source>
+        <translation>Afficher le jour et la nuit sur la carte</translation>
+    </message>
+    <message>
+        <source>&amp;Keep labels apart</source>
+        <translation>Garder les é&amp;tiquettes séparées</translation>
+    </message>
+    <message>
+        <source>Move city labels off each other and inside the map</source>
+        <translation>Écarter les noms de villes les uns des autres et les garder dans la carte</translation>
+    </message>
+    <message>
+        <source>&amp;Font...</source>
+        <translation>Pol&amp;ice...</translation>
+    </message>
+    <message>
+        <source>Select the font to use for cities on the map</source>
+        <translation>Choisir la police des villes sur la carte</translation>
+    </message>
+    <message>
+        <source>Ci&amp;ties</source>
+        <translation>&amp;Villes</translation>
+    </message>
+    <message>
+        <source> Cities to display </source>
+        <translation> Villes à afficher </translation>
+    </message>
+    <message>
+        <source>C&amp;ities</source>
+        <translation>V&amp;illes</translation>
+    </message>
+    <message>
+        <source>&amp;Display</source>
+        <translation>A&amp;ffichées</translation>
+    </message>
+    <message>
+        <source>Type a part of a city&apos;s name to find any city of the world</source>
+        <translation>Tapez une partie du nom d’une ville pour trouver n’importe quelle ville du monde</translation>
+    </message>
+    <message>
+        <source>Search any city</source>
+        <translation>Rechercher une ville</translation>
+    </message>
+    <message>
+        <source>The full list of cities you can choose from</source>
+        <translation>La liste complète des villes que vous pouvez choisir</translation>
+    </message>
+    <message>
+        <source>Available cities</source>
+        <translation>Villes disponibles</translation>
+    </message>
+    <message>
+        <source>Add a city to the list of those displayed</source>
+        <translation>Ajouter une ville à la liste des villes affichées</translation>
+    </message>
+    <message>
+        <source>Add city</source>
+        <translation>Ajouter la ville</translation>
+    </message>
+    <message>
+        <source>Remove a city from the list of those displayed</source>
+        <translation>Retirer une ville de la liste des villes affichées</translation>
+    </message>
+    <message>
+        <source>Remove city</source>
+        <translation>Retirer la ville</translation>
+    </message>
+    <message>
+        <source>The list of cities you want to display on the selected map</source>
+        <translation>La liste des villes à afficher sur la carte choisie</translation>
+    </message>
+    <message>
+        <source>Displayed cities</source>
+        <translation>Villes affichées</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s web site; click to open it</source>
+        <translation>Le site web de l’éditeur ; cliquez pour l’ouvrir</translation>
+    </message>
+    <message>
+        <source>About Hal&amp;vex</source>
+        <translation>À propos de Halve&amp;x</translation>
+    </message>
+    <message>
+        <source>About Halvex</source>
+        <translation>À propos de Halvex</translation>
+    </message>
+    <message>
+        <source>Halvex is a small workshop that makes quiet, dependable desktop tools: programs that do one job well and stay out of the way.</source>
+        <translation>Halvex est un petit atelier qui crée des outils de bureau discrets et fiables : des programmes qui font bien une seule chose et savent se faire oublier.</translation>
+    </message>
+    <message>
+        <source>Zonaria is free to use. Ideas, skins and city lists from its users are always welcome; the web site on the About page tells how to reach us.</source>
+        <translation>Zonaria est gratuit. Les idées, habillages et listes de villes de ses utilisateurs sont toujours les bienvenus ; le site web indiqué dans l’onglet « À propos » explique comment nous joindre.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>%1 could not be added: the file for added cities cannot be written.</source>
+        <translation>Impossible d’ajouter %1 : le fichier des villes ajoutées ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>%1 could not be added: the file %2 cannot be written.</source>
+        <translation>Impossible d’ajouter %1 : le fichier %2 ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>World atlas not available</source>
+        <translation>Atlas mondial indisponible</translation>
+    </message>
+    <message>
+        <source>World atlas not available: %1</source>
+        <translation>Atlas mondial indisponible : %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid skin file</source>
+        <translation>%1 n’est pas un fichier d’habillage valide</translation>
     </message>
 </context>
 </TS>

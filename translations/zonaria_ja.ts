@@ -9,10 +9,395 @@
     </message>
 </context>
 <context>
+    <name>zn::TFontDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>フォント(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation>スタイル(&amp;Y):</translation>
+    </message>
+    <message>
+        <source>Font style</source>
+        <translation>スタイル</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>サイズ(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>サンプル</translation>
+    </message>
+    <message>
+        <source>AaBbYyZz</source>
+        <translation>AaBbYyZz あいう</translation>
+    </message>
+    <message>
+        <source>How the map labels will look</source>
+        <translation>地図のラベルの表示例</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TimeServers</name>
+    <message>
+        <source>System time service</source>
+        <translation>システムの時刻サービス</translation>
+    </message>
+</context>
+<context>
     <name>zn::TznCalendar</name>
     <message>
         <source>Zonaria - Calendar</source>
         <translation>Zonaria - カレンダー</translation>
+    </message>
+    <message>
+        <source>The year shown</source>
+        <translation>表示中の年</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>前の年</translation>
+    </message>
+    <message>
+        <source>Show the year before (Page Up)</source>
+        <translation>前の年を表示 (Page Up)</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>次の年</translation>
+    </message>
+    <message>
+        <source>Show the year after (Page Down)</source>
+        <translation>次の年を表示 (Page Down)</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TznSettings</name>
+    <message>
+        <source>No status information available</source>
+        <translation>状態の情報はありません</translation>
+    </message>
+    <message>
+        <source>City data from GeoNames, geonames.org, licensed under CC BY 4.0</source>
+        <translation>都市データ: GeoNames (geonames.org)、CC BY 4.0 ライセンス</translation>
+    </message>
+    <message>
+        <source>A clock update is running; its result will show here.</source>
+        <translation>時計を更新しています。結果はここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Choose skin file</source>
+        <translation>スキン ファイルの選択</translation>
+    </message>
+    <message>
+        <source>Skins (*.bmp)</source>
+        <translation>スキン (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Zonaria Settings</source>
+        <translation>Zonaria の設定</translation>
+    </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>全般(&amp;G)</translation>
+    </message>
+    <message>
+        <source> Settings </source>
+        <translation> 設定 </translation>
+    </message>
+    <message>
+        <source>&amp;Run in system tray?</source>
+        <translation>システム トレイで実行する(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Show only an icon in the system tray when minimized</source>
+        <translation>最小化したときはシステム トレイのアイコンだけを表示します</translation>
+    </message>
+    <message>
+        <source> Skin </source>
+        <translation> スキン </translation>
+    </message>
+    <message>
+        <source>File containing the skin for the program window</source>
+        <translation>プログラム ウィンドウのスキンを含むファイル</translation>
+    </message>
+    <message>
+        <source>Skin file</source>
+        <translation>スキン ファイル</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>選択(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Choose a new skin</source>
+        <translation>新しいスキンを選択します</translation>
+    </message>
+    <message>
+        <source>C&amp;lock</source>
+        <translation>時計(&amp;L)</translation>
+    </message>
+    <message>
+        <source> Update system clock </source>
+        <translation> システム時計の更新 </translation>
+    </message>
+    <message>
+        <source>&amp;Never</source>
+        <translation>しない(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Select this if your computer doesn&apos;t have an Internet connection</source>
+        <translation>コンピューターがインターネットに接続していない場合に選択します</translation>
+    </message>
+    <message>
+        <source>M&amp;anually</source>
+        <translation>手動(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Set the clock only when you click the &quot;Set Clock&quot; button</source>
+        <translation>[時計の設定] ボタンをクリックしたときだけ時計を合わせます</translation>
+    </message>
+    <message>
+        <source>Automatically, &amp;every</source>
+        <translation>自動、間隔(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Set the clock automatically, at regular intervals (use if you have a permanent Internet connection)</source>
+        <translation>一定の間隔で自動的に時計を合わせます (常時インターネットに接続している場合)</translation>
+    </message>
+    <message>
+        <source>How many hours pass between two automatic clock updates</source>
+        <translation>自動更新の間隔 (時間)</translation>
+    </message>
+    <message>
+        <source>Update interval in hours</source>
+        <translation>更新間隔 (時間)</translation>
+    </message>
+    <message>
+        <source>hour&amp;s</source>
+        <translation>時間ごと(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Automatically, when &amp;dial-up connection active</source>
+        <translation>ダイヤルアップ接続中に自動(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Set the clock at intervals, when a dial-up connection is active</source>
+        <translation>ダイヤルアップ接続中に一定の間隔で時計を合わせます</translation>
+    </message>
+    <message>
+        <source>&amp;Use this time server:</source>
+        <translation>使用するタイム サーバー(&amp;U):</translation>
+    </message>
+    <message>
+        <source>Name of the Internet time server</source>
+        <translation>インターネット タイム サーバーの名前</translation>
+    </message>
+    <message>
+        <source>Time server</source>
+        <translation>タイム サーバー</translation>
+    </message>
+    <message>
+        <source>Update N&amp;ow</source>
+        <translation>今すぐ更新(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Update the clock now</source>
+        <translation>今すぐ時計を更新します</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>The result of the last clock update</source>
+        <translation>前回の時計の更新結果</translation>
+    </message>
+    <message>
+        <source>&amp;Map</source>
+        <translation>地図(&amp;M)</translation>
+    </message>
+    <message>
+        <source> Map view </source>
+        <translation> 地図の表示 </translation>
+    </message>
+    <message>
+        <source>Choose a map view to suit your location</source>
+        <translation>お住まいの地域に合った地図を選択してください</translation>
+    </message>
+    <message>
+        <source>Choose the map you want to display</source>
+        <translation>表示する地図を選択します</translation>
+    </message>
+    <message>
+        <source>World, centered on &amp;Europe</source>
+        <translation>世界 (ヨーロッパ中心)(&amp;E)</translation>
+    </message>
+    <message>
+        <source>World, centered on &amp;America</source>
+        <translation>世界 (アメリカ中心)(&amp;A)</translation>
+    </message>
+    <message>
+        <source>World, centered on Au&amp;stralasia</source>
+        <translation>世界 (オーストラレーシア中心)(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Europe and &amp;central Asia</source>
+        <translation>ヨーロッパと中央アジア(&amp;C)</translation>
+    </message>
+    <message>
+        <source>North America &amp;only</source>
+        <translation>北アメリカのみ(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w Sun&apos;s shadow</source>
+        <translation>太陽の影を表示(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Show night and day on the map</source>
+        <translation>地図に昼と夜を表示します</translation>
+    </message>
+    <message>
+        <source>&amp;Keep labels apart</source>
+        <translation>ラベルを重ねない(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Move city labels off each other and inside the map</source>
+        <translation>都市のラベルが重ならず、地図の中に収まるように移動します</translation>
+    </message>
+    <message>
+        <source>&amp;Font...</source>
+        <translation>フォント(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Select the font to use for cities on the map</source>
+        <translation>地図上の都市名に使うフォントを選択します</translation>
+    </message>
+    <message>
+        <source>Ci&amp;ties</source>
+        <translation>都市(&amp;T)</translation>
+    </message>
+    <message>
+        <source> Cities to display </source>
+        <translation> 表示する都市 </translation>
+    </message>
+    <message>
+        <source>C&amp;ities</source>
+        <translation>都市(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Display</source>
+        <translation>表示(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Type a part of a city&apos;s name to find any city of the world</source>
+        <translation>都市名の一部を入力すると、世界中の都市を検索できます</translation>
+    </message>
+    <message>
+        <source>Search any city</source>
+        <translation>都市を検索</translation>
+    </message>
+    <message>
+        <source>The full list of cities you can choose from</source>
+        <translation>選択できるすべての都市の一覧</translation>
+    </message>
+    <message>
+        <source>Available cities</source>
+        <translation>選択できる都市</translation>
+    </message>
+    <message>
+        <source>Add a city to the list of those displayed</source>
+        <translation>表示する都市の一覧に都市を追加します</translation>
+    </message>
+    <message>
+        <source>Add city</source>
+        <translation>都市を追加</translation>
+    </message>
+    <message>
+        <source>Remove a city from the list of those displayed</source>
+        <translation>表示する都市の一覧から都市を削除します</translation>
+    </message>
+    <message>
+        <source>Remove city</source>
+        <translation>都市を削除</translation>
+    </message>
+    <message>
+        <source>The list of cities you want to display on the selected map</source>
+        <translation>選択した地図に表示する都市の一覧</translation>
+    </message>
+    <message>
+        <source>Displayed cities</source>
+        <translation>表示する都市</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>バージョン情報(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s web site; click to open it</source>
+        <translation>製作元の Web サイト。クリックすると開きます</translation>
+    </message>
+    <message>
+        <source>About Hal&amp;vex</source>
+        <translation>Halvex について(&amp;V)</translation>
+    </message>
+    <message>
+        <source>About Halvex</source>
+        <translation>Halvex について</translation>
+    </message>
+    <message>
+        <source>Halvex is a small workshop that makes quiet, dependable desktop tools: programs that do one job well and stay out of the way.</source>
+        <translation>Halvex は、静かで頼れるデスクトップ ツールを作る小さな工房です。ひとつの仕事をしっかりこなし、邪魔にならないプログラムを目指しています。</translation>
+    </message>
+    <message>
+        <source>Zonaria is free to use. Ideas, skins and city lists from its users are always welcome; the web site on the About page tells how to reach us.</source>
+        <translation>Zonaria は無料でお使いいただけます。ユーザーの皆様からのアイデア、スキン、都市の一覧をいつでも歓迎します。連絡方法は [バージョン情報] ページの Web サイトをご覧ください。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>%1 could not be added: the file for added cities cannot be written.</source>
+        <translation>%1 を追加できませんでした: 追加した都市のファイルに書き込めません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be added: the file %2 cannot be written.</source>
+        <translation>%1 を追加できませんでした: ファイル %2 に書き込めません。</translation>
+    </message>
+    <message>
+        <source>World atlas not available</source>
+        <translation>世界地図帳を利用できません</translation>
+    </message>
+    <message>
+        <source>World atlas not available: %1</source>
+        <translation>世界地図帳を利用できません: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid skin file</source>
+        <translation>%1 は有効なスキン ファイルではありません</translation>
     </message>
 </context>
 </TS>

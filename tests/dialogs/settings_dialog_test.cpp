@@ -35,6 +35,11 @@ using namespace zn;
 
 namespace {
 
+// A caption as it shows: without the marks of its mnemonic.
+QString Shown(QString caption) {
+    return caption.replace(QRegularExpression("&(.)"), "\\1");
+}
+
 struct Box {
     QString title, text;
     BoxIcon icon;
@@ -186,7 +191,8 @@ private slots:
         QCOMPARE(d->minimumSize(), d->maximumSize());
         QCOMPARE(d->PageControl->geometry(), QRect(8, 8, 433, 233));
         QStringList tabs;
-        for (int i = 0; i < d->PageControl->count(); ++i) tabs << d->PageControl->tabText(i);
+        for (int i = 0; i < d->PageControl->count(); ++i)
+            tabs << Shown(d->PageControl->tabText(i));
         QCOMPARE(tabs, QStringList({"General", "Clock", "Map", "Cities", "About", "About Halvex"}));
         QCOMPARE(d->PageControl->currentWidget(), d->General);
 
@@ -201,7 +207,7 @@ private slots:
             Fit fit = Exact;
         };
         const auto text = [](QWidget* w) {
-            if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) return Shown(b->text());
             return QString();
         };
         const Control controls[] = {
@@ -302,13 +308,13 @@ private slots:
             if (auto* b = qobject_cast<QAbstractButton*>(w)) {
                 QStyleOptionButton o;
                 o.initFrom(b);
-                o.text = c.text = b->text();
+                o.text = c.text = Shown(b->text());
                 const auto element = qobject_cast<QRadioButton*>(b) ? QStyle::SE_RadioButtonContents
                                      : qobject_cast<QCheckBox*>(b)  ? QStyle::SE_CheckBoxContents
                                                                     : QStyle::SE_PushButtonContents;
                 c.room = b->style()->subElementRect(element, &o, b);
             } else if (auto* l = qobject_cast<QLabel*>(w)) {
-                c.text = l->text();
+                c.text = l->buddy() ? Shown(l->text()) : l->text();
                 c.room = l->contentsRect();
             }
             if (c.text.isEmpty()) continue;
