@@ -277,6 +277,7 @@ TznSettings::TznSettings(QWidget* owner, SettingsContext context)
     setWindowTitle(tr("Zonaria Settings"));
     setFixedSize(kClientWidth, kClientHeight);
     PageControl = Place(new QTabWidget(this), {8, 8, 433, 233});
+    PageControl->setAccessibleName(tr("Settings pages"));
     // Created in the pages' order, so that Tab follows their layout.
     CreateGeneralPage();
     CreateClockPage();

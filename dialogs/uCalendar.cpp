@@ -121,22 +121,14 @@ QRect TznCalendar::Placed(const QRect& designed) const {
 
 void TznCalendar::CreateControls() {
     lbYear = new QLabel(this);
-    lbYear->setGeometry(Placed({240, 0, 110, 32}));
     lbYear->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lbYear->setFont(PixelFont(QStringLiteral("Arial"), 27, true));
     lbYear->setAccessibleDescription(tr("The year shown"));
 
-    // Right to left the years run the other way: the previous year's arrow
-    // stands on the right and points right.
-    const bool mirrored = isRightToLeft();
     LeftBtn = new TEzRgnBtn(this);
-    LoadArrow(LeftBtn, mirrored ? QStringLiteral("right") : QStringLiteral("left"));
-    LeftBtn->setGeometry(Placed({208, 0, 32, 32}));
     LeftBtn->setAccessibleName(tr("Previous year"));
     LeftBtn->setAccessibleDescription(tr("Show the year before (Page Up)"));
     RightBtn = new TEzRgnBtn(this);
-    LoadArrow(RightBtn, mirrored ? QStringLiteral("left") : QStringLiteral("right"));
-    RightBtn->setGeometry(Placed({352, 0, 32, 32}));
     RightBtn->setAccessibleName(tr("Next year"));
     RightBtn->setAccessibleDescription(tr("Show the year after (Page Down)"));
     // The arrows are reached with Tab; Space and Enter press them.
@@ -145,17 +137,35 @@ void TznCalendar::CreateControls() {
         arrow->installEventFilter(this);
     }
 
-    constexpr int kLefts[] = {8, 152, 296, 440};
-    constexpr int kTops[] = {32, 152, 272};
     for (int m = 1; m <= 12; ++m) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Label%1").arg(m));
-        label->setGeometry(
-            Placed({kLefts[(m - 1) % 4], kTops[(m - 1) / 4], kMonthLabelWidth, kMonthLabelHeight}));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setFont(PixelFont(QStringLiteral("Arial"), 13, true));
         MonthLabels[m - 1] = label;
     }
+    PlaceControls();
+}
+
+void TznCalendar::PlaceControls() {
+    lbYear->setGeometry(Placed({240, 0, 110, 32}));
+    // Right to left the years run the other way: the previous year's arrow
+    // stands on the right and points right.
+    const bool mirrored = isRightToLeft();
+    LoadArrow(LeftBtn, mirrored ? QStringLiteral("right") : QStringLiteral("left"));
+    LeftBtn->setGeometry(Placed({208, 0, 32, 32}));
+    LoadArrow(RightBtn, mirrored ? QStringLiteral("left") : QStringLiteral("right"));
+    RightBtn->setGeometry(Placed({352, 0, 32, 32}));
+    constexpr int kLefts[] = {8, 152, 296, 440};
+    constexpr int kTops[] = {32, 152, 272};
+    for (int m = 1; m <= 12; ++m)
+        MonthLabels[m - 1]->setGeometry(
+            Placed({kLefts[(m - 1) % 4], kTops[(m - 1) / 4], kMonthLabelWidth, kMonthLabelHeight}));
+}
+
+void TznCalendar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LayoutDirectionChange && LeftBtn) PlaceControls();
+    QDialog::changeEvent(event);
 }
 
 void TznCalendar::CenterOnScreen() {

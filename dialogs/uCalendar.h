@@ -54,9 +54,11 @@ protected:
     // follow the arrows' sides.
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreateControls();
+    void PlaceControls();
     // A control's place: as designed at left to right, mirrored inside the
     // window at right to left.
     QRect Placed(const QRect& designed) const;

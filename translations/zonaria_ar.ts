@@ -399,5 +399,9 @@
         <source>%1 is not a valid skin file</source>
         <translation>%1 ليس ملف مظهر صالحًا</translation>
     </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>صفحات الإعدادات</translation>
+    </message>
 </context>
 </TS>

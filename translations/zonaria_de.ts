@@ -399,5 +399,9 @@
         <source>%1 is not a valid skin file</source>
         <translation>%1 ist keine gültige Skin-Datei</translation>
     </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Einstellungsseiten</translation>
+    </message>
 </context>
 </TS>

@@ -399,5 +399,9 @@
         <source>%1 is not a valid skin file</source>
         <translation>%1 no es un archivo de apariencia válido</translation>
     </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Páginas de configuración</translation>
+    </message>
 </context>
 </TS>

@@ -399,5 +399,9 @@
         <source>%1 is not a valid skin file</source>
         <translation>%1 n’est pas un fichier d’habillage valide</translation>
     </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>Pages des paramètres</translation>
+    </message>
 </context>
 </TS>

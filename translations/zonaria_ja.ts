@@ -399,5 +399,9 @@
         <source>%1 is not a valid skin file</source>
         <translation>%1 は有効なスキン ファイルではありません</translation>
     </message>
+    <message>
+        <source>Settings pages</source>
+        <translation>設定ページ</translation>
+    </message>
 </context>
 </TS>
