@@ -65,8 +65,8 @@ TFontDialog::TFontDialog(QWidget* parent, LabelFont current)
     lbFamilies = new QListWidget(this);
     lbStyles = new QListWidget(this);
     lbSizes = new QListWidget(this);
-    const auto column = [&](int at, const QString& heading, const QString& name,
-                            QListWidget* list, int width) {
+    const auto column = [&](int at, const QString& heading, const QString& name, QListWidget* list,
+                            int width) {
         auto* label = new QLabel(heading, this);
         label->setBuddy(list);
         list->setAccessibleName(name);

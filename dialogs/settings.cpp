@@ -49,7 +49,8 @@ namespace {
 constexpr int kClientWidth = 448;
 constexpr int kClientHeight = 280;
 
-const char* const kNoStatus = QT_TRANSLATE_NOOP("zn::TznSettings", "No status information available");
+const char* const kNoStatus =
+    QT_TRANSLATE_NOOP("zn::TznSettings", "No status information available");
 // The Cities page's left column: the search field, the atlas's hint under it
 // when it shows, and the list, which gives the hint its room.
 const QRect kSearchBounds(16, 40, 169, 21);
@@ -64,8 +65,8 @@ constexpr int kAtlasIndexRole = Qt::UserRole;
 
 const char* const kAtlasCredit = QT_TRANSLATE_NOOP(
     "zn::TznSettings", "City data from GeoNames, geonames.org, licensed under CC BY 4.0");
-const char* const kUpdateRunning = QT_TRANSLATE_NOOP(
-    "zn::TznSettings", "A clock update is running; its result will show here.");
+const char* const kUpdateRunning =
+    QT_TRANSLATE_NOOP("zn::TznSettings", "A clock update is running; its result will show here.");
 
 // Where a placed control stands at left to right; at right to left it stands
 // mirrored inside its parent (Qt mirrors laid-out windows, not placed ones).
@@ -171,9 +172,8 @@ QRect CaptionRoom(const QAbstractButton* button) {
 // A button whose caption the font makes wider than designed grows to the
 // right; its place stays.
 void WidenToCaption(QAbstractButton* button) {
-    const int missing =
-        button->fontMetrics().horizontalAdvance(ShownCaption(button->text())) -
-        CaptionRoom(button).width();
+    const int missing = button->fontMetrics().horizontalAdvance(ShownCaption(button->text())) -
+                        CaptionRoom(button).width();
     if (missing > 0) button->resize(button->width() + missing, button->height());
 }
 

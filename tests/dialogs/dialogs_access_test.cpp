@@ -118,9 +118,8 @@ private slots:
         QCoreApplication::installTranslator(&pseudo);
         const auto done = qScopeGuard([&] { QCoreApplication::removeTranslator(&pseudo); });
         QStringList boxes;
-        SetMessageBoxHandler([&](const QString& title, const QString& text, BoxIcon) {
-            boxes << title << text;
-        });
+        SetMessageBoxHandler(
+            [&](const QString& title, const QString& text, BoxIcon) { boxes << title << text; });
 
         auto d = OpenSettings();
         d->show();

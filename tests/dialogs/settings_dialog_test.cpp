@@ -191,8 +191,7 @@ private slots:
         QCOMPARE(d->minimumSize(), d->maximumSize());
         QCOMPARE(d->PageControl->geometry(), QRect(8, 8, 433, 233));
         QStringList tabs;
-        for (int i = 0; i < d->PageControl->count(); ++i)
-            tabs << Shown(d->PageControl->tabText(i));
+        for (int i = 0; i < d->PageControl->count(); ++i) tabs << Shown(d->PageControl->tabText(i));
         QCOMPARE(tabs, QStringList({"General", "Clock", "Map", "Cities", "About", "About Halvex"}));
         QCOMPARE(d->PageControl->currentWidget(), d->General);
 
