@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>Atlas</name>
+    <message>
+        <source>the world atlas library is not installed</source>
+        <translation>مكتبة أطلس العالم غير مثبّتة</translation>
+    </message>
+    <message>
+        <source>the world atlas library is not a usable version</source>
+        <translation>إصدار مكتبة أطلس العالم غير صالح للاستخدام</translation>
+    </message>
+    <message>
+        <source>the world atlas holds no cities</source>
+        <translation>لا يحتوي أطلس العالم على أي مدن</translation>
+    </message>
+</context>
+<context>
     <name>ClockUpdater</name>
     <message>
         <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>

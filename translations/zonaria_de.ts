@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Atlas</name>
+    <message>
+        <source>the world atlas library is not installed</source>
+        <translation>die Weltatlas-Bibliothek ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>the world atlas library is not a usable version</source>
+        <translation>die Version der Weltatlas-Bibliothek ist nicht verwendbar</translation>
+    </message>
+    <message>
+        <source>the world atlas holds no cities</source>
+        <translation>der Weltatlas enthält keine Städte</translation>
+    </message>
+</context>
+<context>
     <name>ClockUpdater</name>
     <message>
         <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>

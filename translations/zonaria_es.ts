@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Atlas</name>
+    <message>
+        <source>the world atlas library is not installed</source>
+        <translation>la biblioteca del atlas mundial no está instalada</translation>
+    </message>
+    <message>
+        <source>the world atlas library is not a usable version</source>
+        <translation>la versión de la biblioteca del atlas mundial no es utilizable</translation>
+    </message>
+    <message>
+        <source>the world atlas holds no cities</source>
+        <translation>el atlas mundial no contiene ciudades</translation>
+    </message>
+</context>
+<context>
     <name>ClockUpdater</name>
     <message>
         <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>

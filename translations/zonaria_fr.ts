@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Atlas</name>
+    <message>
+        <source>the world atlas library is not installed</source>
+        <translation>la bibliothèque de l’atlas mondial n’est pas installée</translation>
+    </message>
+    <message>
+        <source>the world atlas library is not a usable version</source>
+        <translation>la version de la bibliothèque de l’atlas mondial n’est pas utilisable</translation>
+    </message>
+    <message>
+        <source>the world atlas holds no cities</source>
+        <translation>l’atlas mondial ne contient aucune ville</translation>
+    </message>
+</context>
+<context>
     <name>ClockUpdater</name>
     <message>
         <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>Atlas</name>
+    <message>
+        <source>the world atlas library is not installed</source>
+        <translation>世界地図帳ライブラリがインストールされていません</translation>
+    </message>
+    <message>
+        <source>the world atlas library is not a usable version</source>
+        <translation>世界地図帳ライブラリのバージョンが使用できません</translation>
+    </message>
+    <message>
+        <source>the world atlas holds no cities</source>
+        <translation>世界地図帳に都市がありません</translation>
+    </message>
+</context>
+<context>
     <name>ClockUpdater</name>
     <message>
         <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>
