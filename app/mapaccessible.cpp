@@ -13,8 +13,8 @@ namespace {
 // The cities of one map as a screen reader last saw them, and the ids of the
 // child interfaces made for them. Lives as a child of the map widget, so the
 // children go with the map.
+// Found by its object name: it has no meta-object of its own.
 class CityModel : public QObject {
-    Q_OBJECT
 public:
     CityModel(QWidget* map, AccessibleCitySource source)
         : QObject(map), map_(map), source_(std::move(source)), cities_(source_()) {
@@ -179,5 +179,3 @@ void MapCitiesChanged(QWidget* map) {
 }
 
 }  // namespace zn
-
-#include "mapaccessible.moc"
