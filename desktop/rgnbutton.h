@@ -43,7 +43,13 @@ protected:
 
 public:
     // Whether the focus mark shows: focused, and the focus came by keyboard.
-    bool ShowsFocusMark() const { return hasFocus() && keyboardFocus_; }
+    bool ShowsFocusMark() const { return drawsFocusMark_ && hasFocus() && keyboardFocus_; }
+    // A window that draws a focus frame of its own around the button turns
+    // the button's mark off.
+    void SetDrawsFocusMark(bool draws) {
+        drawsFocusMark_ = draws;
+        update();
+    }
 
 private:
     void FitToPicture();
@@ -54,6 +60,7 @@ private:
     PaintMode mode_ = PaintMode::Normal;
     bool hovered_ = false;
     bool keyboardFocus_ = false;
+    bool drawsFocusMark_ = true;
 };
 
 }  // namespace zn

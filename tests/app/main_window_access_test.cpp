@@ -122,6 +122,11 @@ private slots:
         b->setFocus(Qt::MouseFocusReason);
         QVERIFY(!b->ShowsFocusMark());
         QCOMPARE(b->grab().toImage(), plain);
+        // Turned off where the window frames the button itself.
+        b->setFocus(Qt::TabFocusReason);
+        b->SetDrawsFocusMark(false);
+        QVERIFY(!b->ShowsFocusMark());
+        QCOMPARE(b->grab().toImage(), plain);
         // A click never takes the focus from the keyboard's place.
         QCOMPARE(b->focusPolicy(), Qt::TabFocus);
     }
