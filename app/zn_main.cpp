@@ -10,11 +10,13 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QToolTip>
 #include <QWindow>
 #include <climits>
 #include <cmath>
 
+#include "app/mapaccessible.h"
 #include "cities/addedcities.h"
 #include "cities/atlas.h"
 #include "cities/citylist.h"
@@ -103,6 +105,7 @@ TznMain::TznMain(ProcessValues values, QWidget* parent)
     CreateControls();
     CreateTrayIcon();
     ConnectHandlers();
+    CreateShortcuts();
 }
 
 TznMain::~TznMain() = default;
@@ -114,20 +117,61 @@ void TznMain::CreateControls() {
     ibHalvex = new TImage(this);
     ibHalvex->setGeometry(288, 204, 68, 16);
     ibHalvex->setCursor(Qt::PointingHandCursor);
-    ibHalvex->setToolTip(QStringLiteral("Visit Halvex Limited on the web"));
+    ibHalvex->setToolTip(tr("Visit Halvex Limited on the web"));
+    ibHalvex->setAccessibleName(tr("Halvex Limited on the web"));
+    ibHalvex->setAccessibleDescription(ibHalvex->toolTip());
 
     Map = new TPaintBox(this);
     Map->setGeometry(47, 39, 316, 158);
     Map->setMouseTracking(true);
+    Map->setAccessibleName(tr("Map"));
+    Map->setAccessibleDescription(tr("The cities on the map with their local time and date"));
+    MakeMapAccessible(Map, [this] { return AccessibleCities(); });
 
     CreateClockPanel();
 
-    btnMinimize = CreateButton({370, 11, 12, 12}, "Minimize");
-    btnClose = CreateButton({384, 24, 12, 12}, "Close");
-    ibSetClock = CreateButton({376, 48, 20, 20}, "Set system clock");
-    ibShowCal = CreateButton({376, 72, 20, 20}, "Show calendar");
-    ibSettings = CreateButton({376, 96, 20, 20}, "Change program settings");
-    ibHelp = CreateButton({376, 120, 20, 20}, "Open help file");
+    // Made in the order Tab visits them: the two at the top, then the
+    // column below, as one reads the skin.
+    btnMinimize = CreateButton({370, 11, 12, 12}, tr("Minimize"), tr("Minimize"));
+    btnClose = CreateButton({384, 24, 12, 12}, tr("Close"), tr("Close"));
+    ibSetClock = CreateButton({376, 48, 20, 20}, tr("Set clock"), tr("Set system clock"));
+    ibShowCal = CreateButton({376, 72, 20, 20}, tr("Calendar"), tr("Show calendar"));
+    ibSettings = CreateButton({376, 96, 20, 20}, tr("Settings"), tr("Change program settings"));
+    ibHelp = CreateButton({376, 120, 20, 20}, tr("Help"), tr("Open help file"));
+    setTabOrder(btnMinimize, btnClose);
+    setTabOrder(btnClose, ibSetClock);
+    setTabOrder(ibSetClock, ibShowCal);
+    setTabOrder(ibShowCal, ibSettings);
+    setTabOrder(ibSettings, ibHelp);
+    // The window is named for the program: its title is the time and date.
+    setAccessibleName(QStringLiteral("Zonaria"));
+}
+
+void TznMain::CreateShortcuts() {
+    const auto bind = [this](const QKeySequence& keys, void (TznMain::*handler)()) {
+        auto* shortcut = new QShortcut(keys, this);
+        // Queued, as a click on the buttons: a modal window it opens starts
+        // once the key has been handled.
+        connect(shortcut, &QShortcut::activated, this, handler, Qt::QueuedConnection);
+    };
+    bind(QKeySequence(Qt::Key_F1), &TznMain::ibHelpClick);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Comma), &TznMain::ibSettingsClick);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Q), &TznMain::btnCloseClick);
+}
+
+std::vector<AccessibleCity> TznMain::AccessibleCities() const {
+    std::vector<AccessibleCity> cities;
+    if (!MapReady) return cities;
+    constexpr int kReach = 7;  // as far as the hover hint reaches
+    for (const TCityData& city : CitySlots) {
+        if (city.Name.isEmpty()) break;
+        const QString name =
+            tr("%1, %2, %3", "a city on the map: name, local time, local date")
+                .arg(city.Name, FormatShortTime(city.LocalTime), FormatLongDate(city.LocalTime));
+        cities.push_back(
+            {name, QRect(city.MapX - kReach, city.MapY - kReach, 2 * kReach + 1, 2 * kReach + 1)});
+    }
+    return cities;
 }
 
 void TznMain::CreateClockPanel() {
@@ -142,16 +186,22 @@ void TznMain::CreateClockPanel() {
     lbTime = new QLabel(ClockPanel);
     lbTime->setGeometry(1, 4, 64, 13);
     lbTime->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lbTime->setAccessibleDescription(tr("Time"));
 
     lbDate = new QLabel(ClockPanel);
     lbDate->setGeometry(65, 4, 164, 13);
     lbDate->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbDate->setAccessibleDescription(tr("Date"));
+    ClockPanel->setAccessibleName(tr("Clock"));
 }
 
-TEzRgnBtn* TznMain::CreateButton(const QRect& bounds, const char* hint) {
+TEzRgnBtn* TznMain::CreateButton(const QRect& bounds, const QString& name, const QString& hint) {
     auto* button = new TEzRgnBtn(this);
     button->setGeometry(bounds);
-    button->setToolTip(QString::fromUtf8(hint));
+    button->setToolTip(hint);
+    // A picture says nothing to a screen reader.
+    button->setAccessibleName(name);
+    button->setAccessibleDescription(hint);
     return button;
 }
 
@@ -379,6 +429,7 @@ void TznMain::RedrawMap() {
                   &denseMapLabels_);
     MapReady = true;
     Map->repaint();
+    MapCitiesChanged(Map);
 }
 
 void TznMain::MapPaint(QPainter& painter) {
@@ -527,6 +578,8 @@ void TznMain::ShowTimeAndDate(const QString& timeText) {
     // Long texts of some languages outgrow the panel's fixed labels: they are
     // drawn narrower rather than cut.
     SetFittedText(lbTime, timeText, ClockPanel->font());
+    // A screen reader reads the whole texts, however the panel fits them.
+    lbTime->setAccessibleName(timeText);
     LastTimeText = timeText;
     const QString& dateText = LongDateText(CurrentTime);
     if (dateText != LastDateText) {
@@ -536,6 +589,7 @@ void TznMain::ShowTimeAndDate(const QString& timeText) {
         for (QString& form : forms) form.prepend(QLatin1Char(' '));
         SetFittedText(lbDate, FirstThatFits(forms, ClockPanel->font(), lbDate->width()),
                       ClockPanel->font());
+        lbDate->setAccessibleName(dateText);
         LastDateText = dateText;
     }
     const QString title = timeText + QStringLiteral("  ") + LastDateText;
@@ -549,13 +603,14 @@ void TznMain::ShowTimeAndDate(const QString& timeText) {
 
 void TznMain::CreateTrayIcon() {
     PopupMenu = new QMenu(this);
-    miRestore = PopupMenu->addAction(QStringLiteral("Minimize"));
+    miRestore = PopupMenu->addAction(QString());
+    SetRestoreCaption(false);
     PopupMenu->setDefaultAction(miRestore);  // shown in bold, run by a double click
     N1 = PopupMenu->addSeparator();
-    miSync = PopupMenu->addAction(QStringLiteral("Sync Clock"));
-    miCal = PopupMenu->addAction(QStringLiteral("Show Calendar"));
+    miSync = PopupMenu->addAction(tr("&Sync Clock"));
+    miCal = PopupMenu->addAction(tr("Show &Calendar"));
     N2 = PopupMenu->addSeparator();
-    miClose = PopupMenu->addAction(QStringLiteral("Unload"));
+    miClose = PopupMenu->addAction(tr("&Unload"));
     connect(miRestore, &QAction::triggered, this, &TznMain::miRestoreClick);
     // Queued, so that the menu has closed before a message box or the modal
     // calendar runs.
@@ -571,8 +626,12 @@ void TznMain::CreateTrayIcon() {
     SysTrayIcon->OnStartup = [this](bool& show) { SysTrayIconStartup(show); };
     SysTrayIcon->OnMinimizeToTray = [this] {
         WindowState = TWindowState::wsMinimized;
-        miRestore->setText(QStringLiteral("Restore"));
+        SetRestoreCaption(true);
     };
+}
+
+void TznMain::SetRestoreCaption(bool minimised) {
+    miRestore->setText(minimised ? tr("&Restore") : tr("&Minimize"));
 }
 
 void TznMain::SysTrayIconStartup(bool& ShowMainForm) {
@@ -585,7 +644,7 @@ void TznMain::SysTrayIconStartup(bool& ShowMainForm) {
     if (!SysTrayIcon->HostAvailable()) return;
     ShowMainForm = false;
     WindowState = TWindowState::wsMinimized;
-    miRestore->setText(QStringLiteral("Restore"));
+    SetRestoreCaption(true);
 }
 
 void TznMain::SetUpTrayMode() {
@@ -610,7 +669,7 @@ void TznMain::btnMinimizeClick() {
         WindowState = TWindowState::wsMinimized;
     else
         showMinimized();
-    miRestore->setText(QStringLiteral("Restore"));
+    SetRestoreCaption(true);
 }
 
 void TznMain::miRestoreClick() {
@@ -618,13 +677,13 @@ void TznMain::miRestoreClick() {
         WindowState = TWindowState::wsNormal;
         SysTrayIcon->ShowMainForm();
         if (Settings.TrayMode) SysTrayIcon->HideTaskBarIcon();
-        miRestore->setText(QStringLiteral("Minimize"));
+        SetRestoreCaption(false);
     } else {
         if (SysTrayIcon->HideMainForm())
             WindowState = TWindowState::wsMinimized;
         else
             showMinimized();
-        miRestore->setText(QStringLiteral("Restore"));
+        SetRestoreCaption(true);
     }
 }
 

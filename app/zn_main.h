@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/mapaccessible.h"
 #include "cities/citydata.h"
 #include "cities/citytable.h"
 #include "core/datetime.h"
@@ -126,6 +127,8 @@ public:
     void RedrawMap();
     void MapPaint(QPainter& painter);
     void MapMouseMove(QMouseEvent* event);
+    // The cities of the last redraw as a screen reader reads them.
+    std::vector<AccessibleCity> AccessibleCities() const;
 
     // One clock update with `server`, ending with a message box when asked.
     void UpdateClock(const std::string& server, bool interactive);
@@ -205,7 +208,11 @@ protected:
 private:
     void CreateControls();
     void CreateClockPanel();
-    TEzRgnBtn* CreateButton(const QRect& bounds, const char* hint);
+    TEzRgnBtn* CreateButton(const QRect& bounds, const QString& name, const QString& hint);
+    // F1 help, Ctrl+, settings, Ctrl+Q unload, as other desktop programs.
+    void CreateShortcuts();
+    // "Minimize" while the window is shown, "Restore" while minimised.
+    void SetRestoreCaption(bool minimised);
     void ConnectHandlers();
     void CreateTrayIcon();
     void SetUpTrayMode();

@@ -4,6 +4,7 @@
 #include <geonames/geonames.h>
 #include <libintl.h>
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace zn {
@@ -127,12 +128,16 @@ Atlas Atlas::LoadLibrary(const char* libraryName) {
     // The library stays loaded: its data may be read again, and glib does not
     // take kindly to being unloaded.
     void* library = dlopen(libraryName, RTLD_NOW | RTLD_LOCAL);
-    if (!library) return Empty(QStringLiteral("the world atlas library is not installed"));
+    if (!library)
+        return Empty(
+            QCoreApplication::translate("Atlas", "the world atlas library is not installed"));
     GeonamesApi api;
     if (!ResolveAll(library, api))
-        return Empty(QStringLiteral("the world atlas library is not a usable version"));
+        return Empty(QCoreApplication::translate(
+            "Atlas", "the world atlas library is not a usable version"));
     Atlas atlas(ReadCities(api));
-    if (!atlas.IsAvailable()) return Empty(QStringLiteral("the world atlas holds no cities"));
+    if (!atlas.IsAvailable())
+        return Empty(QCoreApplication::translate("Atlas", "the world atlas holds no cities"));
     return atlas;
 }
 

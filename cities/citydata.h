@@ -20,6 +20,7 @@ struct TCityData {
     std::int32_t MapX = 0;       // set by the map drawing
     std::int32_t MapY = 0;       // set by the map drawing
     QString TimeText;            // local time and date, set by the map drawing
+    double LocalTime = 0.0;      // the local date-time TimeText shows, set with it
     CityZone Zone;               // the row's time zone, when the database holds it
     // The row's exact position, where it has one (a city added from the
     // world atlas): the map's dot goes there rather than to whole degrees.

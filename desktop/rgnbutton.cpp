@@ -1,11 +1,13 @@
 #include "desktop/rgnbutton.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace zn {
 
 TEzRgnBtn::TEzRgnBtn(QWidget* parent) : QAbstractButton(parent) {
-    setFocusPolicy(Qt::NoFocus);
+    // A click leaves the focus where it was; Tab brings it here.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
 }
 
@@ -53,6 +55,43 @@ void TEzRgnBtn::paintEvent(QPaintEvent*) {
     if (pic.isNull()) return;
     QPainter painter(this);
     painter.drawImage(0, 0, mode_ == PaintMode::Normal ? Opaque(pic) : Keyed(pic));
+    if (ShowsFocusMark()) {
+        // Black and white dots in turn read on any skin.
+        const QRect mark = rect().adjusted(0, 0, -1, -1);
+        painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+        painter.drawRect(mark);
+        painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        painter.drawRect(mark);
+    }
+}
+
+void TEzRgnBtn::focusInEvent(QFocusEvent* event) {
+    // The mark is for those who steer with the keyboard; a window that gets
+    // the focus back gives it to the button that had it, mark and all.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason)
+        keyboardFocus_ = true;
+    else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        keyboardFocus_ = false;
+    QAbstractButton::focusInEvent(event);
+    update();
+}
+
+void TEzRgnBtn::focusOutEvent(QFocusEvent* event) {
+    QAbstractButton::focusOutEvent(event);
+    update();
+}
+
+void TEzRgnBtn::keyPressEvent(QKeyEvent* event) {
+    // Space presses on its own (QAbstractButton); Enter too, as on a dialog's
+    // buttons. Queued, so that a modal window it opens starts after the key.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat()) animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void TEzRgnBtn::enterEvent(QEnterEvent* event) {

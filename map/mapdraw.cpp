@@ -292,6 +292,7 @@ MapRedrawResult RedrawDenseMap(const MapInputs& in, const QImage& base, QImage& 
         city.MapY = proj.LatToY(city.Latitude);
         const QString time = FormatShortTime(t);
         city.TimeText = time + QLatin1Char(' ') + FormatLongDate(t);
+        city.LocalTime = t;
         const QPoint mark(city.MapX, city.MapY);
         cityLabels.push_back({mark, &ink.Get(city.Name), &ink.Get(time)});
         denseLabels.push_back({mark, &denseInk.Get(city.Name), &denseInk.Get(time)});
@@ -353,6 +354,7 @@ MapRedrawResult RedrawMap(const MapInputs& in, const QImage& base, QImage& work,
         city.MapY = proj.LatToY(DotLatitude(city));
         const QString time = FormatShortTime(t);
         city.TimeText = time + QLatin1Char(' ') + FormatLongDate(t);
+        city.LocalTime = t;
         cityLabels.push_back({QPoint(city.MapX, city.MapY), &ink.Get(city.Name), &ink.Get(time)});
     }
     if (in.LabelsApart)

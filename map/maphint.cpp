@@ -1,5 +1,6 @@
 #include "map/maphint.h"
 
+#include <QCoreApplication>
 #include <cstdlib>
 
 namespace zn {
@@ -12,7 +13,8 @@ QString MapHintText(const TCitySlots& citySlots, int x, int y) {
     for (const TCityData& city : citySlots) {
         if (city.MapY <= 0) break;
         if (std::abs(x - city.MapX) < kHitDistance && std::abs(y - city.MapY) < kHitDistance) {
-            return city.Name + QStringLiteral(": ") + city.TimeText;
+            // Some languages set the colon apart.
+            return QCoreApplication::translate("MapHint", "%1: %2").arg(city.Name, city.TimeText);
         }
     }
     return {};

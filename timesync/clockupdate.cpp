@@ -1,5 +1,6 @@
 #include "timesync/clockupdate.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -11,6 +12,36 @@
 #include "timesync/systemclock.h"
 
 namespace zn {
+
+namespace {
+
+// The status messages, in the words the "Log" keeps.
+constexpr const char* kServiceUpdated = QT_TRANSLATE_NOOP(
+    "ClockUpdater", "Clock updated using %1 Check Control Panel, Date and Time for status report");
+constexpr const char* kServerUpdated =
+    QT_TRANSLATE_NOOP("ClockUpdater", "Clock updated using %1  (Correction: %2 seconds)");
+constexpr const char* kClockNotSet =
+    QT_TRANSLATE_NOOP("ClockUpdater", "Unable to update system clock");
+constexpr const char* kServiceFailed = QT_TRANSLATE_NOOP("ClockUpdater", "%1 failed");
+constexpr const char* kNoServer = QT_TRANSLATE_NOOP("ClockUpdater", "Unable to access server %1");
+
+// The places filled in one pass: a server's name that holds "%2" stays as it is.
+QString Fill(const QString& text, const StatusMessage& m) {
+    const QString server = QString::fromStdString(m.server);
+    if (!text.contains(QLatin1String("%2")))
+        return text.contains(QLatin1String("%1")) ? text.arg(server) : text;
+    return text.arg(server, QString::fromStdString(m.correction));
+}
+
+}  // namespace
+
+std::string EnglishText(const StatusMessage& message) {
+    return Fill(QString::fromUtf8(message.source), message).toStdString();
+}
+
+QString ShownText(const StatusMessage& message) {
+    return Fill(QCoreApplication::translate("ClockUpdater", message.source), message);
+}
 
 namespace {
 
@@ -53,31 +84,31 @@ void ClockUpdater::UpdateClock(const std::string& server, bool interactive) {
         Report(outcome);
     }
     running_ = false;
-    if (interactive && seams_.showMessage) seams_.showMessage(outcome.message, outcome.icon);
+    if (interactive && seams_.showMessage)
+        seams_.showMessage(ShownText(outcome.message).toStdString(), outcome.icon);
 }
 
 ClockUpdater::Outcome ClockUpdater::UseTimeService(const std::string& server) {
     const TDateTime now = seams_.pcClock().local;
-    const Outcome updated{
-        "Clock updated using " + server + " Check Control Panel, Date and Time for status report",
-        now, MessageIcon::Information};
+    const Outcome updated{{kServiceUpdated, server}, now, MessageIcon::Information};
     // Without chrony's tool, systemd-timesyncd may keep the clock instead.
     if (seams_.w32tmPath.empty() && seams_.systemClock && seams_.systemClock->TimeSyncRuns()) {
         const std::error_code error = seams_.systemClock->SyncWithTimeSync();
         if (error)
-            return {"Unable to update system clock", now, MessageIcon::Exclamation,
-                    ClockSetFailureReason(error)};
+            return {{kClockNotSet}, now, MessageIcon::Exclamation, ClockSetFailureReason(error)};
         return updated;
     }
     // With no tool there is nothing to start, whatever the command line.
     ProcessResult run;
     if (!seams_.w32tmPath.empty() && seams_.systemClock)
         run = seams_.systemClock->RunTimeService(TimeServiceCommandLine(seams_.w32tmPath));
-    if (!run.started) return {server + " failed", now, MessageIcon::Exclamation};
+    if (!run.started) return {{kServiceFailed, server}, now, MessageIcon::Exclamation};
     // chronyc ends with a non-zero status when chronyd refuses (an ordinary
     // user may not make it step the clock) or cannot be reached: no success.
     if (run.exitCode != 0)
-        return {"Unable to update system clock", now, MessageIcon::Exclamation,
+        return {{kClockNotSet},
+                now,
+                MessageIcon::Exclamation,
                 "the time service refused, exit status " + std::to_string(run.exitCode)};
     return updated;
 }
@@ -90,17 +121,17 @@ ClockUpdater::Outcome ClockUpdater::UseTimeServer(const std::string& server) {
     const ZonedTime now = seams_.pcClock();
     if (!t.kissCode.empty() && KissStopsAttempts(t.kissCode)) {
         silenced_.insert(server);
-        return {"Unable to access server " + server, now.local, MessageIcon::Exclamation,
+        return {{kNoServer, server},
+                now.local,
+                MessageIcon::Exclamation,
                 "the server asks not to be asked again: " + t.kissCode};
     }
-    if (t.local == 0.0)
-        return {"Unable to access server " + server, now.local, MessageIcon::Exclamation};
+    if (t.local == 0.0) return {{kNoServer, server}, now.local, MessageIcon::Exclamation};
     const std::error_code error = seams_.systemClock
                                       ? SetPcClock(t, *seams_.systemClock)
                                       : std::make_error_code(std::errc::operation_not_supported);
     if (error)
-        return {"Unable to update system clock", now.local, MessageIcon::Exclamation,
-                ClockSetFailureReason(error)};
+        return {{kClockNotSet}, now.local, MessageIcon::Exclamation, ClockSetFailureReason(error)};
     // A clock set back before this tick's time stamp would otherwise leave
     // LastUpdate ahead of the clock, and no automatic attempt would come until
     // the clock had caught up with it.
@@ -108,14 +139,14 @@ ClockUpdater::Outcome ClockUpdater::UseTimeServer(const std::string& server) {
     const std::string correction =
         t.clockOffsetNs ? FormatCorrection(static_cast<double>(*t.clockOffsetNs) / 1e9, 3)
                         : FormatCorrection(SecondsBetween(now, t));
-    return {"Clock updated using " + server + "  (Correction: " + correction + " seconds)", t.local,
-            MessageIcon::Information};
+    return {{kServerUpdated, server, correction}, t.local, MessageIcon::Information};
 }
 
 void ClockUpdater::Report(const Outcome& outcome) {
     if (seams_.report)
-        seams_.report(FormatStatusLine(outcome.reportTime, outcome.message, outcome.reason),
-                      outcome.reportTime);
+        seams_.report(
+            FormatStatusLine(outcome.reportTime, EnglishText(outcome.message), outcome.reason),
+            outcome.reportTime);
 }
 
 void ClockUpdater::CheckUpdateSchedule(const std::string& timeServer, int updateType,

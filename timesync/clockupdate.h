@@ -5,6 +5,7 @@
 // automatic attempts from the one-second tick.
 #pragma once
 
+#include <QString>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,17 @@ class SystemClock;
 // message-box flags they stand for).
 enum class MessageIcon : unsigned { Information = 0x40, Exclamation = 0x30 };
 
+// An attempt's status message: an English text with %1 (and %2) for the
+// server (and the correction). The "Log" keeps the English; a message box
+// shows it in the user's language.
+struct StatusMessage {
+    const char* source = "";
+    std::string server = {};
+    std::string correction = {};
+};
+std::string EnglishText(const StatusMessage& message);
+QString ShownText(const StatusMessage& message);
+
 // Everything an attempt reaches outside itself; the main window fills it in,
 // tests replace each piece.
 struct ClockUpdateSeams {
@@ -37,7 +49,8 @@ struct ClockUpdateSeams {
     // Every attempt's end: its status line (FormatStatusLine) and the time it
     // reports, the one "Last update" takes.
     std::function<void(const std::string& logLine, TDateTime lastUpdate)> report;
-    std::function<void(const std::string&, MessageIcon)> showMessage;  // title "Zonaria", OK
+    // The box, title "Zonaria" and OK, with the message in the user's language.
+    std::function<void(const std::string&, MessageIcon)> showMessage;
     std::function<void(bool)> setBusyCursor;  // true: hourglass; false: back to the default
 };
 
@@ -73,7 +86,7 @@ public:
 
 private:
     struct Outcome {
-        std::string message;
+        StatusMessage message;
         TDateTime reportTime;
         MessageIcon icon;
         std::string reason = {};  // why it failed, for the status line only

@@ -161,9 +161,9 @@ private slots:
 
         QStringList items;
         for (const QAction* a : main_->PopupMenu->actions())
-            if (!a->isSeparator()) items << a->text();
+            if (!a->isSeparator()) items << QString(a->text()).remove('&');
         main_->btnMinimizeClick();
-        items << main_->miRestore->text();
+        items << QString(main_->miRestore->text()).remove('&');
         QVERIFY(items.contains("Restore"));
         const QString text = PlainText(html_);
         for (const QString& item : items) QVERIFY2(text.contains(item), qPrintable(item));

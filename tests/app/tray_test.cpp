@@ -160,7 +160,8 @@ private:
     std::string Get(const char* section, const char* key) {
         return ReadSetting(values_.SettingsFile, section, key, "<missing>");
     }
-    QString Caption(const TznMain& w) const { return w.miRestore->text(); }
+    // The caption as shown, without its mnemonic's mark.
+    QString Caption(const TznMain& w) const { return QString(w.miRestore->text()).remove('&'); }
 
     // A click on the icon acts once the double-click time has passed.
     void ClickIcon(const TznMain& w) {
@@ -182,8 +183,11 @@ private slots:
         auto w = Start();
         QStringList items;
         for (QAction* a : w->PopupMenu->actions()) items << (a->isSeparator() ? "-" : a->text());
+        // Each item with a letter of its own for the keyboard.
         QCOMPARE(items,
-                 QStringList({"Minimize", "-", "Sync Clock", "Show Calendar", "-", "Unload"}));
+                 QStringList({"&Minimize", "-", "&Sync Clock", "Show &Calendar", "-", "&Unload"}));
+        w->btnMinimizeClick();
+        QCOMPARE(w->miRestore->text(), QString("&Restore"));
         QCOMPARE(w->PopupMenu->defaultAction(), w->miRestore);
         QCOMPARE(host_->menu, w->PopupMenu);
         QCOMPARE(host_->toolTip, QString("Zonaria"));

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -45,6 +47,34 @@ TEST(FormatStatusLine, ShortDateLongTimeAndTheMessage) {
     // At exactly midnight the time is left out.
     EXPECT_EQ(FormatStatusLine(day, "x"), "2 Jan 2004  x");
     EXPECT_EQ(FormatStatusLine(day + EncodeTime(0, 0, 0, 1), "x"), "2 Jan 2004 00:00:00  x");
+}
+
+// The message is English for the Log and translated for the box; a server's
+// name is filled in once, whatever it holds.
+TEST(StatusMessage, EnglishForTheLogTranslatedForTheBox) {
+    class German : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*,
+                          int) const override {
+            if (qstrcmp(context, "ClockUpdater") != 0) return {};
+            if (qstrcmp(source, "Clock updated using %1  (Correction: %2 seconds)") == 0)
+                return QStringLiteral("Korrektur %2 Sekunden mit %1");
+            return {};
+        }
+    } german;
+    const StatusMessage updated{"Clock updated using %1  (Correction: %2 seconds)", "x%2.org",
+                                "3.25"};
+    const StatusMessage noServer{"Unable to access server %1", "%1%2"};
+    const StatusMessage notSet{"Unable to update system clock"};
+    EXPECT_EQ(EnglishText(updated), "Clock updated using x%2.org  (Correction: 3.25 seconds)");
+    EXPECT_EQ(EnglishText(noServer), "Unable to access server %1%2");
+    EXPECT_EQ(EnglishText(notSet), "Unable to update system clock");
+    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+    EXPECT_EQ(ShownText(updated), QString("Korrektur 3.25 Sekunden mit x%2.org"));
+    EXPECT_EQ(EnglishText(updated), "Clock updated using x%2.org  (Correction: 3.25 seconds)");
+    EXPECT_EQ(ShownText(noServer), QString("Unable to access server %1%2"));  // none given
+    QCoreApplication::removeTranslator(&german);
 }
 
 TEST(CheckUpdateSchedule, DueOnlyAtSecondThirtyAfterTheInterval) {

@@ -1,0 +1,181 @@
+#include "app/mapaccessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace zn {
+
+namespace {
+
+// The cities of one map as a screen reader last saw them, and the ids of the
+// child interfaces made for them. Lives as a child of the map widget, so the
+// children go with the map.
+// Found by its object name: it has no meta-object of its own.
+class CityModel : public QObject {
+public:
+    CityModel(QWidget* map, AccessibleCitySource source)
+        : QObject(map), map_(map), source_(std::move(source)), cities_(source_()) {
+        setObjectName(QStringLiteral("zn_map_accessible_cities"));
+    }
+    ~CityModel() override {
+        for (const QAccessible::Id id : ids_) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QWidget* Map() const { return map_; }
+    int Count() const { return static_cast<int>(cities_.size()); }
+    const AccessibleCity* City(int i) const {
+        return i >= 0 && i < Count() ? &cities_[static_cast<size_t>(i)] : nullptr;
+    }
+    QAccessibleInterface* Child(int i);
+    int IndexOf(const QAccessibleInterface* child) const {
+        for (size_t i = 0; i < ids_.size(); ++i)
+            if (QAccessible::accessibleInterface(ids_[i]) == child) return static_cast<int>(i);
+        return -1;
+    }
+    void Refresh();
+
+private:
+    QWidget* map_;
+    AccessibleCitySource source_;
+    std::vector<AccessibleCity> cities_;
+    std::vector<QAccessible::Id> ids_;  // the children made so far, by index
+};
+
+CityModel* ModelOf(const QObject* map) {
+    return map ? map->findChild<CityModel*>(QStringLiteral("zn_map_accessible_cities"),
+                                            Qt::FindDirectChildrenOnly)
+               : nullptr;
+}
+
+// One city: a list item with the city's name, time and date.
+class CityItem : public QAccessibleInterface {
+public:
+    CityItem(CityModel* model, int index) : model_(model), index_(index) {}
+
+    bool isValid() const override { return model_ && model_->City(index_); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return model_ ? model_->Map()->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return model_ ? QAccessible::queryAccessibleInterface(model_->Map()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        const AccessibleCity* city = model_ ? model_->City(index_) : nullptr;
+        return city && t == QAccessible::Name ? city->name : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        const AccessibleCity* city = model_ ? model_->City(index_) : nullptr;
+        if (!city) return {};
+        const QWidget* map = model_->Map();
+        return city->rect.intersected(map->rect()).translated(map->mapToGlobal(QPoint(0, 0)));
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.invisible = !model_ || !model_->Map()->isVisible();
+        return s;
+    }
+
+private:
+    QPointer<CityModel> model_;
+    int index_;
+};
+
+QAccessibleInterface* CityModel::Child(int i) {
+    if (!City(i)) return nullptr;
+    while (static_cast<int>(ids_.size()) <= i) {
+        // Registered at once: the cache owns it, and its id stays one city's.
+        auto* item = new CityItem(this, static_cast<int>(ids_.size()));
+        ids_.push_back(QAccessible::registerAccessibleInterface(item));
+    }
+    return QAccessible::accessibleInterface(ids_[static_cast<size_t>(i)]);
+}
+
+void CityModel::Refresh() {
+    std::vector<AccessibleCity> fresh = source_();
+    const std::vector<AccessibleCity> old = std::exchange(cities_, std::move(fresh));
+    if (!QAccessible::isActive()) return;
+    // Cities that went: their items leave the tree.
+    while (static_cast<int>(ids_.size()) > Count()) {
+        const QAccessible::Id id = ids_.back();
+        ids_.pop_back();
+        QAccessibleEvent gone(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&gone);
+        QAccessible::deleteAccessibleInterface(id);
+    }
+    for (int i = 0; i < Count(); ++i) {
+        const bool known = i < static_cast<int>(ids_.size());
+        QAccessibleInterface* item = Child(i);
+        if (!known) {
+            QAccessibleEvent came(item, QAccessible::ObjectCreated);
+            QAccessible::updateAccessibility(&came);
+        } else if (i >= static_cast<int>(old.size()) ||
+                   old[static_cast<size_t>(i)].name != cities_[static_cast<size_t>(i)].name) {
+            QAccessibleEvent renamed(item, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
+    }
+}
+
+// The map: a list of its cities.
+class MapInterface : public QAccessibleWidget {
+public:
+    explicit MapInterface(QWidget* map) : QAccessibleWidget(map, QAccessible::List) {}
+
+    int childCount() const override {
+        const CityModel* model = ModelOf(widget());
+        return model ? model->Count() : 0;
+    }
+    QAccessibleInterface* child(int index) const override {
+        CityModel* model = ModelOf(widget());
+        return model ? model->Child(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const CityModel* model = ModelOf(widget());
+        return model ? model->IndexOf(child) : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessibleInterface* c = child(i); c && c->rect().contains(x, y)) return c;
+        return nullptr;
+    }
+};
+
+QAccessibleInterface* MapFactory(const QString&, QObject* object) {
+    if (!object || !object->isWidgetType() || !ModelOf(object)) return nullptr;
+    return new MapInterface(static_cast<QWidget*>(object));
+}
+
+}  // namespace
+
+void MakeMapAccessible(QWidget* map, AccessibleCitySource cities) {
+    static const bool installed = [] {
+        QAccessible::installFactory(MapFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    delete ModelOf(map);
+    new CityModel(map, std::move(cities));
+    // An interface made for the map before (a name set on it makes one) is
+    // a plain widget's: dropped, so the next reader gets the list.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(map);
+        made && !dynamic_cast<MapInterface*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void MapCitiesChanged(QWidget* map) {
+    if (CityModel* model = ModelOf(map)) model->Refresh();
+}
+
+}  // namespace zn

@@ -1,0 +1,328 @@
+// The main window for those without a mouse or without sight, and in other
+// languages: the keyboard reaches every button and action, a screen reader
+// finds every control, the map's cities and the clock's texts, and every
+// text shown goes through translation.
+
+#include <QAccessible>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/zn_main.h"
+#include "core/localefmt.h"
+#include "core/timeservers.h"
+#include "desktop/shell.h"
+#include "settings/settingsfile.h"
+#include "tests/support/no_clock_right.h"
+#include "tests/support/visible_texts.h"
+
+using namespace zn;
+
+namespace {
+
+QAccessibleInterface* ChildNamed(QAccessibleInterface* parent, const QString& name) {
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (QAccessibleInterface* c = parent->child(i); c && c->text(QAccessible::Name) == name)
+            return c;
+    return nullptr;
+}
+
+// Acts on a modal window once it shows, from a timer that polls: the test's
+// own code stands still in the modal loop meanwhile.
+void WhenShown(const std::function<QWidget*()>& find, const std::function<void(QWidget*)>& act) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, find, act] {
+        QWidget* w = find();
+        if (!w || !w->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        act(w);
+    });
+    poll->start(20);
+}
+
+}  // namespace
+
+class MainWindowAccessTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    ProcessValues values_;
+    TDateTime now_ = EncodeDate(2026, 6, 21) + EncodeTime(13, 0, 5, 0);
+
+    std::unique_ptr<TznMain> Start() {
+        auto w = std::make_unique<TznMain>(values_);
+        w->SetClock([this] { return ZonedTime{now_, 0}; });
+        w->FormCreate();
+        return w;
+    }
+    std::unique_ptr<TznMain> StartShown() {
+        auto w = Start();
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.get())) return nullptr;
+        return w;
+    }
+    void Set(const char* section, const char* key, const std::string& value) {
+        QVERIFY(WriteSetting(values_.SettingsFile, section, key, value));
+    }
+    static QList<TEzRgnBtn*> Buttons(const TznMain& w) {
+        return {w.btnMinimize, w.btnClose, w.ibSetClock, w.ibShowCal, w.ibSettings, w.ibHelp};
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(test::GiveUpTheRightToSetTheClock()); }
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        values_ = MakeProcessValues(dir_->path().toStdString());
+    }
+    void cleanup() {
+        SetShellOpenHandler({});
+        dir_.reset();
+    }
+
+    // Tab walks the six buttons as one reads the skin: the two at the top,
+    // then the column; Shift+Tab walks back.
+    void tabVisitsTheButtonsInReadingOrder() {
+        auto w = StartShown();
+        QVERIFY(w);
+        // The window takes the focus to its first button, without the mark.
+        QCOMPARE(QApplication::focusWidget(), w->btnMinimize);
+        QVERIFY(!w->btnMinimize->ShowsFocusMark());
+        QList<QWidget*> visited;
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(w.get(), Qt::Key_Tab);
+            visited << QApplication::focusWidget();
+        }
+        const QList<TEzRgnBtn*> buttons = Buttons(*w);
+        QList<QWidget*> expected(buttons.begin() + 1, buttons.end());
+        expected << w->btnMinimize;  // and round again
+        QCOMPARE(visited, expected);
+        QVERIFY(w->btnMinimize->ShowsFocusMark());
+        QTest::keyClick(w.get(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), w->ibHelp);
+    }
+
+    // The mark shows for keyboard focus only, and is drawn over the picture.
+    void theFocusMarkShowsForKeyboardFocusOnly() {
+        auto w = StartShown();
+        QVERIFY(w);
+        TEzRgnBtn* b = w->ibSettings;
+        const QImage plain = b->grab().toImage();
+        b->setFocus(Qt::TabFocusReason);
+        QVERIFY(b->ShowsFocusMark());
+        const QImage marked = b->grab().toImage();
+        QVERIFY(marked != plain);
+        // The inside of the picture stays as drawn.
+        QCOMPARE(marked.copy(2, 2, 16, 16), plain.copy(2, 2, 16, 16));
+        b->clearFocus();
+        QVERIFY(!b->ShowsFocusMark());
+        b->setFocus(Qt::MouseFocusReason);
+        QVERIFY(!b->ShowsFocusMark());
+        QCOMPARE(b->grab().toImage(), plain);
+        // Turned off where the window frames the button itself.
+        b->setFocus(Qt::TabFocusReason);
+        b->SetDrawsFocusMark(false);
+        QVERIFY(!b->ShowsFocusMark());
+        QCOMPARE(b->grab().toImage(), plain);
+        // A click never takes the focus from the keyboard's place.
+        QCOMPARE(b->focusPolicy(), Qt::TabFocus);
+    }
+
+    void enterAndSpacePressTheFocusedButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+    void enterAndSpacePressTheFocusedButton() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QList<QUrl> opened;
+        SetShellOpenHandler([&](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+        auto w = StartShown();
+        QVERIFY(w);
+        w->ibHelp->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->ibHelp, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_COMPARE(opened.size(), 1);
+        // Ctrl+Enter is no press.
+        QTest::keyClick(w->ibHelp, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClick(w->ibHelp, Qt::Key_Escape);
+        QTest::qWait(200);  // longer than a pressed button's animation
+        QCOMPARE(opened.size(), 1);
+    }
+
+    void shortcutsOpenHelpAndSettingsAndUnload() {
+        QList<QUrl> opened;
+        SetShellOpenHandler([&](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+        auto w = StartShown();
+        QVERIFY(w);
+        QTest::keyClick(w.get(), Qt::Key_F1);
+        QTRY_COMPARE(opened.size(), 1);
+
+        // Escape is nothing to the main window: no window closes or hides.
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->WindowState, TWindowState::wsNormal);
+
+        bool settingsOpened = false;
+        WhenShown([&]() -> QWidget* { return w->znSettings; },
+                  [&](QWidget* dialog) {
+                      settingsOpened = true;
+                      static_cast<QDialog*>(dialog)->reject();
+                  });
+        QTest::keyClick(w.get(), Qt::Key_Comma, Qt::ControlModifier);
+        QTRY_VERIFY(settingsOpened);
+        QTRY_VERIFY(!w->znSettings);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+
+        QTest::keyClick(w.get(), Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!w->isVisible());
+        QCOMPARE(ReadSetting(values_.SettingsFile, "MainWin", "Minimized", "?"), std::string("0"));
+    }
+
+    // Every control has a name and a description in words.
+    void aScreenReaderFindsTheButtonsByName() {
+        auto w = Start();
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w.get());
+        QVERIFY(window);
+        QCOMPARE(window->text(QAccessible::Name), QString("Zonaria"));
+        const QList<QPair<QString, QString>> expected = {{"Minimize", "Minimize"},
+                                                         {"Close", "Close"},
+                                                         {"Set clock", "Set system clock"},
+                                                         {"Calendar", "Show calendar"},
+                                                         {"Settings", "Change program settings"},
+                                                         {"Help", "Open help file"}};
+        for (const auto& [name, description] : expected) {
+            QAccessibleInterface* button = ChildNamed(window, name);
+            QVERIFY2(button, qPrintable(name));
+            QCOMPARE(button->role(), QAccessible::Button);
+            QCOMPARE(button->text(QAccessible::Description), description);
+            QVERIFY(button->state().focusable);
+        }
+        QAccessibleInterface* hotSpot = ChildNamed(window, "Halvex Limited on the web");
+        QVERIFY(hotSpot);
+        QCOMPARE(hotSpot->text(QAccessible::Description),
+                 QString("Visit Halvex Limited on the web"));
+    }
+
+    // The clock panel reads as the whole time and the whole date, renewed
+    // when they change.
+    void theClockPanelReadsTheTimeAndTheDate() {
+        auto w = Start();
+        w->TimerTick();
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(w->ClockPanel);
+        QCOMPARE(panel->text(QAccessible::Name), QString("Clock"));
+        QAccessibleInterface* time = QAccessible::queryAccessibleInterface(w->lbTime);
+        QAccessibleInterface* date = QAccessible::queryAccessibleInterface(w->lbDate);
+        QCOMPARE(time->text(QAccessible::Name), FormatLongTime(now_));
+        QCOMPARE(time->text(QAccessible::Description), QString("Time"));
+        QCOMPARE(date->text(QAccessible::Name), FormatLongDate(now_));
+        QCOMPARE(date->text(QAccessible::Description), QString("Date"));
+        now_ += 1.0 / kSecondsPerDay;
+        w->TimerTick();
+        QCOMPARE(time->text(QAccessible::Name), FormatLongTime(now_));
+    }
+
+    // Each city on the map is a child of its own: name, time and date.
+    void theMapListsItsCitiesWithTimeAndDate() {
+        Set("World Cities", "City 1", "London, England");
+        Set("World Cities", "City 2", "Tokyo, Japan");
+        auto w = Start();
+        QAccessibleInterface* map = QAccessible::queryAccessibleInterface(w->Map);
+        QCOMPARE(map->text(QAccessible::Name), QString("Map"));
+        QCOMPARE(map->childCount(), 0);  // nothing drawn yet
+        w->TimerTick();
+        QCOMPARE(map->childCount(), 2);
+        const auto nameOf = [&](int slot) {
+            const TCityData& c = w->CitySlots[slot];
+            return c.Name + ", " + FormatShortTime(c.LocalTime) + ", " +
+                   FormatLongDate(c.LocalTime);
+        };
+        QAccessibleInterface* london = map->child(0);
+        QCOMPARE(london->text(QAccessible::Name), nameOf(0));
+        QVERIFY(london->text(QAccessible::Name).startsWith("London, "));
+        QCOMPARE(london->role(), QAccessible::ListItem);
+        QCOMPARE(london->parent(), map);
+        QCOMPARE(map->indexOfChild(map->child(1)), 1);
+        QCOMPARE(map->child(1)->text(QAccessible::Name), nameOf(1));
+        // Around its mark on the screen, where the pointer finds it too.
+        const QPoint mark = w->Map->mapToGlobal(QPoint(w->CitySlots[0].MapX, w->CitySlots[0].MapY));
+        QVERIFY(london->rect().contains(mark));
+        QCOMPARE(map->childAt(mark.x(), mark.y()), london);
+
+        // A redraw a minute later renames the children.
+        const QString before = london->text(QAccessible::Name);
+        now_ = EncodeDate(2026, 6, 21) + EncodeTime(13, 1, 0, 0);
+        w->TimerTick();
+        QCOMPARE(london->text(QAccessible::Name), nameOf(0));
+        QVERIFY(london->text(QAccessible::Name) != before);
+
+        // A list made shorter takes the gone city out of the tree.
+        w->CitySlots[1] = TCityData{};
+        now_ = EncodeDate(2026, 6, 21) + EncodeTime(13, 2, 0, 0);
+        w->TimerTick();
+        QCOMPARE(map->childCount(), 1);
+        QVERIFY(!map->child(1));
+    }
+
+    // Under a pseudo-translation every word the window, its tray menu and a
+    // clock update's box show carries the marks; the "Log" stays English.
+    void everyShownTextGoesThroughTranslation() {
+        Set("World Cities", "City 1", "London, England");
+        Set("Clock", "Time server", std::string(kTimeServiceEntry));
+        test::PseudoTranslator pseudo;
+        QCoreApplication::installTranslator(&pseudo);
+        auto w = Start();
+        w->TimerTick();
+        const QStringList cities = {"London"};
+        const auto isData = [&](const QString& text) {
+            // The product's name, the city, the clock's time and date.
+            static const QRegularExpression kTimeOrDate(QStringLiteral("^[\\d:,. /\\-]*$"));
+            return text == "Zonaria" || cities.contains(text) || text.contains(w->LastTimeText) ||
+                   text.contains(w->LastDateText) || kTimeOrDate.match(text).hasMatch() ||
+                   text.contains(FormatLongDate(now_));
+        };
+        QStringList unmarked = test::UnmarkedTexts(w.get(), isData);
+        w->btnMinimizeClick();  // the menu's first item now reads "Restore"
+        unmarked << test::UnmarkedTexts(w->PopupMenu, isData);
+        // Accessible names of the map's cities.
+        QAccessibleInterface* map = QAccessible::queryAccessibleInterface(w->Map);
+        QCOMPARE(map->childCount(), 1);
+        const QString cityName = map->child(0)->text(QAccessible::Name);
+        QVERIFY2(test::IsMarked(cityName, isData), qPrintable(cityName));
+
+        // The box of a clock update: the time service cannot be started here.
+        QString boxText;
+        QStringList boxUnmarked;
+        WhenShown([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+                  [&](QWidget* shown) {
+                      auto* box = static_cast<QMessageBox*>(shown);
+                      boxText = box->text();
+                      boxUnmarked = test::UnmarkedTexts(box, isData);
+                      box->accept();
+                  });
+        w->ibSetClockClick();
+        QCoreApplication::removeTranslator(&pseudo);
+        QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join('\n')));
+        QCOMPARE(boxText, test::kMarkOpen + "Windows Time Service failed" + test::kMarkClose);
+        // Qt's own button texts are marked too, but by Qt's own context.
+        QVERIFY2(boxUnmarked.isEmpty(), qPrintable(boxUnmarked.join('\n')));
+        const std::string log = ReadSetting(values_.SettingsFile, "Clock", "Log", "");
+        QVERIFY(log.ends_with("  Windows Time Service failed"));
+    }
+};
+
+QTEST_MAIN(MainWindowAccessTest)
+#include "main_window_access_test.moc"
