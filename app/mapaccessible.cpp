@@ -17,7 +17,7 @@ namespace {
 class CityModel : public QObject {
 public:
     CityModel(QWidget* map, AccessibleCitySource source)
-        : QObject(map), map_(map), source_(std::move(source)), cities_(source_()) {
+        : QObject(map), map_(map), source_(std::move(source)), stale_(true) {
         setObjectName(QStringLiteral("zn_map_accessible_cities"));
     }
     ~CityModel() override {
@@ -25,9 +25,9 @@ public:
     }
 
     QWidget* Map() const { return map_; }
-    int Count() const { return static_cast<int>(cities_.size()); }
+    int Count() const { return static_cast<int>(Cities().size()); }
     const AccessibleCity* City(int i) const {
-        return i >= 0 && i < Count() ? &cities_[static_cast<size_t>(i)] : nullptr;
+        return i >= 0 && i < Count() ? &Cities()[static_cast<size_t>(i)] : nullptr;
     }
     QAccessibleInterface* Child(int i);
     int IndexOf(const QAccessibleInterface* child) const {
@@ -40,7 +40,18 @@ public:
 private:
     QWidget* map_;
     AccessibleCitySource source_;
-    std::vector<AccessibleCity> cities_;
+    // The cities as of the last redraw; with no reader listening, taken only
+    // when one asks.
+    const std::vector<AccessibleCity>& Cities() const {
+        if (stale_) {
+            cities_ = source_();
+            stale_ = false;
+        }
+        return cities_;
+    }
+
+    mutable std::vector<AccessibleCity> cities_;
+    mutable bool stale_ = false;
     std::vector<QAccessible::Id> ids_;  // the children made so far, by index
 };
 
@@ -103,9 +114,12 @@ QAccessibleInterface* CityModel::Child(int i) {
 }
 
 void CityModel::Refresh() {
-    std::vector<AccessibleCity> fresh = source_();
-    const std::vector<AccessibleCity> old = std::exchange(cities_, std::move(fresh));
-    if (!QAccessible::isActive()) return;
+    if (!QAccessible::isActive()) {
+        stale_ = true;
+        return;
+    }
+    const std::vector<AccessibleCity> old = Cities();
+    cities_ = source_();
     // Cities that went: their items leave the tree.
     while (static_cast<int>(ids_.size()) > Count()) {
         const QAccessible::Id id = ids_.back();
