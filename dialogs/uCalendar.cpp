@@ -134,6 +134,7 @@ void TznCalendar::CreateControls() {
     // The arrows are reached with Tab; Space and Enter press them.
     for (TEzRgnBtn* arrow : {LeftBtn, RightBtn}) {
         arrow->setFocusPolicy(Qt::StrongFocus);
+        arrow->SetDrawsFocusMark(false);  // the calendar frames it itself
         arrow->installEventFilter(this);
     }
 

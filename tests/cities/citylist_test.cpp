@@ -45,7 +45,7 @@ CityListReader ListReader(const std::vector<QString>& labels) {
 
 // A slot holding junk, as a previous resolution and map drawing leave it.
 TCityData Junk() {
-    TCityData junk{"Old", 1, 2, 3.0, 4, 5, 6, "12:00", {}};
+    TCityData junk{"Old", 1, 2, 3.0, 4, 5, 6, "12:00", 1.5, {}};
     return junk;
 }
 
