@@ -233,6 +233,65 @@ TEST(RedrawMap, StarterListsKeepLabelsApart) {
     EXPECT_GT(clashesCentred, 0);
 }
 
+// At screen scales 1.5 and 2 the map is composed at device pixels: every
+// starter list still shows each label whole (ink in its box), clear of the
+// others and of the marks, and no label ink strays outside its box, scaled,
+// or its leader.
+TEST(RedrawMap, StarterListsKeepLabelsApartAtEveryScale) {
+    const QImage world2x(":/zonaria/map_world@2x.png"), eu2x(":/zonaria/map_eu@2x.png"),
+        na2x(":/zonaria/map_na@2x.png");
+    ASSERT_FALSE(world2x.isNull());
+    constexpr QRgb kAqua = 0xFF00FFFF;
+    for (const qreal ratio : {1.5, 2.0}) {
+        for (int view = 0; view <= 4; ++view) {
+            SCOPED_TRACE("ratio " + std::to_string(ratio) + ", view " + std::to_string(view));
+            StarterMap map(view);
+            map.in.PixelRatio = ratio;
+            const QImage dense =
+                PrepareDenseBaseMap(view, world2x, eu2x, na2x, map.base.size(), ratio);
+            ASSERT_FALSE(dense.isNull());
+            const MapRedrawResult r = RedrawMap(map.in, dense, map.work, map.cities);
+            ASSERT_EQ(map.work.size(), MapDeviceSize(map.base.width(), map.base.height(), ratio));
+            const std::vector<QPoint> marks = map.Marks();
+            ASSERT_EQ(r.Labels.size(), marks.size());
+            const LabelClashes c = CountLabelClashes(BoxesOf(r.Labels), marks, map.base.rect());
+            EXPECT_EQ(c.OverlappingPairs, 0);
+            EXPECT_EQ(c.OnOtherMarks, 0);
+            EXPECT_EQ(c.Cut, 0);
+            // Where aqua may be, in device pixels: each box scaled and one
+            // device pixel wider for rounding, and each leader's line.
+            QImage allowed(map.work.size(), QImage::Format_RGB32);
+            allowed.fill(Qt::black);
+            QPainter paint(&allowed);
+            paint.scale(ratio, ratio);
+            paint.setPen(QPen(QColor(kAqua), 2.0 / ratio));
+            for (std::size_t i = 0; i < marks.size(); ++i) {
+                const QRect box = r.Labels[i].Box;
+                paint.fillRect(QRectF(box).adjusted(-1 / ratio, -1 / ratio, 1 / ratio, 1 / ratio),
+                               QColor(kAqua));
+                if (r.Labels[i].Leader)
+                    paint.drawLine(QPointF(marks[i]) + QPointF(0.5, 0.5),
+                                   QPointF(LeaderEnd(marks[i], box)) + QPointF(0.5, 0.5));
+            }
+            paint.end();
+            int stray = 0;
+            std::vector<int> inkPerLabel(marks.size(), 0);
+            for (int y = 0; y < map.work.height(); ++y) {
+                for (int x = 0; x < map.work.width(); ++x) {
+                    if (map.work.pixel(x, y) != kAqua) continue;
+                    stray += allowed.pixel(x, y) != kAqua;
+                    const QPoint at(int(x / ratio), int(y / ratio));
+                    for (std::size_t i = 0; i < marks.size(); ++i)
+                        inkPerLabel[i] += r.Labels[i].Box.contains(at);
+                }
+            }
+            EXPECT_EQ(stray, 0);
+            for (std::size_t i = 0; i < marks.size(); ++i)
+                EXPECT_GT(inkPerLabel[i], 0) << map.cities[i].Name.toStdString();
+        }
+    }
+}
+
 // The places do not move as the time does: each label's box is sized by the
 // widest time text it can show.
 TEST(RedrawMap, LabelPlacesHoldThroughTheDay) {
