@@ -87,6 +87,11 @@ private:
 };
 
 MockServices& Services() {
+    // Nothing here sets the clock; the right goes anyway, before any service starts.
+    if (!zn::test::GiveUpTheRightToSetTheClock()) {
+        std::fprintf(stderr, "timedated_bench: cannot give up the right to set the clock\n");
+        std::exit(1);
+    }
     static MockServices services;
     return services;
 }
@@ -112,13 +117,3 @@ void BM_TimeSyncRunsQuery(benchmark::State& state) {
 BENCHMARK(BM_TimeSyncRunsQuery)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(50);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (!zn::test::GiveUpTheRightToSetTheClock()) return 1;
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -133,15 +133,18 @@ std::error_code TimedatedClock::SetTime(const timespec& utc) {
     // such instant to ask for.
     if (utc.tv_sec > INT64_MAX / 1000000 - 1 || utc.tv_sec < INT64_MIN / 1000000 + 1)
         return std::make_error_code(std::errc::invalid_argument);
-    QDBusConnection bus = ConnectToBus(busAddress_);
-    if (!bus.isConnected()) return TimeServiceError::NoTimeService;
-
     QDBusMessage call =
         QDBusMessage::createMethodCall(QString::fromLatin1(kService), QString::fromLatin1(kObject),
                                        QString::fromLatin1(kInterface), QStringLiteral("SetTime"));
     // Absolute (relative false); interactive, so that polkit has the desktop's
     // agent ask the user for the password rather than refuse outright.
     call << static_cast<qint64>(MicrosecondsOf(utc)) << false << true;
+    return AskInteractively(call);
+}
+
+std::error_code TimedatedClock::AskInteractively(QDBusMessage& call) {
+    QDBusConnection bus = ConnectToBus(busAddress_);
+    if (!bus.isConnected()) return TimeServiceError::NoTimeService;
     call.setInteractiveAuthorizationAllowed(true);
     const int callTimeout = static_cast<int>(std::min<std::uint32_t>(answerTimeoutMs_, INT_MAX));
     QDBusPendingCall pending = bus.asyncCall(call, callTimeout);
@@ -163,18 +166,11 @@ bool TimedatedClock::TimeSyncRuns() {
 }
 
 std::error_code TimedatedClock::SyncWithTimeSync() {
-    QDBusConnection bus = ConnectToBus(busAddress_);
-    if (!bus.isConnected()) return TimeServiceError::NoTimeService;
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.systemd1"), QStringLiteral("/org/freedesktop/systemd1"),
         QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("RestartUnit"));
     call << QString::fromLatin1(kTimeSyncUnit) << QStringLiteral("replace");
-    call.setInteractiveAuthorizationAllowed(true);
-    const int callTimeout = static_cast<int>(std::min<std::uint32_t>(answerTimeoutMs_, INT_MAX));
-    QDBusPendingCall pending = bus.asyncCall(call, callTimeout);
-    if (!AwaitAnswer(pending, answerTimeoutMs_)) return TimeServiceError::NoAnswer;
-    if (!pending.isError()) return {};
-    return TimeServiceErrorFromDBus(pending.error().name().toStdString());
+    return AskInteractively(call);
 }
 
 std::error_code ClockWithServiceFallback::SetTime(const timespec& utc) {

@@ -11,6 +11,8 @@
 
 #include "timesync/systemclock.h"
 
+class QDBusMessage;
+
 namespace zn {
 
 // How the time service answered when it did not set the clock.
@@ -58,6 +60,10 @@ public:
     std::error_code SyncWithTimeSync() override;
 
 private:
+    // Sends the call with interactive authorisation allowed and waits for
+    // its answer, at most answerTimeoutMs, running events meanwhile.
+    std::error_code AskInteractively(QDBusMessage& call);
+
     std::string busAddress_;
     std::uint32_t answerTimeoutMs_;
 };

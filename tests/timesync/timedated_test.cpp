@@ -133,19 +133,20 @@ protected:
         bool relative;
         bool interactive;
     };
-    // The SetTime calls the mock has recorded, oldest first.
-    static std::vector<SetTimeCall> SetTimeCalls() {
+    // The arguments of every call of `method` a mock has recorded, oldest first.
+    static std::vector<QVariantList> RecordedCalls(const QString& service, const QString& object,
+                                                   const QString& method) {
         QDBusMessage get = QDBusMessage::createMethodCall(
-            kTimedated, kObject, "org.freedesktop.DBus.Mock", "GetMethodCalls");
-        get << "SetTime";
+            service, object, "org.freedesktop.DBus.Mock", "GetMethodCalls");
+        get << method;
         const QDBusMessage reply = control_->call(get);
-        std::vector<SetTimeCall> calls;
+        std::vector<QVariantList> calls;
         if (reply.type() != QDBusMessage::ReplyMessage) return calls;
         const auto arg = reply.arguments().at(0).value<QDBusArgument>();
         arg.beginArray();
         while (!arg.atEnd()) {
             qulonglong when = 0;
-            QList<QVariant> args;
+            QVariantList args;
             arg.beginStructure();
             arg >> when;
             arg.beginArray();
@@ -156,10 +157,17 @@ protected:
             }
             arg.endArray();
             arg.endStructure();
-            if (args.size() == 3)
-                calls.push_back({args[0].toLongLong(), args[1].toBool(), args[2].toBool()});
+            calls.push_back(args);
         }
         arg.endArray();
+        return calls;
+    }
+    // The SetTime calls the mock has recorded, oldest first.
+    static std::vector<SetTimeCall> SetTimeCalls() {
+        std::vector<SetTimeCall> calls;
+        for (const QVariantList& args : RecordedCalls(kTimedated, kObject, "SetTime"))
+            if (args.size() == 3)
+                calls.push_back({args[0].toLongLong(), args[1].toBool(), args[2].toBool()});
         return calls;
     }
 
@@ -301,30 +309,12 @@ protected:
     }
     // The arguments of every RestartUnit call the mock has recorded.
     static std::vector<QStringList> RestartCalls() {
-        QDBusMessage get = QDBusMessage::createMethodCall(
-            kSystemd, kSystemdObject, "org.freedesktop.DBus.Mock", "GetMethodCalls");
-        get << "RestartUnit";
-        const QDBusMessage reply = control_->call(get);
         std::vector<QStringList> calls;
-        if (reply.type() != QDBusMessage::ReplyMessage) return calls;
-        const auto arg = reply.arguments().at(0).value<QDBusArgument>();
-        arg.beginArray();
-        while (!arg.atEnd()) {
-            qulonglong when = 0;
-            QStringList args;
-            arg.beginStructure();
-            arg >> when;
-            arg.beginArray();
-            while (!arg.atEnd()) {
-                QDBusVariant v;
-                arg >> v;
-                args << v.variant().toString();
-            }
-            arg.endArray();
-            arg.endStructure();
-            calls.push_back(args);
+        for (const QVariantList& args : RecordedCalls(kSystemd, kSystemdObject, "RestartUnit")) {
+            QStringList words;
+            for (const QVariant& a : args) words << a.toString();
+            calls.push_back(words);
         }
-        arg.endArray();
         return calls;
     }
 
