@@ -2,25 +2,14 @@
 // window shape built from the built-in skin.
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
-
 #include "app/zn_main.h"
+#include "bench/started_window.h"
 
 namespace {
 
 using namespace zn;
 
-struct Window {
-    QTemporaryDir dir;
-    TznMain main{MakeProcessValues(dir.path().toStdString())};
-    Window() {
-        main.SetClock([] {
-            return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 250), 0};
-        });
-        main.FormCreate();
-        main.TimerTick();
-    }
-};
+using Window = bench::StartedWindow;
 
 void BM_TickSameSecond(benchmark::State& state) {
     Window w;

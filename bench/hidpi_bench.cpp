@@ -5,27 +5,17 @@
 // screen of scale 2 showed it, whatever the process's scale.
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
 #include <cmath>
 
 #include "app/zn_main.h"
+#include "bench/started_window.h"
 #include "skin/skin.h"
 
 namespace {
 
 using namespace zn;
 
-struct Window {
-    QTemporaryDir dir;
-    TznMain main{MakeProcessValues(dir.path().toStdString())};
-    Window() {
-        main.SetClock([] {
-            return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 250), 0};
-        });
-        main.FormCreate();
-        main.TimerTick();
-    }
-};
+using Window = bench::StartedWindow;
 
 qint64 Bytes(const QImage& img) {
     return img.isNull() ? 0 : img.sizeInBytes() + img.colorCount() * qint64(sizeof(QRgb));

@@ -7,28 +7,16 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTemporaryDir>
 
 #include "app/zn_main.h"
-#include "bench/idle_tray_host.h"
+#include "bench/started_window.h"
 #include "dialogs/settings.h"
 
 using namespace zn;
 
 namespace {
 
-struct Window {
-    QTemporaryDir dir;
-    TznMain main{MakeProcessValues(dir.path().toStdString())};
-    Window() {
-        main.SetClock([] {
-            return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 250), 0};
-        });
-        main.SysTrayIcon->SetHost(std::make_unique<bench::IdleTrayHost>());
-        main.FormCreate();
-        main.TimerTick();
-    }
-};
+using Window = bench::StartedWindow;
 
 CityTable TableOf(int rows) {
     QStringList lines;
