@@ -33,6 +33,12 @@ for path in sys.argv[1:]:
             if kind == 'unfinished' or not all(f.strip() for f in forms):
                 faults.append(f'{name}: {ctx}: "{source}" is not translated')
                 continue
+            # A mnemonic's underline splits the text it marks, which breaks
+            # the joining of Arabic letters: Arabic marks a Latin letter in
+            # brackets after the words, as Japanese does.
+            if root.get('language', '').startswith('ar') and any(
+                    re.search(r'&[^&\sA-Za-z0-9]', f) for f in forms):
+                faults.append(f'{name}: {ctx}: "{source}" marks an Arabic letter as its mnemonic')
             want = sorted(set(re.findall(r'%\d', source)))
             for f in forms:
                 if sorted(set(re.findall(r'%\d', f))) != want:

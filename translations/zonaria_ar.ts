@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>&amp;Font:</source>
-        <translation>ال&amp;خط:</translation>
+        <translation>الخط (&amp;F):</translation>
     </message>
     <message>
         <source>Font st&amp;yle:</source>
-        <translation>ال&amp;نمط:</translation>
+        <translation>النمط (&amp;Y):</translation>
     </message>
     <message>
         <source>Font style</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation>ال&amp;حجم:</translation>
+        <translation>الحجم (&amp;S):</translation>
     </message>
     <message>
         <source>Size</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>&amp;General</source>
-        <translation>&amp;عام</translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source> Settings </source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>&amp;Run in system tray?</source>
-        <translation>تشغيل في علبة ال&amp;نظام؟</translation>
+        <translation>تشغيل في علبة النظام (&amp;R)؟</translation>
     </message>
     <message>
         <source>Show only an icon in the system tray when minimized</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>&amp;Choose...</source>
-        <translation>&amp;اختيار...</translation>
+        <translation>اختيار (&amp;C)...</translation>
     </message>
     <message>
         <source>Choose a new skin</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>C&amp;lock</source>
-        <translation>ال&amp;ساعة</translation>
+        <translation>الساعة</translation>
     </message>
     <message>
         <source> Update system clock </source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>&amp;Never</source>
-        <translation>أ&amp;بدًا</translation>
+        <translation>أبدًا (&amp;N)</translation>
     </message>
     <message>
         <source>Select this if your computer doesn&apos;t have an Internet connection</source>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>M&amp;anually</source>
-        <translation>&amp;يدويًا</translation>
+        <translation>يدويًا (&amp;A)</translation>
     </message>
     <message>
         <source>Set the clock only when you click the &quot;Set Clock&quot; button</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>Automatically, &amp;every</source>
-        <translation>تلقائيًا، &amp;كل</translation>
+        <translation>تلقائيًا، كل (&amp;E)</translation>
     </message>
     <message>
         <source>Set the clock automatically, at regular intervals (use if you have a permanent Internet connection)</source>
@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>hour&amp;s</source>
-        <translation>ساع&amp;ات</translation>
+        <translation>ساعات (&amp;S)</translation>
     </message>
     <message>
         <source>Automatically, when &amp;dial-up connection active</source>
-        <translation>تلقائيًا، عند نشاط اتصال ال&amp;طلب الهاتفي</translation>
+        <translation>تلقائيًا، عند نشاط اتصال الطلب الهاتفي (&amp;D)</translation>
     </message>
     <message>
         <source>Set the clock at intervals, when a dial-up connection is active</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>&amp;Use this time server:</source>
-        <translation>استخدام خادم ال&amp;وقت هذا:</translation>
+        <translation>استخدام خادم الوقت هذا (&amp;U):</translation>
     </message>
     <message>
         <source>Name of the Internet time server</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Update N&amp;ow</source>
-        <translation>تحديث ال&amp;آن</translation>
+        <translation>تحديث الآن (&amp;O)</translation>
     </message>
     <message>
         <source>Update the clock now</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>&amp;Map</source>
-        <translation>ال&amp;خريطة</translation>
+        <translation>الخريطة</translation>
     </message>
     <message>
         <source> Map view </source>
@@ -286,27 +286,27 @@
     </message>
     <message>
         <source>World, centered on &amp;Europe</source>
-        <translation>العالم، متمركزًا على أ&amp;وروبا</translation>
+        <translation>العالم، متمركزًا على أوروبا (&amp;E)</translation>
     </message>
     <message>
         <source>World, centered on &amp;America</source>
-        <translation>العالم، متمركزًا على أمري&amp;كا</translation>
+        <translation>العالم، متمركزًا على أمريكا (&amp;A)</translation>
     </message>
     <message>
         <source>World, centered on Au&amp;stralasia</source>
-        <translation>العالم، متمركزًا على أست&amp;رالاسيا</translation>
+        <translation>العالم، متمركزًا على أسترالاسيا (&amp;S)</translation>
     </message>
     <message>
         <source>Europe and &amp;central Asia</source>
-        <translation>أوروبا و&amp;آسيا الوسطى</translation>
+        <translation>أوروبا وآسيا الوسطى (&amp;C)</translation>
     </message>
     <message>
         <source>North America &amp;only</source>
-        <translation>أمريكا ال&amp;شمالية فقط</translation>
+        <translation>أمريكا الشمالية فقط (&amp;O)</translation>
     </message>
     <message>
         <source>Sho&amp;w Sun&apos;s shadow</source>
-        <translation>إظهار &amp;ظل الشمس</translation>
+        <translation>إظهار ظل الشمس (&amp;W)</translation>
     </message>
     <message>
         <source>Show night and day on the map</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>&amp;Keep labels apart</source>
-        <translation>إ&amp;بقاء التسميات متباعدة</translation>
+        <translation>إبقاء التسميات متباعدة (&amp;K)</translation>
     </message>
     <message>
         <source>Move city labels off each other and inside the map</source>
@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>&amp;Font...</source>
-        <translation>&amp;نوع الخط...</translation>
+        <translation>نوع الخط (&amp;F)...</translation>
     </message>
     <message>
         <source>Select the font to use for cities on the map</source>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>Ci&amp;ties</source>
-        <translation>ال&amp;مدن</translation>
+        <translation>المدن</translation>
     </message>
     <message>
         <source> Cities to display </source>
@@ -338,11 +338,11 @@
     </message>
     <message>
         <source>C&amp;ities</source>
-        <translation>المد&amp;ن</translation>
+        <translation>المدن (&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation>المعرو&amp;ضة</translation>
+        <translation>المعروضة (&amp;D)</translation>
     </message>
     <message>
         <source>Type a part of a city&apos;s name to find any city of the world</source>
@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation>&amp;حول</translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>About Hal&amp;vex</source>
-        <translation>حول Hal&amp;vex</translation>
+        <translation>حول Halvex</translation>
     </message>
     <message>
         <source>About Halvex</source>
@@ -422,7 +422,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;تعليمات</translation>
+        <translation>تعليمات (&amp;H)</translation>
     </message>
     <message>
         <source>%1 could not be added: the file for added cities cannot be written.</source>
@@ -526,23 +526,23 @@
     </message>
     <message>
         <source>&amp;Sync Clock</source>
-        <translation>&amp;مزامنة الساعة</translation>
+        <translation>مزامنة الساعة (&amp;S)</translation>
     </message>
     <message>
         <source>Show &amp;Calendar</source>
-        <translation>عرض ال&amp;تقويم</translation>
+        <translation>عرض التقويم (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Unload</source>
-        <translation>إ&amp;نهاء</translation>
+        <translation>إنهاء (&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation>ا&amp;ستعادة</translation>
+        <translation>استعادة (&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Minimize</source>
-        <translation>ت&amp;صغير</translation>
+        <translation>تصغير (&amp;M)</translation>
     </message>
 </context>
 </TS>
