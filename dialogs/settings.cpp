@@ -174,7 +174,16 @@ QRect CaptionRoom(const QAbstractButton* button) {
 void WidenToCaption(QAbstractButton* button) {
     const int missing = button->fontMetrics().horizontalAdvance(ShownCaption(button->text())) -
                         CaptionRoom(button).width();
-    if (missing > 0) button->resize(button->width() + missing, button->height());
+    if (missing <= 0) return;
+    button->resize(button->width() + missing, button->height());
+    // A button near its box's right edge grows to the left instead, keeping
+    // its designed margin, so that a longer caption never leaves the box.
+    const QWidget* parent = button->parentWidget();
+    if (!parent || !qobject_cast<const QPushButton*>(button)) return;
+    const QRect designed = button->property(kDesignedPlace).toRect();
+    const int margin = std::max(0, parent->width() - (designed.x() + designed.width()));
+    const int overflow = button->geometry().right() + 1 + margin - parent->width();
+    if (overflow > 0) button->move(std::max(0, button->x() - overflow), button->y());
 }
 
 // Grows a word-wrapped label down to hold its text; true when it had to.

@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Choose a map view to suit your location</source>
-        <translation>Wählen Sie eine Kartenansicht passend zu Ihrem Standort</translation>
+        <translation>Kartenansicht für Ihren Standort wählen</translation>
     </message>
     <message>
         <source>Choose the map you want to display</source>

@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Choose a map view to suit your location</source>
-        <translation>Elija la vista del mapa que mejor se adapte a su ubicación</translation>
+        <translation>Elija la vista de su ubicación</translation>
     </message>
     <message>
         <source>Choose the map you want to display</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>&amp;Keep labels apart</source>
-        <translation>Mantener las etiquetas se&amp;paradas</translation>
+        <translation>Etiquetas se&amp;paradas</translation>
     </message>
     <message>
         <source>Move city labels off each other and inside the map</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>About Hal&amp;vex</source>
-        <translation>Acerca de &amp;Halvex</translation>
+        <translation>&amp;Halvex</translation>
     </message>
     <message>
         <source>About Halvex</source>

@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Choose a map view to suit your location</source>
-        <translation>Choisissez une vue de la carte adaptée à votre région</translation>
+        <translation>Choisissez la vue de votre région</translation>
     </message>
     <message>
         <source>Choose the map you want to display</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>About Hal&amp;vex</source>
-        <translation>À propos de Halve&amp;x</translation>
+        <translation>Halve&amp;x</translation>
     </message>
     <message>
         <source>About Halvex</source>

@@ -19,12 +19,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
+#include <QTranslator>
 #include <QtTest>
 
 #include "app/zn_main.h"
 #include "cities/citylist.h"
 #include "desktop/messagebox.h"
 #include "desktop/shell.h"
+#include "desktop/translations.h"
 #include "dialogs/model/starterlists.h"
 #include "dialogs/settings.h"
 #include "settings/displaylist.h"
@@ -277,14 +279,29 @@ private slots:
     // no caption runs under another control or out of its box.
     void captionsShowWhole_data() {
         QTest::addColumn<QString>("family");
-        QTest::newRow("the desktop's font")
-            << QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        QTest::addColumn<QString>("language");  // empty: the English texts
+        const QString desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        QTest::newRow("the desktop's font") << desktop << QString();
         for (const char* family : {"DejaVu Sans", "Liberation Sans", "DejaVu Serif",
                                    "Liberation Serif", "DejaVu Sans Mono"})
-            QTest::newRow(family) << QString(family);
+            QTest::newRow(family) << QString(family) << QString();
+        // Every shipped language, whose captions are mostly longer.
+        for (const char* language : {"de_DE", "fr_FR", "es_ES", "ja_JP", "ar_EG"})
+            QTest::newRow(language) << desktop << QString(language);
     }
     void captionsShowWhole() {
         QFETCH(QString, family);
+        QFETCH(QString, language);
+        struct Translated {
+            explicit Translated(const QString& language) {
+                if (!language.isEmpty())
+                    QVERIFY(InstallTranslations(*qApp, QLocale(language)).program);
+            }
+            ~Translated() {
+                qDeleteAll(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
+                QCoreApplication::processEvents();
+            }
+        } translated(language);
         QWidget owner;
         owner.setFont(QFont(family));
         SettingsValues v;
