@@ -152,9 +152,13 @@ private slots:
         QTest::keyClick(w->ibHelp, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTRY_COMPARE(opened.size(), 1);
         // Ctrl+Enter is no press.
+        // A press shows the button down at once and clicks when its
+        // animation ends; none started.
         QTest::keyClick(w->ibHelp, Qt::Key_Return, Qt::ControlModifier);
+        QVERIFY(!w->ibHelp->isDown());
         QTest::keyClick(w->ibHelp, Qt::Key_Escape);
-        QTest::qWait(200);  // longer than a pressed button's animation
+        QVERIFY(!w->ibHelp->isDown());
+        QCoreApplication::processEvents();
         QCOMPARE(opened.size(), 1);
     }
 

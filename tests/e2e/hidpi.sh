@@ -10,15 +10,8 @@ skin2x="$3"
 start_display
 install_program "$1"
 
-# The main window is the one of the scaled size.
+# The main window is the one of the scaled size (main_window in lib.sh).
 ZN_SIZE="409x225"
-main_window() {
-    local w
-    for w in $(program_windows); do
-        [ "$(window_size "$w")" = "$ZN_SIZE" ] && { echo "$w"; return 0; }
-    done
-    return 1
-}
 shot="$E2E_TMP/shot.png"
 # The window's w x h device pixels from the screen (it starts at 0,0).
 take_shot() { import -window root -crop "$1x$2+0+0" +repage "$shot"; }

@@ -186,12 +186,13 @@ map_state() { window_info "$1" | awk '/Map State/{print $NF}'; }
 is_viewable() { [ "$(map_state "$1")" = "IsViewable" ]; }
 is_unmapped() { [ "$(map_state "$1")" = "IsUnMapped" ]; }
 
-# The program's windows; the main window is the one of 409 x 225.
+# The program's windows; the main window is the one of 409 x 225, or of
+# ZN_SIZE where a test scales the screen.
 program_windows() { xdotool search --pid "$ZN_PID" 2>/dev/null || true; }
 main_window() {
     local w
     for w in $(program_windows); do
-        [ "$(window_size "$w")" = "409x225" ] && { echo "$w"; return 0; }
+        [ "$(window_size "$w")" = "${ZN_SIZE:-409x225}" ] && { echo "$w"; return 0; }
     done
     return 1
 }
