@@ -21,7 +21,8 @@ build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev qt6-
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
                trayer faketime openbsd-inetd chrony ncal tzdata procps iproute2 util-linux
                desktop-file-utils appstream dpkg-dev lintian python3-debian clang-format
-               dbus-daemon dbus-bin python3-dbusmock python3-pyatspi at-spi2-core)
+               dbus-daemon dbus-bin python3-dbusmock python3-pyatspi at-spi2-core
+               fonts-noto-cjk fonts-dejavu-core)
 fuzz_packages=(clang libclang-rt-14-dev)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -181,7 +182,8 @@ cmd_test() {
     trap 'for p in $inetd_pid $chronyd_pid; do kill "$p" 2>/dev/null || true; done' EXIT
     start_time_service
     start_ntp_service
-    ctest --test-dir "$build" --output-on-failure -j 2 --timeout 600
+    # Every test has its own display, folders and ports: all cores at once.
+    ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 600
 }
 
 cmd_bench() {

@@ -543,6 +543,19 @@ void TznSettings::FitCaptions() {
                             std::max(makerText_[1]->y(), makerText_[0]->geometry().bottom() + 1));
     GrowToText(makerText_[1]);
     GrowToText(lbAtlasCredit);
+    WidenToTabs();
+}
+
+void TznSettings::WidenToTabs() {
+    // The page tabs show whole, never behind scroll arrows: where a language's
+    // tab captions need more than the pages' width (Japanese, in a CJK font,
+    // does), the pages and the dialog widen, and the buttons below keep their
+    // place at the right edge.
+    const int missing = PageControl->tabBar()->sizeHint().width() - PageControl->width();
+    if (missing <= 0) return;
+    setFixedSize(width() + missing, height());
+    PageControl->resize(PageControl->width() + missing, PageControl->height());
+    for (QPushButton* b : {btnOK, btnCancel, btnHelp}) b->move(b->x() + missing, b->y());
 }
 
 void TznSettings::KeepPlacesMirrored() {

@@ -171,6 +171,7 @@ private:
     void ConnectHandlers();
     void PlaceOverOwner();
     void FitCaptions();
+    void WidenToTabs();
     // Right to left, every placed control stands mirrored inside its parent.
     void KeepPlacesMirrored();
 

@@ -42,6 +42,13 @@ QString Shown(QString caption) {
     return caption.replace(QRegularExpression("&(.)"), "\\1");
 }
 
+// The script of a shipped language that the default fonts lack or may lack.
+QFontDatabase::WritingSystem ScriptOf(const QString& language) {
+    if (language.startsWith("ja")) return QFontDatabase::Japanese;
+    if (language.startsWith("ar")) return QFontDatabase::Arabic;
+    return QFontDatabase::Any;
+}
+
 struct Box {
     QString title, text;
     BoxIcon icon;
@@ -302,6 +309,13 @@ private slots:
                 QCoreApplication::processEvents();
             }
         } translated(language);
+        // Measured with the glyphs that language's desktop has: without a font
+        // of its script the text falls back to boxes, narrower than the real
+        // thing, and would pass where a user sees it cut.
+        const QFontDatabase::WritingSystem script = ScriptOf(language);
+        QVERIFY2(script == QFontDatabase::Any || !QFontDatabase::families(script).isEmpty(),
+                 "no font for the language's script: ./dev.sh test installs fonts-noto-cjk and "
+                 "fonts-dejavu-core");
         QWidget owner;
         owner.setFont(QFont(family));
         SettingsValues v;

@@ -26,7 +26,7 @@ pass "the six buttons have names and descriptions"
 # and a date, lying within the map on the screen.
 grep -qP "^\d+\tlist\tMap\t" "$ZN_TREE" || fail "no list named Map"
 for city in London Tokyo; do
-    line="$(grep -P "^\d+\tlist item\t$city, \d{1,2}:\d\d( [AP]M)?, \S.*\t" "$ZN_TREE" | head -n1)"
+    line="$(grep -m1 -P "^\d+\tlist item\t$city, \d{1,2}:\d\d( [AP]M)?, \S.*\t" "$ZN_TREE")"
     [ -n "$line" ] || fail "no map item for $city with its time and date"
     IFS=, read -r x y _ _ <<<"$(cut -f5 <<<"$line")"
     [ "$x" -ge $((100 + 47 - 8)) ] && [ "$x" -le $((100 + 363)) ] &&

@@ -8,7 +8,7 @@
 source "$(dirname "$0")/lib.sh"
 start_display
 install_program "$1"
-ldconfig -p | grep -q 'libgeonames\.so\.0 ' || skip "the world atlas (libgeonames0) is not installed"
+[[ "$(ldconfig -p)" == *"libgeonames.so.0 "* ]] || skip "the world atlas (libgeonames0) is not installed"
 
 settings_dialog() { xdotool search --onlyvisible --name '^Zonaria Settings$' 2>/dev/null | head -n1; }
 dialog_gone() { [ -z "$(settings_dialog)" ]; }

@@ -21,7 +21,7 @@ answer_box() {
 log_ends_with() { [[ "$(ini_get Clock Log)" == *"$1" ]]; }
 expect_log() { wait_for 5 log_ends_with "$1" || fail "Log is '$(ini_get Clock Log)'"; }
 
-click_set_clock() { xdotool mousemove 386 58 click 1; }
+click_set_clock() { click_at 386 58; }
 
 # 1. The real time service on 127.0.0.1 (openbsd-inetd, started by the test
 #    command): the time arrives, setting the clock is refused.

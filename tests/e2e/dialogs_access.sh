@@ -7,15 +7,11 @@
 # settings dialog speaks German; in Egyptian Arabic the calendar's title is
 # Arabic and it stands mirrored: January at the top right, the previous
 # year's arrow on the right.
-if [ -z "${ZN_SESSION_BUS:-}" ]; then
-    command -v dbus-run-session >/dev/null || { echo "skip: no dbus-run-session"; exit 77; }
-    exec dbus-run-session -- env ZN_SESSION_BUS=1 bash "$0" "$@"
-fi
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib_atspi.sh"
+on_private_session_bus "$@"
+require_atspi
 start_display
 install_program "$1"
-[ -x /usr/libexec/at-spi-bus-launcher ] || skip "at-spi2-core is not installed"
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
 dump_tool="$(dirname "$0")/atspi_dump.py"
 
 settings_title="Zonaria Settings"
@@ -26,8 +22,8 @@ tree() { /usr/bin/python3 "$dump_tool" "$ZN_PID" "$1" >"$E2E_TMP/tree" 2>/dev/nu
 has() { grep -qP "^$1\t\Q$2\E\t" "$E2E_TMP/tree"; }
 tree_has() { tree "$1" && has "$2" "$3"; }
 # The window-relative x of the element.
-x_of() { grep -P "^$1\t\Q$2\E\t" "$E2E_TMP/tree" | head -n1 | cut -f4 | cut -d' ' -f1; }
-year() { tree "$calendar_title" && grep -P "^label\t\d{1,4}\t" "$E2E_TMP/tree" | head -n1 | cut -f2; }
+x_of() { grep -m1 -P "^$1\t\Q$2\E\t" "$E2E_TMP/tree" | cut -f4 | cut -d' ' -f1; }
+year() { tree "$calendar_title" && grep -m1 -P "^label\t\d{1,4}\t" "$E2E_TMP/tree" | cut -f2; }
 year_is() { [ "$(year)" = "$1" ]; }
 # xdotool's own name search misses names outside Latin-1: compared here.
 window_named() {
@@ -39,8 +35,7 @@ window_named() {
 }
 gone() { [ -z "$(window_named "$1")" ]; }
 start() {
-    start_program DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
-        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$@"
+    start_accessible_program "$@"
     wait_shown
 }
 open_settings() {

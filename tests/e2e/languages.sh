@@ -27,8 +27,8 @@ box_window() {
 }
 no_box() { ! box_window >/dev/null; }
 # Left edges of the box's text and of its icon (a nameless 32 x 32 image).
-box_label_x() { { grep -P "^\d+\tlabel\t\Q$1\E\t" "$ZN_TREE" || true; } | head -n1 | cut -f5 | cut -d, -f1; }
-box_icon_x() { { grep -P "^\d+\timage\t\t\t\d+,\d+,32,32$" "$ZN_TREE" || true; } | head -n1 | cut -f5 | cut -d, -f1; }
+box_label_x() { { grep -m1 -P "^\d+\tlabel\t\Q$1\E\t" "$ZN_TREE" || true; } | cut -f5 | cut -d, -f1; }
+box_icon_x() { { grep -m1 -P "^\d+\timage\t\t\t\d+,\d+,32,32$" "$ZN_TREE" || true; } | cut -f5 | cut -d, -f1; }
 
 english_skin=""
 for case in "en_US|Settings|Unable to access server 127.0.0.99" \

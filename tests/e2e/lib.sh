@@ -203,11 +203,44 @@ pixel_at() {
         sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' | head -n1
 }
 
-click_at() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
+# Two presses of one button within the desktop's double-click interval are a
+# double click, whatever lies between them: Qt turns the second into a
+# double-click event, which the tray icon, for one, takes as no right click.
+# A hand that means two clicks leaves the interval between them, and so do
+# the tests: Qt's own default, 400 ms, which the xcb platform keeps where no
+# desktop sets another, and a margin for the X server's clock.
+DOUBLE_CLICK_MS=400
+LAST_CLICK_NS=0
+LAST_CLICK_BUTTON=""
+hand_pace() {
+    local button="$1" now wait_ns
+    if [ "$button" = "$LAST_CLICK_BUTTON" ]; then
+        now="$(date +%s%N)"
+        wait_ns=$(( (DOUBLE_CLICK_MS + 100) * 1000000 - (now - LAST_CLICK_NS) ))
+        [ "$wait_ns" -gt 0 ] && sleep "$(printf '0.%09d' "$wait_ns")"
+    fi
+    return 0
+}
+clicked() { LAST_CLICK_NS="$(date +%s%N)"; LAST_CLICK_BUTTON="$1"; }
 
-# Clicks a point of a window given in its own coordinates.
+click_at() {
+    hand_pace "${3:-1}"
+    xdotool mousemove "$1" "$2" click "${3:-1}"
+    clicked "${3:-1}"
+}
+# A double click at a point: the two presses close together.
+double_click_at() {
+    hand_pace "${3:-1}"
+    xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 "${3:-1}"
+    clicked "${3:-1}"
+}
+
+# Clicks a point of a window given in its own coordinates, once the window
+# shows: a hand clicks what it sees, and a click sent before the window is
+# mapped lands on whatever lies below.
 click_in() {
     local x y
+    wait_for 10 is_viewable "$1" || fail "window $1 is not shown to be clicked"
     read -r x y <<<"$(window_pos "$1")"
     click_at $((x + $2)) $((y + $3)) "${4:-1}"
 }

@@ -11,7 +11,7 @@ ini_put '[MainWin]' 'Left=100' 'Top=120' '[Display]' 'TrayIcon=1'
 start_program
 wait_for 5 tray_icon >/dev/null || fail "no icon in the tray"
 pass "the icon is embedded in trayer"
-is_viewable "$ZN_WIN" || fail "the main window is not shown at start"
+wait_for 10 is_viewable "$ZN_WIN" || fail "the main window is not shown at start"
 [ "$(window_pos "$ZN_WIN")" = "100 120" ] || fail "main window at $(window_pos "$ZN_WIN")"
 wait_for 3 skips_taskbar "$ZN_WIN" || fail "tray mode left a taskbar entry"
 pass "shown at 100,120 without a taskbar entry"
@@ -64,14 +64,14 @@ pass "closing while shown wrote Minimized=0"
 # then shown once, with no flicker of a hide and a show in between.
 start_program
 wait_for 5 tray_icon >/dev/null || fail "no icon at the third start"
-is_viewable "$ZN_WIN" || fail "the window is not shown at the third start"
+wait_for 10 is_viewable "$ZN_WIN" || fail "the window is not shown at the third start"
 watch_structure "$ZN_WIN" "$E2E_TMP/xev.log"
 double_click_icon() {
     local icon w h
     icon="$(tray_icon)" || fail "no tray icon to click"
     read -r w h <<<"$(window_size "$icon" | tr x ' ')"
     read -r x y <<<"$(window_pos "$icon")"
-    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click --repeat 2 --delay 80 1
+    double_click_at $((x + w / 2)) $((y + h / 2))
 }
 double_click_icon
 wait_for 3 is_unmapped "$ZN_WIN" || fail "a double click did not hide the window"
