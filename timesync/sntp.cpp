@@ -82,12 +82,38 @@ std::optional<NtpSample> ComputeNtpSample(std::int64_t t1, std::int64_t t2, std:
     return NtpSample{*offset, *delay};
 }
 
+namespace {
+
+// The era of the count an instant after 1900 lies in: 0 up to the wrap of 2036.
+std::int64_t EraOf(std::int64_t unixNs) {
+    return (unixNs / kNsPerSecond + kSecondsFrom1900To1970) / kEraSeconds;
+}
+
+// Whether the server's receive and transmit times (t2, t3) fit the round
+// trip they gave `sample`; the status that refuses them, if not.
+std::optional<NtpStatus> CheckNtpTimes(std::int64_t t2, std::int64_t t3, const NtpSample& sample) {
+    // Each time is read in the era nearest the PC's clock; two different eras
+    // are one instant only when the server's clock passed the wrap between
+    // the two, within the round trip.
+    const bool acrossTheWrap = t2 <= t3 && sample.delayNs >= 0;
+    if (EraOf(t2) != EraOf(t3) && !acrossTheWrap) return NtpStatus::EraMismatch;
+    if (t3 < t2) return NtpStatus::TransmitBeforeReceive;
+    // (t4 - t1) - (t3 - t2): the server cannot have held our request longer
+    // than the whole round trip took.
+    if (sample.delayNs < 0) return NtpStatus::NegativeDelay;
+    if (sample.delayNs > kMaxNtpDelayNs) return NtpStatus::DelayTooLong;
+    return std::nullopt;
+}
+
+}  // namespace
+
 NtpAnswer ReadNtpAnswer(const std::uint8_t* data, std::size_t size, NtpTimestamp sent,
                         std::int64_t t1, std::int64_t t4, std::int64_t pcUnixSeconds) {
     NtpAnswer answer;
     const std::optional<NtpPacket> p = DecodeNtpPacket(data, size);
     if (!p || p->mode != kModeServer || p->version < 1 || p->version > 4 || p->origin != sent)
         return answer;
+    answer.stratum = p->stratum;
 
     // A kiss-o'-death comes with stratum 0 whatever its other fields say.
     if (p->stratum == 0) {
@@ -111,14 +137,49 @@ NtpAnswer ReadNtpAnswer(const std::uint8_t* data, std::size_t size, NtpTimestamp
     const std::optional<std::int64_t> t3 = NtpToUnixNs(p->transmit, pcUnixSeconds);
     const std::optional<NtpSample> sample =
         t2 && t3 ? ComputeNtpSample(t1, *t2, *t3, t4) : std::nullopt;
-    // A server that answers before this release was built reads a dead clock.
-    if (!sample || *t3 < kBuildDateUnixSeconds * kNsPerSecond) {
+    // A server whose clock reads a time before this release was built reads
+    // a dead clock, in either of its times.
+    constexpr std::int64_t kBuildDateNs = kBuildDateUnixSeconds * kNsPerSecond;
+    if (!sample || *t2 < kBuildDateNs || *t3 < kBuildDateNs) {
         answer.status = NtpStatus::NotATime;
+        return answer;
+    }
+    if (const std::optional<NtpStatus> refused = CheckNtpTimes(*t2, *t3, *sample)) {
+        answer.status = *refused;
         return answer;
     }
     answer.status = NtpStatus::Accepted;
     answer.sample = *sample;
     return answer;
+}
+
+std::string NtpRefusalReason(const NtpAnswer& answer) {
+    switch (answer.status) {
+        case NtpStatus::Ignored:
+        case NtpStatus::Accepted:
+            return {};
+        case NtpStatus::Unsynchronised:
+            return "the server's clock is not synchronised (leap indicator 3)";
+        case NtpStatus::KissOfDeath:
+            return "the server answered with kiss code " + answer.kissCode;
+        case NtpStatus::StratumTooHigh:
+            return "the server's clock is not synchronised (stratum " +
+                   std::to_string(answer.stratum) + ")";
+        case NtpStatus::NoTimestamp:
+            return "the answer carries no time";
+        case NtpStatus::NotATime:
+            return "the server's clock reads a date before this release";
+        case NtpStatus::EraMismatch:
+            return "the server's receive and transmit times lie in different eras";
+        case NtpStatus::TransmitBeforeReceive:
+            return "the server's transmit time is before its receive time";
+        case NtpStatus::NegativeDelay:
+            return "the server's processing time is longer than the round trip";
+        case NtpStatus::DelayTooLong:
+            return "the round trip took longer than " +
+                   std::to_string(kMaxNtpDelayNs / kNsPerSecond) + " s";
+    }
+    return {};
 }
 
 std::string KissCode(std::uint32_t referenceId) {

@@ -60,21 +60,31 @@ struct NtpSample {
 std::optional<NtpSample> ComputeNtpSample(std::int64_t t1, std::int64_t t2, std::int64_t t3,
                                           std::int64_t t4);
 
+// The longest round-trip delay an answer may show. The offset takes the two
+// ways as equally long, so it may be off by up to half the delay; an answer
+// that took longer than this is too stale to set a clock by.
+inline constexpr std::int64_t kMaxNtpDelayNs = 2000000000;  // 2 s
+
 // What became of a datagram that came back.
 enum class NtpStatus {
-    Ignored,         // not an answer to our request: keep waiting
-    Accepted,        // a time
-    Unsynchronised,  // leap indicator 3
-    KissOfDeath,     // stratum 0: the server tells us to go away, or why not
-    StratumTooHigh,  // stratum 16 or above
-    NoTimestamp,     // a zero receive or transmit timestamp
-    NotATime,        // an instant before the build date or out of range
+    Ignored,                // not an answer to our request: keep waiting
+    Accepted,               // a time
+    Unsynchronised,         // leap indicator 3
+    KissOfDeath,            // stratum 0: the server tells us to go away, or why not
+    StratumTooHigh,         // stratum 16 or above
+    NoTimestamp,            // a zero receive or transmit timestamp
+    NotATime,               // a receive or transmit time before the build date or out of range
+    EraMismatch,            // receive and transmit times in different eras of the count
+    TransmitBeforeReceive,  // the server sent its answer before it had our request
+    NegativeDelay,          // the server took longer than the whole round trip
+    DelayTooLong,           // the round trip took longer than kMaxNtpDelayNs
 };
 
 struct NtpAnswer {
     NtpStatus status = NtpStatus::Ignored;
-    NtpSample sample;      // Accepted only
-    std::string kissCode;  // KissOfDeath only: the four letters, see KissCode
+    NtpSample sample = {};      // Accepted only
+    std::string kissCode = {};  // KissOfDeath only: the four letters, see KissCode
+    std::uint8_t stratum = 0;   // the answer's, when it was not Ignored
 };
 
 // Reads one datagram that came from the server's address and port. Ignored
@@ -82,8 +92,17 @@ struct NtpAnswer {
 // echoes `sent` (our request's transmit timestamp) as its origin. t1 and t4
 // are our send and receive times (nanoseconds since 1970 on the PC's clock),
 // pcUnixSeconds the PC's clock for the era.
+// Accepted only when the four times hang together: the server's receive (t2)
+// and transmit (t3) times lie after the build date, in one era (or in two
+// straight across the count's wrap), t2 <= t3, and the delay
+// (t4 - t1) - (t3 - t2) is neither negative nor over kMaxNtpDelayNs. A server
+// that lies in one of its times would otherwise move the clock by half the lie.
 NtpAnswer ReadNtpAnswer(const std::uint8_t* data, std::size_t size, NtpTimestamp sent,
                         std::int64_t t1, std::int64_t t4, std::int64_t pcUnixSeconds);
+
+// Why an answer was refused, in a few English words for the status line;
+// empty for Accepted and Ignored.
+std::string NtpRefusalReason(const NtpAnswer& answer);
 
 // The kiss code of a kiss-o'-death: its reference id as four ASCII letters,
 // anything but A-Z and 0-9 shown as '?', so that it can go into a status line

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "core/datetime.h"
 #include "ntppacket.h"
 #include "timesync/rfc868.h"
 #include "timesync/serveraddress.h"
@@ -173,6 +174,99 @@ TEST(ReadNtpAnswer, TakesOnlyAWellFormedAnswerToOurRequest) {
         }
     }
     EXPECT_EQ(ReadNtpAnswer(nullptr, 48, kSent, t1, t4, kPc2026).status, NtpStatus::Ignored);
+}
+
+// Answers to our request whose four times do not hang together: each one,
+// taken by its offset alone, would move the clock by half of what it lies.
+// Sent at t1 = 2027-01-01, received 3 ms later unless the case says otherwise.
+TEST(ReadNtpAnswer, RefusesTimesThatDoNotHangTogether) {
+    constexpr NtpTimestamp kSent = 0x1234567890ABCDEF;
+    constexpr std::int64_t kMs = 1000000;
+    const std::int64_t t1 = kNewYear2027 * kNs;
+    // A sound server 1.5 s ahead: the request reaches it 1.5 s + 1 ms after t1
+    // by its clock, and it answers 1 ms later.
+    const std::int64_t rx = t1 + 1501 * kMs, tx = rx + kMs;
+    const std::int64_t y1990 = DaysFromCivil(1990, 6, 1) * 86400 * kNs;
+    // 2036-02-07 06:28:16 UTC, where the count wraps.
+    constexpr std::int64_t kWrap = std::int64_t{1} << 32;
+    const std::int64_t wrapNs = (kWrap - kSecondsFrom1900To1970) * kNs;
+    struct Case {
+        const char* name;
+        NtpTimestamp receive, transmit;
+        std::int64_t t1, t4;
+        NtpStatus status;
+        std::string reason;
+        std::int64_t pcClock = kPc2026;
+    } cases[] = {
+        {"sound", UnixNsToNtp(rx), UnixNsToNtp(tx), t1, t1 + 3 * kMs, NtpStatus::Accepted, ""},
+        // The boundaries: no time in the server, and all of the round trip.
+        {"no processing time", UnixNsToNtp(rx), UnixNsToNtp(rx), t1, t1 + 3 * kMs,
+         NtpStatus::Accepted, ""},
+        {"processing the whole round trip", UnixNsToNtp(rx), UnixNsToNtp(rx + 3 * kMs), t1,
+         t1 + 3 * kMs, NtpStatus::Accepted, ""},
+        {"delay at the bound", UnixNsToNtp(rx), UnixNsToNtp(rx), t1, t1 + kMaxNtpDelayNs,
+         NtpStatus::Accepted, ""},
+        // A server whose processing straddles the count's wrap of 2036.
+        {"across the wrap", UnixNsToNtp(wrapNs - kMs / 2), UnixNsToNtp(wrapNs + kMs / 2),
+         wrapNs - kMs, wrapNs + 2 * kMs, NtpStatus::Accepted, "", kWrap - kSecondsFrom1900To1970},
+
+        {"receive from 1990, true transmit", UnixNsToNtp(y1990), UnixNsToNtp(tx), t1, t1 + 3 * kMs,
+         NtpStatus::NotATime, "the server's clock reads a date before this release"},
+        {"transmit from 1990, true receive", UnixNsToNtp(rx), UnixNsToNtp(y1990), t1, t1 + 3 * kMs,
+         NtpStatus::NotATime, "the server's clock reads a date before this release"},
+        {"receive after transmit", UnixNsToNtp(tx + kMs), UnixNsToNtp(tx), t1, t1 + 3 * kMs,
+         NtpStatus::TransmitBeforeReceive, "the server's transmit time is before its receive time"},
+        {"receive 1000 s early", UnixNsToNtp(tx - 1000 * kNs), UnixNsToNtp(tx), t1, t1 + 3 * kMs,
+         NtpStatus::NegativeDelay, "the server's processing time is longer than the round trip"},
+        {"processing 1 ms longer than the round trip", UnixNsToNtp(rx), UnixNsToNtp(rx + 4 * kMs),
+         t1, t1 + 3 * kMs, NtpStatus::NegativeDelay,
+         "the server's processing time is longer than the round trip"},
+        // Our own clock was set back between the send and the receive.
+        {"negative round trip", UnixNsToNtp(rx), UnixNsToNtp(rx), t1, t1 - kNs,
+         NtpStatus::NegativeDelay, "the server's processing time is longer than the round trip"},
+        {"delay over the bound", UnixNsToNtp(rx), UnixNsToNtp(rx), t1, t1 + kMaxNtpDelayNs + 1,
+         NtpStatus::DelayTooLong, "the round trip took longer than 2 s"},
+        // A transmit count of 5 reads 2036, in the era after the receive's 2027.
+        {"transmit in the next era", UnixNsToNtp(rx), NtpTimestamp{5} << 32, t1, t1 + 3 * kMs,
+         NtpStatus::EraMismatch, "the server's receive and transmit times lie in different eras"},
+        {"receive in the next era", NtpTimestamp{5} << 32, UnixNsToNtp(tx), t1, t1 + 3 * kMs,
+         NtpStatus::EraMismatch, "the server's receive and transmit times lie in different eras"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto bytes =
+            test::NtpPacketBytes({.origin = kSent, .receive = c.receive, .transmit = c.transmit});
+        const NtpAnswer a = ReadNtpAnswer(bytes.data(), bytes.size(), kSent, c.t1, c.t4, c.pcClock);
+        EXPECT_EQ(a.status, c.status);
+        EXPECT_EQ(NtpRefusalReason(a), c.reason);
+        if (a.status != NtpStatus::Accepted) continue;
+        // ((t2 - t1) + (t3 - t4)) / 2 and (t4 - t1) - (t3 - t2), worked out apart.
+        const auto t2 = *NtpToUnixNs(c.receive, c.pcClock),
+                   t3 = *NtpToUnixNs(c.transmit, c.pcClock);
+        EXPECT_EQ(a.sample.offsetNs, ((t2 - c.t1) + (t3 - c.t4)) / 2);
+        EXPECT_EQ(a.sample.delayNs, (c.t4 - c.t1) - (t3 - t2));
+    }
+}
+
+// The refusals that name no time say why in the status line's words.
+TEST(NtpRefusalReason, NamesEachRefusal) {
+    struct Case {
+        NtpAnswer answer;
+        std::string reason;
+    } cases[] = {
+        {{.status = NtpStatus::Unsynchronised},
+         "the server's clock is not synchronised (leap indicator 3)"},
+        {{.status = NtpStatus::StratumTooHigh, .stratum = 16},
+         "the server's clock is not synchronised (stratum 16)"},
+        {{.status = NtpStatus::StratumTooHigh, .stratum = 255},
+         "the server's clock is not synchronised (stratum 255)"},
+        {{.status = NtpStatus::KissOfDeath, .kissCode = "INIT"},
+         "the server answered with kiss code INIT"},
+        {{.status = NtpStatus::NoTimestamp}, "the answer carries no time"},
+        {{.status = NtpStatus::Accepted}, ""},
+        {{.status = NtpStatus::Ignored}, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NtpRefusalReason(c.answer), c.reason);
 }
 
 TEST(KissStopsAttempts, OnlyRateDenyAndRestrict) {
