@@ -126,7 +126,8 @@ ClockUpdater::Outcome ClockUpdater::UseTimeServer(const std::string& server) {
                 MessageIcon::Exclamation,
                 "the server asks not to be asked again: " + t.kissCode};
     }
-    if (t.local == 0.0) return {{kNoServer, server}, now.local, MessageIcon::Exclamation};
+    if (t.local == 0.0)
+        return {{kNoServer, server}, now.local, MessageIcon::Exclamation, t.failure};
     const std::error_code error = seams_.systemClock
                                       ? SetPcClock(t, *seams_.systemClock)
                                       : std::make_error_code(std::errc::operation_not_supported);

@@ -56,6 +56,9 @@ struct ServerTime : ZonedTime {
     std::optional<std::int64_t> clockOffsetNs;  // NTP only
     // NTP only: the code of a kiss-o'-death answer (four letters, see KissCode).
     std::string kissCode;
+    // When no usable time came: why, in a few English words for the status
+    // line; empty when there is nothing more to say than that.
+    std::string failure;
 };
 
 // The PC's clock now: its local time and the offset in force.

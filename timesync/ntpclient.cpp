@@ -120,9 +120,13 @@ NtpExchange ExchangeWithNtpServer(const std::string& host, const std::string& po
     NtpExchange result;
     std::optional<PeerAddress> peer = ResolveHost(host);
     const std::optional<std::uint16_t> portNumber = PortNumber(port);
-    if (!peer || !portNumber) return result;
+    if (!peer || !portNumber) {
+        result.failure = !peer ? "the server's name is not known" : "no such port";
+        return result;
+    }
     peer->SetPort(htons(*portNumber));
     const ScopedSocket socket(OpenUdpSocket(peer->Family()));
+    result.failure = "the request could not be sent";
     if (socket.get() == kNoSocket) return result;
 
     const NtpTimestamp sent = RandomTimestamp();
@@ -132,6 +136,7 @@ NtpExchange ExchangeWithNtpServer(const std::string& host, const std::string& po
         static_cast<ssize_t>(request.size()))
         return result;
 
+    result.failure = "no answer within " + std::to_string(timeoutMs / 1000) + " s";
     const std::uint32_t start = WaitTicks();
     Datagram d;
     for (;;) {
@@ -146,6 +151,7 @@ NtpExchange ExchangeWithNtpServer(const std::string& host, const std::string& po
             result.sample = answer.sample;
             result.kissCode = answer.kissCode;
             result.receivedUnixNs = d.receivedNs;
+            result.failure = NtpRefusalReason(answer);
             return result;
         }
         const std::uint32_t elapsed = WaitElapsedSince(start);
@@ -159,10 +165,13 @@ ServerTime GetNtpServerTime(const std::string& host, const std::string& port,
     const NtpExchange e = ExchangeWithNtpServer(host, port, pcUnixSeconds);
     ServerTime t;
     if (e.status == NtpStatus::KissOfDeath) t.kissCode = e.kissCode;
+    t.failure = e.failure;
     std::int64_t serverNs = 0;
-    if (e.status != NtpStatus::Accepted ||
-        __builtin_add_overflow(e.receivedUnixNs, e.sample.offsetNs, &serverNs))
+    if (e.status != NtpStatus::Accepted) return t;
+    if (__builtin_add_overflow(e.receivedUnixNs, e.sample.offsetNs, &serverNs)) {
+        t.failure = "the server's time is out of range";
         return t;
+    }
     const std::int64_t ms = serverNs / 1000000 - (serverNs % 1000000 < 0 ? 1 : 0);
     static_cast<ZonedTime&>(t) = LocalTimeAtMs(ms);
     t.clockOffsetNs = e.sample.offsetNs;

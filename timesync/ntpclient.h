@@ -26,6 +26,8 @@ struct NtpExchange {
     NtpSample sample;
     std::string kissCode;             // KissOfDeath only
     std::int64_t receivedUnixNs = 0;  // when the answer came, on the PC's clock
+    // Unless Accepted: why not, in the status line's words (see NtpRefusalReason).
+    std::string failure;
 };
 
 // Sends one request to host:port (port: decimal digits) from a port the
@@ -40,7 +42,7 @@ NtpExchange ExchangeWithNtpServer(const std::string& host, const std::string& po
 
 // The server's time from an NTP server, as GetServerTime hands it on: its
 // local time to the millisecond, with clockOffsetNs; on failure `local` is
-// 0.0, and a kiss-o'-death leaves its code in kissCode.
+// 0.0 and `failure` says why, and a kiss-o'-death leaves its code in kissCode.
 ServerTime GetNtpServerTime(const std::string& host, const std::string& port,
                             std::int64_t pcUnixSeconds);
 

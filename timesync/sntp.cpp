@@ -159,12 +159,12 @@ std::string NtpRefusalReason(const NtpAnswer& answer) {
         case NtpStatus::Accepted:
             return {};
         case NtpStatus::Unsynchronised:
-            return "the server's clock is not synchronised (leap indicator 3)";
+            return "the server's clock is not synchronised: leap indicator 3";
         case NtpStatus::KissOfDeath:
             return "the server answered with kiss code " + answer.kissCode;
         case NtpStatus::StratumTooHigh:
-            return "the server's clock is not synchronised (stratum " +
-                   std::to_string(answer.stratum) + ")";
+            return "the server's clock is not synchronised: stratum " +
+                   std::to_string(answer.stratum);
         case NtpStatus::NoTimestamp:
             return "the answer carries no time";
         case NtpStatus::NotATime:

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "fakentpserver.h"
 #include "fakeserver.h"
 #include "settings/appsettings.h"
 #include "settings/settingsfile.h"
@@ -693,6 +694,83 @@ TEST_F(ClockUpdate, NtpAnswerSetsTheClockByItsOffset) {
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_EQ(messages_[0].text,
               "Clock updated using ntp:time.example  (Correction: -1.235 seconds)");
+}
+
+// NTP answers through the real client whose times do not hang together, or
+// that name no time: the clock is never set, the attempt ends as an
+// unreachable server, and the Log says why. A sound answer sets the clock.
+TEST_F(ClockUpdate, NtpAnswerIsTakenOnlyWhenItsTimesHangTogether) {
+    constexpr std::int64_t kMs = 1000000;
+    constexpr std::int64_t kAhead = 2500 * kMs;  // the server's clock, if it told the truth
+    constexpr NtpTimestamp kSecondNtp = NtpTimestamp{1} << 32;
+    const NtpTimestamp y1990 = UnixNsToNtp(DaysFromCivil(1990, 6, 1) * 86400 * 1000000000);
+    struct Case {
+        const char* name;
+        std::function<void(test::NtpFields&)> lie;
+        std::string reason;  // empty: a sound answer, taken
+        int answerAfterMs = 0;
+    };
+    const Case cases[] = {
+        {"sound", [](auto&) {}, ""},
+        {"receive from 1990, true transmit", [&](auto& f) { f.receive = y1990; },
+         "the server's clock reads a date before this release"},
+        {"receive after transmit", [](auto& f) { f.receive = f.transmit + kSecondNtp / 1000; },
+         "the server's transmit time is before its receive time"},
+        {"receive 1000 s early", [](auto& f) { f.receive = f.transmit - 1000 * kSecondNtp; },
+         "the server's processing time is longer than the round trip"},
+        {"transmit in the next era", [](auto& f) { f.transmit = 5 * kSecondNtp; },
+         "the server's receive and transmit times lie in different eras"},
+        {"delay over the bound", [](auto&) {}, "the round trip took longer than 2 s",
+         static_cast<int>(kMaxNtpDelayNs / kMs) + 200},
+        {"stratum 16", [](auto& f) { f.stratum = 16; },
+         "the server's clock is not synchronised: stratum 16"},
+        {"leap indicator 3", [](auto& f) { f.leap = 3; },
+         "the server's clock is not synchronised: leap indicator 3"},
+        {"kiss INIT",
+         [](auto& f) {
+             f.stratum = 0;
+             f.referenceId = test::Letters("INIT");
+         },
+         "the server answered with kiss code INIT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::FakeNtpServer server("127.0.0.1",
+                                   [&c](const test::NtpRequest& r, const std::atomic<bool>& stop) {
+                                       test::Pause(c.answerAfterMs, stop);
+                                       test::NtpFields f = r.Answer(kAhead);
+                                       c.lie(f);
+                                       r.Send(test::NtpPacketBytes(f));
+                                   });
+        ClockUpdateSeams seams = Seams();
+        seams.getServerTime = GetServerTime;
+        clock_ = RecordingClock{};
+        messages_.clear();
+        reports_.clear();
+        ClockUpdater updater(std::move(seams), 0);
+
+        const std::int64_t before = test::RealNowNs();
+        updater.UpdateClock(server.Server(), true);
+
+        ASSERT_EQ(reports_.size(), 1u);
+        if (!c.reason.empty()) {
+            const std::string message = "Unable to access server " + server.Server();
+            EXPECT_TRUE(clock_.set.empty());
+            EXPECT_EQ(messages_, (std::vector<Message>{{message, MessageIcon::Exclamation}}));
+            EXPECT_EQ(reports_[0].logLine, FormatStatusLine(pcLocal_, message, c.reason));
+            continue;
+        }
+        // The clock is set to this machine's clock plus the server's 2.5 s.
+        ASSERT_EQ(clock_.set.size(), 1u) << reports_[0].logLine;
+        const std::int64_t asked =
+            std::int64_t{clock_.set[0].tv_sec} * 1000000000 + clock_.set[0].tv_nsec;
+        EXPECT_GE(asked - before, kAhead);
+        EXPECT_LT(asked - test::RealNowNs(), kAhead + 200 * kMs);
+        ASSERT_EQ(messages_.size(), 1u);
+        EXPECT_TRUE(messages_[0].text.starts_with("Clock updated using " + server.Server() +
+                                                  "  (Correction: 2."))
+            << messages_[0].text;
+    }
 }
 
 // RATE, DENY and RSTR stop automatic attempts to that server until the next

@@ -181,6 +181,7 @@ TEST_F(NtpClient, NoAnswerEndsWithinTheBoundedWaitWhileEventsRun) {
         const ServerTime t = GetServerTime(server.Server());
         const double ms = watch.Ms();
         EXPECT_EQ(t.local, 0.0);
+        EXPECT_EQ(t.failure, "no answer within 4 s");
         EXPECT_GE(ms, kReadTimeoutMs);
         EXPECT_LT(ms, kReadTimeoutMs + 3000);
         EXPECT_GE(ticks, 20);  // about 40 in 4 s

@@ -255,11 +255,11 @@ TEST(NtpRefusalReason, NamesEachRefusal) {
         std::string reason;
     } cases[] = {
         {{.status = NtpStatus::Unsynchronised},
-         "the server's clock is not synchronised (leap indicator 3)"},
+         "the server's clock is not synchronised: leap indicator 3"},
         {{.status = NtpStatus::StratumTooHigh, .stratum = 16},
-         "the server's clock is not synchronised (stratum 16)"},
+         "the server's clock is not synchronised: stratum 16"},
         {{.status = NtpStatus::StratumTooHigh, .stratum = 255},
-         "the server's clock is not synchronised (stratum 255)"},
+         "the server's clock is not synchronised: stratum 255"},
         {{.status = NtpStatus::KissOfDeath, .kissCode = "INIT"},
          "the server answered with kiss code INIT"},
         {{.status = NtpStatus::NoTimestamp}, "the answer carries no time"},
