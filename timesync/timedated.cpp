@@ -34,6 +34,10 @@ public:
                 return "no time service";
             case TimeServiceError::NoAnswer:
                 return "the time service did not answer";
+            case TimeServiceError::UnexpectedAnswer:
+                return "the time service gave an unexpected answer";
+            case TimeServiceError::ForeignAnswer:
+                return "the answer did not come from the time service";
             case TimeServiceError::Refused:
                 break;
         }
@@ -77,6 +81,18 @@ bool AwaitAnswer(QDBusPendingCall& pending, std::uint32_t timeoutMs) {
         WaitForEvents(timeoutMs - elapsed);
     }
     return true;
+}
+
+// The unique name of the connection that holds `name` on the bus; empty when
+// nobody does or the bus does not say.
+QString OwnerOf(QDBusConnection& bus, const QString& name) {
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
+    ask << name;
+    const QDBusMessage answer = bus.call(ask, QDBus::Block, kBusQueryTimeoutMs);
+    if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().size() != 1) return {};
+    return answer.arguments().front().toString();
 }
 
 }  // namespace
@@ -139,18 +155,26 @@ std::error_code TimedatedClock::SetTime(const timespec& utc) {
     // Absolute (relative false); interactive, so that polkit has the desktop's
     // agent ask the user for the password rather than refuse outright.
     call << static_cast<qint64>(MicrosecondsOf(utc)) << false << true;
-    return AskInteractively(call);
+    return AskInteractively(call, "");  // SetTime returns nothing
 }
 
-std::error_code TimedatedClock::AskInteractively(QDBusMessage& call) {
+std::error_code TimedatedClock::AskInteractively(QDBusMessage& call, const char* signature) {
     QDBusConnection bus = ConnectToBus(busAddress_);
     if (!bus.isConnected()) return TimeServiceError::NoTimeService;
     call.setInteractiveAuthorizationAllowed(true);
     const int callTimeout = static_cast<int>(std::min<std::uint32_t>(answerTimeoutMs_, INT_MAX));
     QDBusPendingCall pending = bus.asyncCall(call, callTimeout);
     if (!AwaitAnswer(pending, answerTimeoutMs_)) return TimeServiceError::NoAnswer;
-    if (!pending.isError()) return {};
-    return TimeServiceErrorFromDBus(pending.error().name().toStdString());
+    if (pending.isError()) return TimeServiceErrorFromDBus(pending.error().name().toStdString());
+    // The answer is matched to the call by its serial alone; only the
+    // service's own plain return counts as done. The owner is asked after
+    // the answer: the bus may have started the service for this very call.
+    const QDBusMessage reply = pending.reply();
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.signature() != QLatin1String(signature))
+        return TimeServiceError::UnexpectedAnswer;
+    if (reply.service().isEmpty() || reply.service() != OwnerOf(bus, call.service()))
+        return TimeServiceError::ForeignAnswer;
+    return {};
 }
 
 bool TimedatedClock::TimeSyncRuns() {
@@ -170,7 +194,7 @@ std::error_code TimedatedClock::SyncWithTimeSync() {
         QStringLiteral("org.freedesktop.systemd1"), QStringLiteral("/org/freedesktop/systemd1"),
         QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("RestartUnit"));
     call << QString::fromLatin1(kTimeSyncUnit) << QStringLiteral("replace");
-    return AskInteractively(call);
+    return AskInteractively(call, "o");  // the job's object path
 }
 
 std::error_code ClockWithServiceFallback::SetTime(const timespec& utc) {

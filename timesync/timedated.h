@@ -22,6 +22,8 @@ enum class TimeServiceError {
     NoTimeService,      // no system bus, or nobody serves timedated on it
     NoAnswer,           // no answer within the bound
     Refused,            // any other error answer
+    UnexpectedAnswer,   // a return of another kind than the call's
+    ForeignAnswer,      // a return from a connection that does not hold the service's name
 };
 const std::error_category& TimeServiceCategory();
 std::error_code make_error_code(TimeServiceError e);
@@ -61,8 +63,10 @@ public:
 
 private:
     // Sends the call with interactive authorisation allowed and waits for
-    // its answer, at most answerTimeoutMs, running events meanwhile.
-    std::error_code AskInteractively(QDBusMessage& call);
+    // its answer, at most answerTimeoutMs, running events meanwhile. Success
+    // only for a method return with `signature` from the connection that
+    // owns the call's service name.
+    std::error_code AskInteractively(QDBusMessage& call, const char* signature);
 
     std::string busAddress_;
     std::uint32_t answerTimeoutMs_;

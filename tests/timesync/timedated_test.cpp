@@ -117,13 +117,13 @@ protected:
         return control_->interface()->isServiceRegistered(kTimedated).value();
     }
 
-    // Replaces the mock's SetTime with one running `code` (python).
-    static void MockSetTime(const QString& code) {
+    // Replaces the mock's SetTime with one running `code` (python) and
+    // answering with `outSignature`.
+    static void MockSetTime(const QString& code, const QString& outSignature = {}) {
         QDBusMessage add = QDBusMessage::createMethodCall(kTimedated, kObject,
                                                           "org.freedesktop.DBus.Mock", "AddMethod");
         add << kTimedated << "SetTime"
-            << "xbb"
-            << "" << code;
+            << "xbb" << outSignature << code;
         const QDBusMessage reply = control_->call(add);
         ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     }
@@ -242,6 +242,36 @@ TEST_F(TimedatedTest, EachRefusalNamedInTheStatusLine) {
     }
     // Every one of them was asked.
     EXPECT_EQ(SetTimeCalls().size(), std::size(cases));
+}
+
+// An answer is success only when it is the plain (empty) return that
+// timedated gives, from the connection that holds timedated's name.
+TEST_F(TimedatedTest, OnlyTimedatedsOwnPlainReturnIsSuccess) {
+    struct Case {
+        const char* name;
+        const char* code;
+        const char* outSignature;
+        const char* reason;  // empty: success
+    };
+    const Case cases[] = {
+        {"plain return", "", "", ""},
+        {"a value instead", "ret = 'done'", "s", "the time service gave an unexpected answer"},
+        {"two values instead", "ret = (True, 1)", "bi",
+         "the time service gave an unexpected answer"},
+        // The mock lets go of timedated's name before it answers: its answer
+        // then comes from a connection that is not timedated. (Last: nobody
+        // serves the name after it.)
+        {"from a connection without the name",
+         "self.connection.release_name('org.freedesktop.timedate1')", "",
+         "the answer did not come from the time service"},
+    };
+    TimedatedClock clock(address_.toStdString(), 5000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MockSetTime(QString::fromLatin1(c.code), QString::fromLatin1(c.outSignature));
+        const std::error_code error = clock.SetTime(timespec{1798806615, 0});
+        EXPECT_EQ(error ? ClockSetFailureReason(error) : std::string(), c.reason);
+    }
 }
 
 // A bus on which nobody serves timedated, and no bus at all.
