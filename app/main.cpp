@@ -5,8 +5,10 @@
 #include <clocale>
 
 #include "app/zn_main.h"
+#include "cities/addedcities.h"
 #include "desktop/singleinstance.h"
 #include "desktop/translations.h"
+#include "settings/settingsfile.h"
 #include "timesync/nettime.h"
 #include "timesync/ras.h"
 #include "timesync/systemclock.h"
@@ -41,6 +43,11 @@ int main(int argc, char* argv[]) {
     // A second start of the same copy brings the running one forward and ends.
     zn::SingleInstance instance(zn::InstanceSocketPath(values.SettingsFile));
     if (instance.ClaimSocket() == zn::SingleInstance::Claim::AlreadyRunning) return 0;
+
+    // Copies that writes cut short (the program killed mid-write) left
+    // beside the files it writes; only the running copy tidies them.
+    for (const std::string& file : {values.SettingsFile, zn::AddedCitiesFile(values.SettingsFile)})
+        zn::RemoveLeftoverCopies(file);
 
     zn::LoadRasLibrary();
     int exitCode = 0;

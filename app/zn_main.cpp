@@ -310,8 +310,19 @@ void TznMain::CreateClockUpdater(TDateTime lastUpdate) {
 // The attempt's status line, then its time, as the settings dialog and the
 // next start read them.
 void TznMain::ReportClockUpdate(const std::string& logLine, TDateTime lastUpdate) {
-    WriteSetting(values_.SettingsFile, kClockSection, "Log", logLine);
-    WriteSetting(values_.SettingsFile, kClockSection, "Last update", FormatLastUpdate(lastUpdate));
+    // One store for both, so that a failing disk is told once.
+    SettingsBatch batch(values_.SettingsFile);
+    batch.Write(kClockSection, "Log", logLine);
+    batch.Write(kClockSection, "Last update", FormatLastUpdate(lastUpdate));
+    batch.Commit();
+    if (statusStoreNotice_.ShowAfter(!batch.Failure(), handUpdate_))
+        ShowStoreFailure(*batch.Failure());
+}
+
+void TznMain::ShowStoreFailure(const ini::WriteFailure& failure) {
+    // Without a settings file (no home folder) nothing is ever saved, by design.
+    if (!values_.SettingsFile.empty())
+        ShowSettingsNotSaved(BoxOwner(), failure.file, failure.error);
 }
 
 QWidget* TznMain::BoxOwner() {
@@ -320,7 +331,11 @@ QWidget* TznMain::BoxOwner() {
 }
 
 void TznMain::UpdateClock(const std::string& server, bool interactive) {
+    // The schedule starts its attempts inside the updater, never through here.
+    const bool outer = handUpdate_;
+    handUpdate_ = interactive;
     clockUpdater_->UpdateClock(server, interactive);
+    handUpdate_ = outer;
 }
 
 TDateTime TznMain::LastUpdate() const {
@@ -859,11 +874,14 @@ void TznMain::ApplySettingsDialog(const SettingsChoice& choice, int notedMapView
     // The window's own settings take the choice, so the steps after the
     // writes find them as they stand by then.
     ApplySettings(choice, Settings, notedMapView, notedTrayMode, actions);
+    if (batch.Failure()) ShowStoreFailure(*batch.Failure());
 }
 
 void TznMain::UseSkin(const std::string& file, const QImage& picture) {
     Settings.SkinFile = file;
-    WriteSetting(values_.SettingsFile, kMainWinSection, "Skin", Settings.SkinFile);
+    if (ini::WriteFailure failure;
+        !WriteSetting(values_.SettingsFile, kMainWinSection, "Skin", Settings.SkinFile, &failure))
+        ShowStoreFailure(failure);
     Skin = picture.convertToFormat(QImage::Format_RGB32);
     Skin2x = QImage();  // a user's skin is a 1x picture
     QCoreApplication::processEvents();

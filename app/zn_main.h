@@ -28,6 +28,7 @@
 #include "map/projection.h"
 #include "settings/appsettings.h"
 #include "settings/paths.h"
+#include "settings/settingsfile.h"
 #include "timesync/clockupdate.h"
 #include "timesync/nettime.h"
 
@@ -228,6 +229,8 @@ private:
     void CreateClockUpdater(TDateTime lastUpdate);
     SettingsContext SettingsDialogContext();
     void ReportClockUpdate(const std::string& logLine, TDateTime lastUpdate);
+    // The box that says a store of the settings failed, and why.
+    void ShowStoreFailure(const ini::WriteFailure& failure);
 
     // Device pixels per logical pixel of the screen the window starts on.
     qreal PixelRatio() const;
@@ -249,6 +252,10 @@ private:
 
     // Holds LastUpdate; created at start-up once the clock settings are read.
     std::unique_ptr<ClockUpdater> clockUpdater_;
+    // Whether the running attempt was asked for by hand, and whether the
+    // failed store of its status is shown.
+    bool handUpdate_ = false;
+    StatusStoreNotice statusStoreNotice_;
 
     // The long time text depends on the whole second only and the long date
     // on the day, so each is formatted once per second or day however often

@@ -1,5 +1,6 @@
 #include "core/inifile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,7 +110,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
         content.resize(had + chunk);
         const ssize_t n = ::read(fd, content.data() + had, chunk);
         if (n < 0) {
+            const int error = errno;
             ::close(fd);
+            errno = error;
             return std::nullopt;
         }
         content.resize(had + static_cast<std::size_t>(n));
@@ -207,24 +210,34 @@ std::string OneLine(std::string_view s) {
 // target is created), so that the links are kept. Nothing for a chain that
 // loops or is longer than the system would follow, or a path that cannot be
 // looked at.
-std::optional<std::string> WrittenPath(const std::string& file) {
+std::optional<std::string> WrittenPath(const std::string& file, int& error) {
     constexpr int kMaxLinks = 40;  // the kernel's own limit
-    if (file.empty()) return std::nullopt;
+    if (file.empty()) {
+        error = ENOENT;
+        return std::nullopt;
+    }
     std::string path = file;
     for (int hop = 0; hop <= kMaxLinks; ++hop) {
         struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0)
-            return errno == ENOENT ? std::optional(path) : std::nullopt;
+        if (::lstat(path.c_str(), &st) != 0) {
+            if (errno == ENOENT) return path;
+            error = errno;
+            return std::nullopt;
+        }
         if (!S_ISLNK(st.st_mode)) return path;
         char buf[PATH_MAX];
         const ssize_t n = ::readlink(path.c_str(), buf, sizeof buf);
-        if (n <= 0 || static_cast<std::size_t>(n) == sizeof buf) return std::nullopt;
+        if (n <= 0 || static_cast<std::size_t>(n) == sizeof buf) {
+            error = n < 0 ? errno : ENAMETOOLONG;
+            return std::nullopt;
+        }
         const std::string target(buf, static_cast<std::size_t>(n));
         const std::size_t slash = path.rfind('/');
         path = target.front() == '/' || slash == std::string::npos
                    ? target
                    : path.substr(0, slash + 1) + target;
     }
+    error = ELOOP;
     return std::nullopt;
 }
 
@@ -285,13 +298,22 @@ std::string WithValue(std::string_view content, std::string_view section, std::s
     return out;
 }
 
-bool WriteAll(int fd, std::string_view data) {
+StoreCalls& Calls() {
+    static StoreCalls calls = SystemStoreCalls();
+    return calls;
+}
+
+// 0, or the error that stopped the data short of the disk. A write that
+// takes nothing and gives no reason is taken for a full disk.
+int WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n <= 0) return false;
+        const ssize_t n = Calls().write(fd, data.data(), data.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return ENOSPC;
         data.remove_prefix(static_cast<std::size_t>(n));
     }
-    return true;
+    return 0;
 }
 
 // Who a replaced file belongs to and its permission bits. A file that did
@@ -305,13 +327,13 @@ struct Ownership {
 // permission bits, since a change of owner clears the set-user and set-group
 // bits. Only root may give a file away; anyone else keeps at least the group
 // when they belong to it, and owns the new file.
-bool TakeOwnership(int fd, const Ownership& own) {
+int TakeOwnership(int fd, const Ownership& own) {
     if (own.owner) {
         const auto [uid, gid] = *own.owner;
         if ((uid != ::geteuid() || gid != ::getegid()) && ::fchown(fd, uid, gid) != 0)
             (void)::fchown(fd, static_cast<uid_t>(-1), gid);
     }
-    return ::fchmod(fd, own.mode) == 0;
+    return ::fchmod(fd, own.mode) == 0 ? 0 : errno;
 }
 
 // Files whose missing folders a write may make, each with the existing folder
@@ -368,25 +390,37 @@ bool MakeFolderOf(const std::string& path, const std::string& dir) {
     return MakeFoldersBelow(base, dir);
 }
 
-// Writes content to a temporary file beside path and renames it over path.
-bool ReplaceFile(const std::string& path, std::string_view content, const Ownership& own) {
+// The name of the new file a store writes beside `base` before renaming it
+// over: a dot, base, a dot and the six characters mkstemp puts for the X's.
+constexpr std::string_view kCopyTemplate = "XXXXXX";
+
+std::string CopyPattern(const std::string& dir, const std::string& base) {
+    return dir + (dir.back() == '/' ? "" : "/") + "." + base + "." + std::string(kCopyTemplate);
+}
+
+// Writes content to a temporary file beside path and renames it over path;
+// 0, or the first error on the way. The old file stays whole until the
+// rename, which happens only once the new one is wholly on the disk.
+int ReplaceFile(const std::string& path, std::string_view content, const Ownership& own) {
     const std::size_t slash = path.rfind('/');
     const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string temp = dir + (dir.back() == '/' ? "" : "/") + "." + base + ".XXXXXX";
-    const std::string pattern = temp;
+    const std::string pattern = CopyPattern(dir, base);
+    std::string temp = pattern;
     int fd = ::mkstemp(temp.data());
     if (fd < 0 && errno == ENOENT && MakeFolderOf(path, WithoutTrailingSlashes(dir))) {
         temp = pattern;
         fd = ::mkstemp(temp.data());
     }
-    if (fd < 0) return false;
-    const bool ok = WriteAll(fd, content) && TakeOwnership(fd, own) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !ok || ::rename(temp.c_str(), path.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    if (fd < 0) return errno;
+    int error = WriteAll(fd, content);
+    if (error == 0) error = TakeOwnership(fd, own);
+    if (error == 0 && Calls().fsync(fd) != 0) error = errno;
+    // A file system may report a failed write-back only at the close.
+    if (Calls().close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && Calls().rename(temp.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) ::unlink(temp.c_str());
+    return error;
 }
 
 // What a write needs of the file as it stands: its contents, and the owner
@@ -397,7 +431,7 @@ struct FileState {
     Ownership own;
 };
 
-std::optional<FileState> LoadForWriting(const std::string& path) {
+std::optional<FileState> LoadForWriting(const std::string& path, int& error) {
     FileState state;
     state.own.mode = 0666 & ~[] {
         const mode_t mask = ::umask(0);
@@ -406,12 +440,25 @@ std::optional<FileState> LoadForWriting(const std::string& path) {
     }();
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode)) return std::nullopt;
+        if (!S_ISREG(st.st_mode)) {
+            error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+            return std::nullopt;
+        }
         // A file without write bits is read-only even for a user who could
         // replace it, as the folder would allow.
-        if ((st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) return std::nullopt;
+        if ((st.st_mode & 0222) == 0) {
+            error = EACCES;
+            return std::nullopt;
+        }
+        if (::access(path.c_str(), W_OK) != 0) {
+            error = errno;
+            return std::nullopt;
+        }
         std::optional<std::string> old = ReadWholeFile(path);
-        if (!old) return std::nullopt;
+        if (!old) {
+            error = errno;
+            return std::nullopt;
+        }
         state.content = std::move(*old);
         state.own.mode = st.st_mode & 07777;
         state.own.owner.emplace(st.st_uid, st.st_gid);
@@ -451,17 +498,45 @@ const SectionMap* CachedSections(ParseCache& cache, const std::string& file) {
 
 }  // namespace
 
+namespace {
+
+using Edit = std::function<std::optional<std::string>(const std::string& old)>;
+
+// One store of `file`: the contents `edit` makes of it replace it. False, and
+// why in `failure` when one is given, when the store could not be made.
+bool Store(const std::string& file, const Edit& edit, WriteFailure* failure) {
+    int error = 0;
+    std::string path = file;
+    if (const std::optional<std::string> found = WrittenPath(file, error)) {
+        path = *found;
+        if (std::optional<FileState> state = LoadForWriting(path, error)) {
+            const std::optional<std::string> content = edit(state->content);
+            error = content ? ReplaceFile(path, *content, state->own) : ECANCELED;
+        }
+    }
+    if (error != 0 && failure) *failure = {path, error};
+    return error == 0;
+}
+
+}  // namespace
+
 WriteBatch::WriteBatch(std::string file) : file_(std::move(file)) {}
 
 WriteBatch::~WriteBatch() {
     Commit();
 }
 
+void WriteBatch::Failed(const WriteFailure& failure) {
+    if (!failure_) failure_ = failure;
+}
+
 bool WriteBatch::Write(std::string_view section, std::string_view key, std::string_view value) {
     if (!writableKnown_) {
-        const std::optional<std::string> path = WrittenPath(file_);
-        writable_ = path && LoadForWriting(*path).has_value();
+        int error = 0;
+        const std::optional<std::string> path = WrittenPath(file_, error);
+        writable_ = path && LoadForWriting(*path, error).has_value();
         writableKnown_ = true;
+        if (!writable_) Failed({path.value_or(file_), error});
     }
     if (!writable_) return false;
     held_.push_back({std::string(section), std::string(key), std::string(value)});
@@ -485,13 +560,18 @@ bool WriteBatch::Commit() {
     writableKnown_ = false;  // the next write looks at the file afresh
     // The held writes go over the file as it stands now, so that a write made
     // meanwhile without the batch is kept.
-    const std::optional<std::string> path = WrittenPath(file_);
-    if (!path) return false;
-    std::optional<FileState> state = LoadForWriting(*path);
-    if (!state) return false;
-    for (const HeldWrite& w : held)
-        state->content = WithWrittenValue(state->content, w.section, w.key, w.value);
-    return ReplaceFile(*path, state->content, state->own);
+    WriteFailure failure;
+    const bool stored = Store(
+        file_,
+        [&held](const std::string& old) -> std::optional<std::string> {
+            std::string content = old;
+            for (const HeldWrite& w : held)
+                content = WithWrittenValue(content, w.section, w.key, w.value);
+            return content;
+        },
+        &failure);
+    if (!stored) Failed(failure);
+    return stored;
 }
 
 std::string ReadString(const std::string& file, std::string_view section, std::string_view key,
@@ -508,23 +588,76 @@ std::string ReadString(const std::string& file, std::string_view section, std::s
 }
 
 bool WriteString(const std::string& file, std::string_view section, std::string_view key,
-                 std::string_view value) {
-    const std::optional<std::string> found = WrittenPath(file);
-    if (!found) return false;
-    const std::string& path = *found;
-    std::optional<FileState> state = LoadForWriting(path);
-    return state &&
-           ReplaceFile(path, WithWrittenValue(state->content, section, key, value), state->own);
+                 std::string_view value, WriteFailure* failure) {
+    return Store(
+        file,
+        [&](const std::string& old) -> std::optional<std::string> {
+            return WithWrittenValue(old, section, key, value);
+        },
+        failure);
 }
 
 bool RewriteFile(const std::string& file,
-                 const std::function<std::optional<std::string>(const std::string& old)>& change) {
-    const std::optional<std::string> path = WrittenPath(file);
-    if (!path) return false;
-    std::optional<FileState> state = LoadForWriting(*path);
-    if (!state) return false;
-    const std::optional<std::string> content = change(state->content);
-    return content && ReplaceFile(*path, *content, state->own);
+                 const std::function<std::optional<std::string>(const std::string& old)>& change,
+                 WriteFailure* failure) {
+    return Store(file, change, failure);
+}
+
+StoreCalls SystemStoreCalls() {
+    return {::write, ::fsync, ::close, ::rename};
+}
+
+void SetStoreCalls(StoreCalls calls) {
+    const StoreCalls system = SystemStoreCalls();
+    if (!calls.write) calls.write = system.write;
+    if (!calls.fsync) calls.fsync = system.fsync;
+    if (!calls.close) calls.close = system.close;
+    if (!calls.rename) calls.rename = system.rename;
+    Calls() = std::move(calls);
+}
+
+bool IsLeftoverCopyName(std::string_view name, std::string_view base) {
+    const std::size_t suffixAt = base.size() + 2;
+    if (base.empty() || name.size() != suffixAt + kCopyTemplate.size()) return false;
+    if (name[0] != '.' || name.substr(1, base.size()) != base || name[suffixAt - 1] != '.')
+        return false;
+    // mkstemp's letters: ASCII letters and digits.
+    return std::all_of(
+        name.begin() + static_cast<std::ptrdiff_t>(suffixAt), name.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        });
+}
+
+int RemoveLeftoverCopies(const std::string& file, std::chrono::system_clock::time_point now,
+                         uid_t owner) {
+    const std::size_t slash = file.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : file.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? file : file.substr(slash + 1);
+    if (base.empty()) return 0;
+    // Looked at and removed through the opened folder: each name is judged by
+    // what it is itself (lstat), never by what a link would lead to.
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return 0;
+    DIR* folder = ::fdopendir(dirFd);
+    if (!folder) {
+        ::close(dirFd);
+        return 0;
+    }
+    const auto oldest = now - kLeftoverAge;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(folder)) {
+        if (!IsLeftoverCopyName(entry->d_name, base)) continue;
+        struct stat st {};
+        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        const auto changed = std::chrono::system_clock::time_point(
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::seconds(st.st_mtim.tv_sec) +
+                std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+        if (!S_ISREG(st.st_mode) || st.st_uid != owner || changed >= oldest) continue;
+        if (::unlinkat(dirFd, entry->d_name, 0) == 0) ++removed;
+    }
+    ::closedir(folder);
+    return removed;
 }
 
 bool HoldsValue(std::string_view value) {

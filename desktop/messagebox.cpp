@@ -1,6 +1,8 @@
 #include "desktop/messagebox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <system_error>
 
 namespace zn {
 
@@ -30,6 +32,19 @@ void ShowMessageBox(QWidget* parent, const QString& title, const QString& text, 
 
 void SetMessageBoxHandler(std::function<void(const QString&, const QString&, BoxIcon)> handler) {
     Handler() = std::move(handler);
+}
+
+QString SettingsNotSavedText(const std::string& file, int error) {
+    // strerror's words, in the language of the C library's locale.
+    const QString reason = QString::fromLocal8Bit(std::generic_category().message(error));
+    return QCoreApplication::translate("zn::SettingsNotSaved",
+                                       "The settings could not be saved to %1: %2")
+        .arg(QString::fromStdString(file), reason);
+}
+
+void ShowSettingsNotSaved(QWidget* parent, const std::string& file, int error) {
+    ShowMessageBox(parent, QStringLiteral("Zonaria"), SettingsNotSavedText(file, error),
+                   BoxIcon::Exclamation);
 }
 
 }  // namespace zn

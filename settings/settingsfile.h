@@ -17,9 +17,10 @@ std::string ReadSetting(const std::string& file, std::string_view section, std::
 // Whether the settings file holds `section`, even an empty one.
 bool SettingsSectionExists(const std::string& file, std::string_view section);
 
-// Writes key in section; false when the write failed (nobody is told).
+// Writes key in section; false when the write failed, and then `failure`,
+// when given, says why.
 bool WriteSetting(const std::string& file, std::string_view section, std::string_view key,
-                  std::string_view value);
+                  std::string_view value, ini::WriteFailure* failure = nullptr);
 
 // Writes to the settings file held and stored together, in one replacement of
 // the file: at Commit, before a read through the batch, and when it ends.
@@ -32,5 +33,25 @@ using SettingsBatch = ini::WriteBatch;
 // the first setting stored. `base` must exist and is never made; an empty one
 // makes nothing.
 void AllowSettingsFolder(const std::string& file, const std::string& base);
+
+// Removes the copies that writes of `file` cut short (the program killed
+// mid-write) left in its folder: this user's own, older than a minute
+// (ini::RemoveLeftoverCopies). Start-up calls it for each file it writes so.
+void RemoveLeftoverCopies(const std::string& file);
+
+// Whether a failed store of the clock update's status is shown to the user.
+// An update asked for by hand always shows it: someone waits for its answer.
+// A scheduled one runs with nobody there, every few hours, so only the
+// failure that ends a run of stored statuses is shown; those after it stay
+// quiet until a store succeeds again. A full disk thus brings one box, not
+// one per interval.
+class StatusStoreNotice {
+public:
+    // After each status store: true when its failure is to be shown.
+    bool ShowAfter(bool stored, bool byHand);
+
+private:
+    bool lastStored_ = true;
+};
 
 }  // namespace zn

@@ -54,6 +54,13 @@
     </message>
 </context>
 <context>
+    <name>zn::SettingsNotSaved</name>
+    <message>
+        <source>The settings could not be saved to %1: %2</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>zn::TFontDialog</name>
     <message>
         <source>Font</source>

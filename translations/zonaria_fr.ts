@@ -54,6 +54,13 @@
     </message>
 </context>
 <context>
+    <name>zn::SettingsNotSaved</name>
+    <message>
+        <source>The settings could not be saved to %1: %2</source>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>zn::TFontDialog</name>
     <message>
         <source>Font</source>

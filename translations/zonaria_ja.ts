@@ -54,6 +54,13 @@
     </message>
 </context>
 <context>
+    <name>zn::SettingsNotSaved</name>
+    <message>
+        <source>The settings could not be saved to %1: %2</source>
+        <translation>設定を %1 に保存できませんでした: %2</translation>
+    </message>
+</context>
+<context>
     <name>zn::TFontDialog</name>
     <message>
         <source>Font</source>

@@ -104,7 +104,11 @@ private slots:
         values_ = MakeProcessValues(dir_->path().toStdString());
         utcOffsetSeconds_ = 0;
     }
-    void cleanup() { dir_.reset(); }
+    void cleanup() {
+        ini::SetStoreCalls({});
+        SetMessageBoxHandler({});
+        dir_.reset();
+    }
 
     void firstStartUsesEveryDefault() {
         auto w = Start();
@@ -356,6 +360,58 @@ private slots:
         QCOMPARE(boxes, 0);
         QVERIFY(Get("Clock", "Log").ends_with("Unable to access server 127.0.0.99"));
         QCOMPARE(w->LastUpdate(), now_);
+    }
+
+    // A status line the disk does not take is told: after every update asked
+    // for by hand, but of the scheduled ones, every few hours with nobody
+    // there, only the first of a run of failures, until one is stored again.
+    void aStatusTheDiskRefusesIsTold() {
+        Set("Clock", "Time server", "127.0.0.99");
+        Set("Clock", "Update type", "2");
+        Set("Clock", "Update interval", "3");
+        QStringList told;
+        SetMessageBoxHandler([&](const QString&, const QString& text, BoxIcon) {
+            if (text.startsWith("The settings could not")) told << text;
+        });
+        now_ = EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 30, 0);
+        auto w = Start();
+        const auto fullDisk = [](bool full) {
+            ini::StoreCalls calls;
+            if (full)
+                calls.write = [](auto&&...) -> ssize_t {
+                    errno = ENOSPC;
+                    return -1;
+                };
+            ini::SetStoreCalls(calls);
+        };
+        const auto scheduled = [&] {
+            now_ += 3.5 / 24;
+            w->TimerTick();
+        };
+        const QString disk =
+            QString("The settings could not be saved to %1: No space left on device")
+                .arg(QString::fromStdString(values_.SettingsFile));
+        fullDisk(true);
+        w->TimerTick();  // the first tick's update: the log was never written
+        QCOMPARE(told, QStringList{disk});
+        scheduled();
+        scheduled();
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(Get("Clock", "Log"), std::string("<missing>"));
+        now_ += kOneSecond;
+        w->TimerTick();
+        w->ibSetClock->click();  // by hand: told at once
+        QCOMPARE(told.size(), 2);
+        now_ -= kOneSecond;  // the schedule looks at second 30
+        fullDisk(false);
+        scheduled();
+        QCOMPARE(told.size(), 2);
+        QVERIFY(Get("Clock", "Log").ends_with("Unable to access server 127.0.0.99"));
+        fullDisk(true);
+        const std::string saved = Get("Clock", "Last update");
+        scheduled();  // a new run of failures
+        QCOMPARE(told, (QStringList{disk, disk, disk}));
+        QCOMPARE(Get("Clock", "Last update"), saved);
     }
 
     // A window given no driver reaches the server but cannot set the clock:

@@ -1,10 +1,15 @@
 #include "core/inifile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -404,6 +409,221 @@ TEST_F(IniFile, ABatchOverAReadOnlyFileWritesNothing) {
     WriteBatch batch(path_);
     EXPECT_TRUE(WriteString(other, "A", "b", "c"));
     EXPECT_EQ(ReadString(other, "A", "b", ""), "c");
+}
+
+// Store calls that fail as a test says, for the life of the guard.
+class FailingStores {
+public:
+    explicit FailingStores(StoreCalls calls) { SetStoreCalls(std::move(calls)); }
+    ~FailingStores() { SetStoreCalls({}); }
+    FailingStores(const FailingStores&) = delete;
+    FailingStores& operator=(const FailingStores&) = delete;
+};
+
+// The names in a folder that a store would give its new file.
+std::vector<std::string> LeftoverCopies(const fs::path& dir, const std::string& fileName) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (IsLeftoverCopyName(e.path().filename().string(), fileName))
+            out.push_back(e.path().filename().string());
+    return out;
+}
+
+// A store that fails at any of its steps says so, with the system's reason,
+// and leaves the file whole and nothing beside it: one write, a batch of
+// writes (its one failure told once) and a whole-file rewrite alike.
+TEST_F(IniFile, AFailedStoreSaysWhyAndKeepsTheFile) {
+    const auto fail = [](int error) {
+        return [error](auto&&...) {
+            errno = error;
+            return -1;
+        };
+    };
+    struct Case {
+        const char* name;
+        StoreCalls calls;
+        int error;
+    };
+    const Case cases[] = {
+        {"a full disk at the first write", {.write = fail(ENOSPC)}, ENOSPC},
+        {"a full disk half-way",
+         {.write = [](int fd, const void* data, std::size_t size) -> ssize_t {
+             static bool wroteHalf = false;
+             wroteHalf = !wroteHalf;
+             if (!wroteHalf) {
+                 errno = ENOSPC;
+                 return -1;
+             }
+             return ::write(fd, data, size / 2);
+         }},
+         ENOSPC},
+        {"a write that takes nothing", {.write = [](auto&&...) -> ssize_t { return 0; }}, ENOSPC},
+        {"a quota met at the sync", {.fsync = fail(EDQUOT)}, EDQUOT},
+        {"a disk that fails at the close",
+         {.close =
+              [](int fd) {
+                  ::close(fd);
+                  errno = EIO;
+                  return -1;
+              }},
+         EIO},
+        {"a rename refused", {.rename = fail(EROFS)}, EROFS},
+    };
+    const std::string before = "[Display]\nMap view=0\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(before);
+        const std::string tree = Tree(dir_);
+        const FailingStores failing(c.calls);
+        WriteFailure failure;
+        EXPECT_FALSE(WriteString(path_, "Display", "Map view", "4", &failure));
+        EXPECT_EQ(failure.file, path_);
+        EXPECT_EQ(failure.error, c.error);
+
+        failure = {};
+        EXPECT_FALSE(RewriteFile(
+            path_, [](const std::string&) { return "new"; }, &failure));
+        EXPECT_EQ(failure.error, c.error);
+        {
+            WriteBatch batch(path_);
+            EXPECT_TRUE(batch.Write("Display", "Map view", "4"));
+            EXPECT_TRUE(batch.Write("Display", "Font size", "9"));
+            EXPECT_FALSE(batch.Commit());
+            ASSERT_TRUE(batch.Failure());
+            EXPECT_EQ(batch.Failure()->file, path_);
+            EXPECT_EQ(batch.Failure()->error, c.error);
+        }
+        EXPECT_EQ(Get(), before);
+        EXPECT_EQ(Tree(dir_), tree) << "a copy was left beside the file";
+    }
+}
+
+// A file the writer may not replace fails before any store, and the batch
+// tells why at its first refused write. Through a link, the file named is
+// the one the link leads to.
+TEST_F(IniFile, AFileThatMayNotBeWrittenSaysWhy) {
+    const std::string target = temp_.File("real.ini");
+    std::ofstream(target) << "[A]\nk=1\n";
+    fs::create_symlink("real.ini", path_);
+    fs::permissions(target, fs::perms::owner_read);
+    WriteFailure failure;
+    EXPECT_FALSE(WriteString(path_, "A", "k", "2", &failure));
+    EXPECT_EQ(failure.file, target);
+    EXPECT_EQ(failure.error, EACCES);
+    WriteBatch batch(path_);
+    EXPECT_FALSE(batch.Write("A", "k", "2"));
+    EXPECT_FALSE(batch.Write("A", "j", "3"));
+    ASSERT_TRUE(batch.Failure());
+    EXPECT_EQ(batch.Failure()->error, EACCES);
+
+    const std::string dirAsFile = (dir_ / "folder").string();
+    fs::create_directory(dirAsFile);
+    EXPECT_FALSE(WriteString(dirAsFile, "A", "k", "v", &failure));
+    EXPECT_EQ(failure.error, EISDIR);
+}
+
+// The copy a store writes before renaming it over the file, and what the
+// start-up's tidying takes for one: only the exact name form, only regular
+// files of the given owner, only when older than a minute.
+TEST_F(IniFile, OnlyOldCopiesOfOurOwnAreRemoved) {
+    enum class Kind { File, Link, Folder, Pipe };
+    struct Case {
+        const char* name;
+        Kind kind;
+        int ageSeconds;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".zonaria.ini.a1B2c3", Kind::File, 61, true},
+        {".zonaria.ini.ZZZZZZ", Kind::File, 3600, true},
+        {".zonaria.ini.b1B2c3", Kind::File, 59, false},  // a store may still write it
+        {".zonaria.ini.a1B2c", Kind::File, 3600, false},
+        {".zonaria.ini.a1B2c34", Kind::File, 3600, false},
+        {".zonaria.ini.a1-2c3", Kind::File, 3600, false},
+        {".zonaria.ini.bak", Kind::File, 3600, false},
+        {"zonaria.ini.a1B2c3", Kind::File, 3600, false},
+        {".Zonaria.ini.a1B2c3", Kind::File, 3600, false},
+        {".zonaria.ini~a1B2c3", Kind::File, 3600, false},
+        {".other.ini.a1B2c3", Kind::File, 3600, false},
+        {".zonaria.ini.LINK01", Kind::Link, 3600, false},
+        {".zonaria.ini.DIR001", Kind::Folder, 3600, false},
+        {".zonaria.ini.PIPE01", Kind::Pipe, 3600, false},
+        {"zonaria.ini", Kind::File, 3600, false},
+    };
+    const std::string target = temp_.File("precious");
+    std::ofstream(target) << "keep me";
+    const auto now = std::chrono::system_clock::now();
+    for (const Case& c : cases) {
+        const fs::path p = dir_ / c.name;
+        switch (c.kind) {
+            case Kind::File:
+                std::ofstream(p) << "half a file";
+                break;
+            case Kind::Link:
+                fs::create_symlink(target, p);
+                break;
+            case Kind::Folder:
+                fs::create_directory(p);
+                break;
+            case Kind::Pipe:
+                ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+                break;
+        }
+        const auto mtime = std::chrono::duration_cast<std::chrono::nanoseconds>(
+            (now - std::chrono::seconds(c.ageSeconds)).time_since_epoch());
+        const timespec times[2] = {{0, UTIME_OMIT},
+                                   {static_cast<time_t>(mtime.count() / 1'000'000'000),
+                                    static_cast<long>(mtime.count() % 1'000'000'000)}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << c.name;
+    }
+    // Another owner's copies are left alone, however old.
+    EXPECT_EQ(RemoveLeftoverCopies(path_, now, ::geteuid() + 1), 0);
+    EXPECT_EQ(RemoveLeftoverCopies(path_, now, ::geteuid()), 2);
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::exists(fs::symlink_status(dir_ / c.name)), !c.removed) << c.name;
+    EXPECT_TRUE(fs::exists(target));
+}
+
+// A writer killed in the middle of its write leaves its copy, half written,
+// beside the whole old file; once that copy is a minute old, the tidying
+// removes it, and a store goes on as before.
+TEST_F(IniFile, ACopyLeftByAKilledWriterGoesOnceOld) {
+    Put("[Display]\nMap view=0\n");
+    const std::string big(100000, 'x');
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Half of the new contents reach the copy, then the writer waits to
+        // be killed.
+        SetStoreCalls({.write = [&ready](int fd, const void* data, std::size_t size) -> ssize_t {
+            (void)!::write(fd, data, size / 2);
+            (void)!::write(ready[1], "!", 1);
+            for (;;) ::pause();
+        }});
+        WriteString(path_, "Junk", "big", big);
+        ::_exit(1);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the writer never wrote";
+    ::close(ready[0]);
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    EXPECT_EQ(Get(), "[Display]\nMap view=0\n");
+    const std::vector<std::string> left = LeftoverCopies(dir_, "zonaria.ini");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_GT(fs::file_size(dir_ / left.front()), 0u);
+    const auto now = std::chrono::system_clock::now();
+    EXPECT_EQ(RemoveLeftoverCopies(path_, now, ::geteuid()), 0) << "too young to be left over";
+    EXPECT_EQ(RemoveLeftoverCopies(path_, now + std::chrono::seconds(61), ::geteuid()), 1);
+    EXPECT_TRUE(LeftoverCopies(dir_, "zonaria.ini").empty());
+    EXPECT_TRUE(WriteString(path_, "Display", "Map view", "4"));
+    EXPECT_EQ(ReadString(path_, "Display", "Map view", ""), "4");
 }
 
 }  // namespace

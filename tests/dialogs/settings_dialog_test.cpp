@@ -187,6 +187,7 @@ private slots:
         });
     }
     void cleanup() {
+        ini::SetStoreCalls({});
         SetMessageBoxHandler({});
         SetFontDialogHandler({});
         SetSkinDialogHandler({});
@@ -1219,6 +1220,76 @@ private slots:
                      ReadSetting(values.SettingsFile, "Clock", "Update interval", "<missing>")),
                  written);
         QCOMPARE(w.Settings.UpdateInterval, written.toInt());
+    }
+
+    // OK on a disk that refuses the new settings file: every value is lost
+    // alike, so one box says so, naming the file and the system's reason,
+    // and the file on the disk stays as it was. The running program takes
+    // the new values all the same. A skin chosen meanwhile says so too.
+    void okOnADiskThatFailsTellsOnceAndKeepsTheFile_data() {
+        QTest::addColumn<int>("failing");  // the store call that fails, or -1: a read-only file
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << 0 << "No space left on device";
+        QTest::newRow("failing disk at the sync") << 1 << "Input/output error";
+        QTest::newRow("quota met at the close") << 2 << "Disk quota exceeded";
+        QTest::newRow("read-only file") << -1 << "Permission denied";
+    }
+    void okOnADiskThatFailsTellsOnceAndKeepsTheFile() {
+        QFETCH(int, failing);
+        QFETCH(QString, reason);
+        ProcessValues values = MakeProcessValues(dir_->path().toStdString());
+        const QString file = QString::fromStdString(values.SettingsFile);
+        WriteSetting(values.SettingsFile, "Display", "Map view", "0");
+        WriteSetting(values.SettingsFile, "World Cities", "City 1", "Oslo, Norway");
+        QFile in(file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QByteArray before = in.readAll();
+        in.close();
+        TznMain w(values);
+        w.SetClock([] {
+            return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0), 0};
+        });
+        w.FormCreate();
+
+        const auto fail = [](int error) {
+            return [error](auto&&...) {
+                errno = error;
+                return -1;
+            };
+        };
+        ini::StoreCalls calls;
+        if (failing == 0) calls.write = fail(ENOSPC);
+        if (failing == 1) calls.fsync = fail(EIO);
+        if (failing == 2)
+            calls.close = [](int fd) {
+                ::close(fd);
+                errno = EDQUOT;
+                return -1;
+            };
+        if (failing < 0) QFile::setPermissions(file, QFileDevice::ReadOwner);
+        ini::SetStoreCalls(calls);
+        WhenModal([](TznSettings* d) {
+            d->rbUSAonly->click();
+            d->cbShadow->setChecked(false);
+            d->btnOK->click();
+        });
+        w.ibSettingsClick();
+        w.UseSkin(dir_->filePath("skin.bmp").toStdString(), Plain(409, 245, qRgb(1, 2, 3)));
+        ini::SetStoreCalls({});
+
+        const QString told = QString("The settings could not be saved to %1: %2").arg(file, reason);
+        QCOMPARE(boxes_.size(), std::size_t(2));
+        for (const Box& box : boxes_) {
+            QCOMPARE(box.title, QString("Zonaria"));
+            QCOMPARE(box.text, told);
+            QCOMPARE(box.icon, BoxIcon::Exclamation);
+        }
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QCOMPARE(in.readAll(), before);
+        QCOMPARE(QDir(dir_->path()).entryList({".zonaria.ini.*"}, QDir::Hidden | QDir::Files),
+                 QStringList());
+        QCOMPARE(w.Settings.MapView, 4);
+        QVERIFY(!w.Settings.ShowShadow);
     }
 
     void cancelChangesNothingButTheChosenSkin() {

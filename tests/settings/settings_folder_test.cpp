@@ -115,5 +115,29 @@ TEST(SettingsSectionExists, HeadersCountWithOrWithoutKeys) {
         EXPECT_EQ(SettingsSectionExists(c.file, c.section), c.exists) << c.section;
 }
 
+// A status that cannot be stored is shown after every update asked for by
+// hand, but of the scheduled ones, which nobody watches, only after the
+// first of a run of failures: a disk that stays full brings one box.
+TEST(StatusStoreNotice, ShowsHandFailuresAndTheFirstOfAScheduledRun) {
+    struct Step {
+        bool stored;
+        bool byHand;
+        bool shown;
+    };
+    const Step steps[] = {
+        {false, false, true},  // the disk fills: told once
+        {false, false, false}, {false, false, false},
+        {false, true, true},                          // someone asks: told again
+        {false, false, false}, {true, false, false},  // stored again: nothing to tell
+        {false, false, true},                         // the next run of failures is told anew
+        {true, true, false},   {false, true, true},
+        {false, true, true},
+    };
+    StatusStoreNotice notice;
+    for (std::size_t i = 0; i < std::size(steps); ++i)
+        EXPECT_EQ(notice.ShowAfter(steps[i].stored, steps[i].byHand), steps[i].shown)
+            << "step " << i;
+}
+
 }  // namespace
 }  // namespace zn
