@@ -786,6 +786,12 @@ void TznMain::FormClose() {
     TickTimer->Stop();
 }
 
+void TznMain::CloseWithoutDisplay() {
+    if (closed_) return;
+    closed_ = true;
+    FormClose();
+}
+
 void TznMain::closeEvent(QCloseEvent* event) {
     // Closed from the tray menu while the calendar or the settings dialog is
     // open: its loop ends with it, and it is freed where it was opened. A
