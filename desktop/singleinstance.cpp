@@ -123,6 +123,9 @@ SingleInstance::Answer SingleInstance::AskRunningCopy(int timeoutMs) {
     QLocalSocket socket;
     socket.connectToServer(socketPath_);
     if (!socket.waitForConnected(timeoutMs)) {
+        // Still waiting to be taken, its queue full: a listener that never
+        // takes the call.
+        if (socket.state() == QLocalSocket::ConnectingState) return Answer::Silent;
         switch (socket.error()) {
             // No socket, or one no process listens on any more: a copy that
             // crashed left it behind.

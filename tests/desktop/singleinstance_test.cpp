@@ -203,7 +203,7 @@ TEST_F(SingleInstanceTest, SocketLeftByADeadCopyIsTakenOver) {
 // (or leaves them waiting) and never answers.
 class SilentListener {
 public:
-    enum Manner { NeverTakesTheCall, ReadsAndKeepsTheLine, ReadsAndHangsUp };
+    enum Manner { NeverTakesTheCall, QueueFull, ReadsAndKeepsTheLine, ReadsAndHangsUp };
 
     SilentListener(const QString& path, Manner manner) {
         const QByteArray name = path.toLocal8Bit();
@@ -212,8 +212,13 @@ public:
         addr.sun_family = AF_UNIX;
         std::strncpy(addr.sun_path, name.constData(), sizeof addr.sun_path - 1);
         bound_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-                 ::listen(fd_, 8) == 0;
-        if (bound_ && manner != NeverTakesTheCall)
+                 ::listen(fd_, manner == QueueFull ? 0 : 8) == 0;
+        // A queue of none holds one caller waiting to be taken: this one.
+        if (bound_ && manner == QueueFull) {
+            filler_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            bound_ = ::connect(filler_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+        }
+        if (bound_ && (manner == ReadsAndKeepsTheLine || manner == ReadsAndHangsUp))
             thread_ = std::thread([this, manner] {
                 const int peer = ::accept(fd_, nullptr, nullptr);
                 char buf[64];
@@ -227,12 +232,14 @@ public:
     ~SilentListener() {
         ::shutdown(fd_, SHUT_RDWR);  // ends an accept still waiting
         if (thread_.joinable()) thread_.join();
+        if (filler_ >= 0) ::close(filler_);
         ::close(fd_);
     }
     bool Bound() const { return bound_; }
 
 private:
     int fd_ = -1;
+    int filler_ = -1;
     bool bound_ = false;
     std::thread thread_;
 };
@@ -247,6 +254,7 @@ TEST_F(SingleInstanceTest, ASocketThatNeverAnswersIsTakenOverInBoundedTime) {
     };
     const Case cases[] = {
         {"never takes the call", SilentListener::NeverTakesTheCall},
+        {"never takes the call, its queue full", SilentListener::QueueFull},
         {"reads the request, keeps the line", SilentListener::ReadsAndKeepsTheLine},
         {"reads the request, hangs up", SilentListener::ReadsAndHangsUp},
     };
