@@ -6,6 +6,7 @@
 
 #include "app/zn_main.h"
 #include "cities/addedcities.h"
+#include "desktop/sessionend.h"
 #include "desktop/singleinstance.h"
 #include "desktop/translations.h"
 #include "settings/settingsfile.h"
@@ -40,6 +41,11 @@ int main(int argc, char* argv[]) {
     // The window may hide in the tray; only closing it ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // From here on SIGTERM and SIGHUP (a logout, `systemctl --user stop`, a
+    // closed terminal) wait for the window, which then closes as "Unload"
+    // closes it: the window's place is written and the socket removed.
+    zn::TerminationSignals termination;
+
     // A second start of the same copy brings the running one forward and ends.
     zn::SingleInstance instance(zn::InstanceSocketPath(values.SettingsFile));
     if (instance.ClaimSocket() == zn::SingleInstance::Claim::AlreadyRunning) return 0;
@@ -62,6 +68,17 @@ int main(int argc, char* argv[]) {
         if (showMainForm) znMain.show();
         QObject::connect(&instance, &zn::SingleInstance::activationRequested, &znMain,
                          &zn::TznMain::BringForward);
+        QObject::connect(&termination, &zn::TerminationSignals::received, &znMain,
+                         &zn::TznMain::btnCloseClick);
+        termination.Start();
+        // When the X server goes away Qt ends the process with exit(1) from
+        // its event loop, unwinding nothing: the window's place and state,
+        // which it holds in memory, are written then without the display, and
+        // the socket's name is removed.
+        const zn::ExitHook displayLost([&] {
+            znMain.CloseWithoutDisplay();
+            instance.RemoveSocketName();
+        });
         exitCode = app.exec();
     }
     if (zn::WinsockStarted()) zn::StopWinsock();

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QShortcut>
 #include <QToolTip>
 #include <QWindow>
@@ -26,6 +27,7 @@
 #include "desktop/help.h"
 #include "desktop/messagebox.h"
 #include "desktop/pixelfont.h"
+#include "desktop/screenplace.h"
 #include "desktop/shell.h"
 #include "dialogs/model/starterlists.h"
 #include "dialogs/uCalendar.h"
@@ -243,10 +245,17 @@ void TznMain::FormCreate() {
 }
 
 void TznMain::PlaceWindow() {
-    // Saved positions are used as they are, even off the current screen;
-    // only those beyond the window system's range are brought to its edge.
+    // A saved place that fits a screen is used as it is. One saved on a
+    // monitor that is gone, at another scale or edited by hand would leave
+    // the window, and its buttons, out of reach: it is brought onto a screen.
     const WindowPosition pos = ReadWindowPosition(values_.SettingsFile);
-    move(pos.left, pos.top);
+    std::vector<QRect> screens;
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        screens.push_back(primary->availableGeometry());
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            screens.push_back(screen->availableGeometry());
+    move(PlaceOnScreens({pos.left, pos.top}, size(), screens));
 }
 
 // Every setting the window keeps, at once; LastUpdate goes to the clock
@@ -790,6 +799,12 @@ void TznMain::FormClose() {
     // from a box shown during a tick's clock update): stop it now, free it
     // with the window.
     TickTimer->Stop();
+}
+
+void TznMain::CloseWithoutDisplay() {
+    if (closed_) return;
+    closed_ = true;
+    FormClose();
 }
 
 void TznMain::closeEvent(QCloseEvent* event) {

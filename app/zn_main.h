@@ -82,6 +82,9 @@ public:
     // Handlers, named as the window binds them.
     void FormCreate();
     void FormClose();
+    // What closing writes, for a process that ends after its display went
+    // away: nothing here speaks to the display. Once, as closing is.
+    void CloseWithoutDisplay();
     void TimerTick();
     void WindowMouseDown(QMouseEvent* event);
     void btnCloseClick();

@@ -1,10 +1,12 @@
 #include "desktop/singleinstance.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
-#include <QDir>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -16,9 +18,24 @@ namespace zn {
 
 namespace {
 
-// What a later start sends: one line, nothing else is acted on.
+// What a later start sends, and the running copy's answer once it has taken
+// it: one line each, nothing else is acted on.
 constexpr char kShowRequest[] = "show\n";
+constexpr char kShownAnswer[] = "shown\n";
 constexpr qint64 kMaxRequestLength = 64;
+
+std::string WithoutTrailingSlash(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+
+// $XDG_CACHE_HOME when absolute (a relative one is invalid and ignored),
+// else ~/.cache; empty without a home.
+std::string CacheHome(const RuntimeEnvironment& env) {
+    if (env.xdgCacheHome.starts_with('/')) return WithoutTrailingSlash(env.xdgCacheHome);
+    if (env.home.starts_with('/')) return WithoutTrailingSlash(env.home) + "/.cache";
+    return {};
+}
 
 }  // namespace
 
@@ -28,13 +45,28 @@ bool IsPrivateFolder(const std::string& path, uid_t uid) {
     return S_ISDIR(st.st_mode) && st.st_uid == uid && (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
-std::string PrivateRuntimeFolder(const std::string& xdgRuntimeDir, const std::string& tempFolder,
-                                 uid_t uid) {
-    if (xdgRuntimeDir.starts_with('/') && IsPrivateFolder(xdgRuntimeDir, uid)) return xdgRuntimeDir;
-    if (!tempFolder.starts_with('/')) return {};
-    // A folder of that name made by someone else is never used: it could
-    // hold a socket of theirs posing as ours.
-    const std::string folder = tempFolder + "/zonaria-" + std::to_string(uid);
+RuntimeEnvironment RealRuntimeEnvironment() {
+    RuntimeEnvironment env;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) env.xdgRuntimeDir = runtime;
+    if (const char* cache = std::getenv("XDG_CACHE_HOME")) env.xdgCacheHome = cache;
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        env.home = home;
+    } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) {
+        env.home = pw->pw_dir;
+    }
+    return env;
+}
+
+std::string PrivateRuntimeFolder(const RuntimeEnvironment& env, uid_t uid) {
+    if (env.xdgRuntimeDir.starts_with('/') && IsPrivateFolder(env.xdgRuntimeDir, uid))
+        return env.xdgRuntimeDir;
+    const std::string cache = CacheHome(env);
+    if (cache.empty()) return {};
+    // One level at a time, so a missing home is never made. A folder of our
+    // name that is not ours alone is never used: it could hold a socket of
+    // someone else's posing as ours.
+    ::mkdir(cache.c_str(), 0700);
+    const std::string folder = cache + "/zonaria";
     ::mkdir(folder.c_str(), 0700);
     return IsPrivateFolder(folder, uid) ? folder : std::string();
 }
@@ -55,9 +87,7 @@ QString InstanceKey(const std::string& settingsFile) {
 }
 
 QString InstanceSocketPath(const std::string& settingsFile) {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const std::string folder =
-        PrivateRuntimeFolder(runtime ? runtime : "", QDir::tempPath().toStdString(), ::getuid());
+    const std::string folder = PrivateRuntimeFolder(RealRuntimeEnvironment(), ::getuid());
     if (folder.empty()) return {};
     return QString::fromStdString(folder) + '/' + InstanceKey(settingsFile);
 }
@@ -70,29 +100,62 @@ SingleInstance::~SingleInstance() = default;
 
 SingleInstance::Claim SingleInstance::ClaimSocket(int timeoutMs) {
     if (socketPath_.isEmpty() || server_) return Claim::Unguarded;
-    // Two copies started together must not both take the socket for stale
-    // and remove each other's: the ask-then-listen step runs under a lock. A
+    // Two copies started together must not both take the socket over and
+    // remove each other's: the ask-then-listen step runs under a lock. A
     // lock left by a copy that died is taken over.
     QLockFile lock(socketPath_ + QStringLiteral(".lock"));
     lock.setStaleLockTime(0);
     if (!lock.tryLock(3 * timeoutMs)) return Claim::Unguarded;
+    switch (AskRunningCopy(timeoutMs)) {
+        case Answer::Shown:
+            return Claim::AlreadyRunning;
+        case Answer::Unreachable:
+            return Claim::Unguarded;
+        case Answer::Silent:
+        case Answer::NoListener:
+            break;
+    }
+    return TakeOverSocket() ? Claim::First : Claim::Unguarded;
+}
 
+SingleInstance::Answer SingleInstance::AskRunningCopy(int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;
     socket.connectToServer(socketPath_);
-    if (socket.waitForConnected(timeoutMs)) {
-        socket.write(kShowRequest);
-        const bool sent = socket.waitForBytesWritten(timeoutMs);
-        socket.disconnectFromServer();
-        return sent ? Claim::AlreadyRunning : Claim::Unguarded;
+    if (!socket.waitForConnected(timeoutMs)) {
+        // Still waiting to be taken, its queue full: a listener that never
+        // takes the call.
+        if (socket.state() == QLocalSocket::ConnectingState) return Answer::Silent;
+        switch (socket.error()) {
+            // No socket, or one no process listens on any more: a copy that
+            // crashed left it behind.
+            case QLocalSocket::ServerNotFoundError:
+            case QLocalSocket::ConnectionRefusedError:
+                return Answer::NoListener;
+            // A listener that never takes the call.
+            case QLocalSocket::SocketTimeoutError:
+                return Answer::Silent;
+            default:
+                return Answer::Unreachable;
+        }
     }
-    // No socket, or one no process listens on any more: a copy that crashed
-    // left it behind. Anything else (a copy too busy to take the call) is not
-    // taken for stale; this copy then runs without a socket.
-    const auto error = socket.error();
-    if (error != QLocalSocket::ServerNotFoundError && error != QLocalSocket::ConnectionRefusedError)
-        return Claim::Unguarded;
+    socket.write(kShowRequest);
+    while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState &&
+           !deadline.hasExpired())
+        socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+    const bool shown =
+        socket.canReadLine() && socket.readLine(kMaxRequestLength + 1) == kShownAnswer;
+    socket.abort();
+    return shown ? Answer::Shown : Answer::Silent;
+}
+
+bool SingleInstance::TakeOverSocket() {
     QLocalServer::removeServer(socketPath_);
-    return Listen() ? Claim::First : Claim::Unguarded;
+    return Listen();
+}
+
+void SingleInstance::RemoveSocketName() {
+    if (server_ && server_->isListening()) ::unlink(QFile::encodeName(socketPath_).constData());
 }
 
 bool SingleInstance::Listen() {
@@ -125,6 +188,9 @@ void SingleInstance::ReadRequest(QLocalSocket* socket) {
         return;
     }
     const QByteArray line = socket->readLine(kMaxRequestLength + 1);
+    // The answer tells the later start that this copy is alive and took the
+    // request; it goes out before the line closes.
+    if (line == kShowRequest) socket->write(kShownAnswer);
     socket->disconnectFromServer();
     if (line == kShowRequest) emit activationRequested();
 }

@@ -46,7 +46,8 @@ std::string FormatLastUpdate(double value);
 
 // The range of a window position the window system can place: X11 keeps a
 // window's position in 16 signed bits. A saved position beyond it is clamped
-// to its edge; one within it is used as it is, even off the screen.
+// to its edge; the main window then brings one that is off every screen
+// onto a screen (desktop/screenplace.h).
 inline constexpr int kMinWindowCoordinate = -32768;
 inline constexpr int kMaxWindowCoordinate = 32767;
 

@@ -1,6 +1,8 @@
 // The main window on the offscreen platform: start-up from the settings file,
 // the tick, the skin and shape, closing, and the clock it reads and sets.
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -178,11 +180,31 @@ private slots:
         QVERIFY(w->lbDate->text() != " " + date);
     }
 
-    void savedPositionIsUsedAsItIs() {
-        Set("MainWin", "Left", "5000");
-        Set("MainWin", "Top", "-30");
+    void savedPositionThatFitsIsKeptOthersComeOntoTheScreen_data() {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<QPoint>("expected");  // from the screen's bottom-right when negative
+        QTest::newRow("fits") << "77"
+                              << "30" << QPoint(77, 30);
+        QTest::newRow("off right and top") << "5000"
+                                           << "-30" << QPoint(-1, 0);
+        QTest::newRow("Left=32767") << "32767"
+                                    << "40" << QPoint(-1, 40);
+        QTest::newRow("off the bottom") << "12"
+                                        << "100000" << QPoint(12, -1);
+    }
+    void savedPositionThatFitsIsKeptOthersComeOntoTheScreen() {
+        QFETCH(QString, left);
+        QFETCH(QString, top);
+        QFETCH(QPoint, expected);
+        Set("MainWin", "Left", left.toStdString());
+        Set("MainWin", "Top", top.toStdString());
         auto w = Start();
-        QCOMPARE(w->pos(), QPoint(5000, -30));
+        // The window's far edges on the screen's.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        if (expected.x() < 0) expected.setX(screen.right() + 1 - w->width());
+        if (expected.y() < 0) expected.setY(screen.bottom() + 1 - w->height());
+        QCOMPARE(w->pos(), expected);
     }
 
     void closingWritesPositionThenState() {

@@ -1,6 +1,6 @@
 // One running copy per settings file: the socket's private folder, its name,
 // a second claim handing over to the first, and a socket left by a copy that
-// died.
+// died or held by a listener that never answers.
 #include "desktop/singleinstance.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +12,17 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <thread>
 
 namespace zn {
 namespace {
@@ -46,6 +50,19 @@ bool WaitForSignals(QSignalSpy& spy, int count) {
     return spy.count() >= count;
 }
 
+// A later start, as another process makes it: it claims from a thread of
+// its own and waits there for the answer, while this thread's event loop
+// lets the running copy give it.
+SingleInstance::Claim ClaimAsLaterStart(const QString& path) {
+    auto claim = std::async(std::launch::async, [path] {
+        SingleInstance later(path);
+        return later.ClaimSocket();
+    });
+    while (claim.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return claim.get();
+}
+
 TEST_F(SingleInstanceTest, RuntimeFolderIsPrivateToTheUser) {
     const uid_t me = ::getuid();
     const uid_t other = me + 1;  // folders this test makes belong to someone else for it
@@ -54,8 +71,10 @@ TEST_F(SingleInstanceTest, RuntimeFolderIsPrivateToTheUser) {
                                              fs::perms::group_exec | fs::perms::others_exec);
     const std::string link = root_.filePath(QStringLiteral("link")).toStdString();
     fs::create_directory_symlink(mine, link);
-    const std::string temp = Dir("tmp", fs::perms::all);
-    const std::string mineInTemp = temp + "/zonaria-" + std::to_string(me);
+    const std::string home = Dir("home");
+    const std::string inHome = home + "/.cache/zonaria";
+    const std::string cache = Dir("cache");
+    const std::string inCache = cache + "/zonaria";
 
     EXPECT_TRUE(IsPrivateFolder(mine, me));
     EXPECT_FALSE(IsPrivateFolder(mine, other)) << "someone else's folder";
@@ -65,29 +84,41 @@ TEST_F(SingleInstanceTest, RuntimeFolderIsPrivateToTheUser) {
 
     struct Case {
         const char* name;
-        std::string xdg;
+        RuntimeEnvironment env;
         uid_t uid;
         std::string expected;
     };
     const Case cases[] = {
-        {"private XDG_RUNTIME_DIR", mine, me, mine},
-        {"XDG_RUNTIME_DIR open to others", open, me, mineInTemp},
-        {"XDG_RUNTIME_DIR a link", link, me, mineInTemp},
-        {"XDG_RUNTIME_DIR relative", "mine", me, mineInTemp},
-        {"no XDG_RUNTIME_DIR", "", me, mineInTemp},
-        // The folder in the temp folder exists now, made by `me`.
-        {"temp folder's one taken by another user", "", other, ""},
+        {"private XDG_RUNTIME_DIR", {mine, cache, home}, me, mine},
+        {"XDG_RUNTIME_DIR open to others", {open, "", home}, me, inHome},
+        {"XDG_RUNTIME_DIR a link", {link, "", home}, me, inHome},
+        {"XDG_RUNTIME_DIR relative", {"mine", "", home}, me, inHome},
+        {"no XDG_RUNTIME_DIR: ~/.cache made", {"", "", home + "/"}, me, inHome},
+        {"XDG_CACHE_HOME", {"", cache, home}, me, inCache},
+        {"XDG_CACHE_HOME relative", {"", "cache", home}, me, inHome},
+        {"no home: nothing is made", {"", "", home + "/none"}, me, ""},
+        {"no home at all", {"", "", ""}, me, ""},
+        // The folders made above belong to `me`.
+        {"the cache's one taken by another user", {"", cache, home}, other, ""},
     };
     for (const Case& c : cases) {
-        const std::string got = PrivateRuntimeFolder(c.xdg, temp, c.uid);
+        const std::string got = PrivateRuntimeFolder(c.env, c.uid);
         EXPECT_EQ(got, c.expected) << c.name;
         if (!got.empty()) {
             EXPECT_TRUE(IsPrivateFolder(got, c.uid)) << c.name;
         }
     }
-    // A folder of the right name made open by someone before us is not used.
-    fs::permissions(mineInTemp, fs::perms::all);
-    EXPECT_EQ(PrivateRuntimeFolder("", temp, me), "");
+    EXPECT_FALSE(fs::exists(home + "/none"));
+    // A folder of the right name made open by someone before us is not used,
+    // nor a link or a file there.
+    fs::permissions(inCache, fs::perms::all);
+    EXPECT_EQ(PrivateRuntimeFolder({"", cache, home}, me), "");
+    fs::remove(inCache);
+    fs::create_directory_symlink(mine, inCache);
+    EXPECT_EQ(PrivateRuntimeFolder({"", cache, home}, me), "");
+    fs::remove(inCache);
+    std::ofstream(inCache) << "x";
+    EXPECT_EQ(PrivateRuntimeFolder({"", cache, home}, me), "");
 }
 
 TEST_F(SingleInstanceTest, KeyFollowsTheSettingsFileNotItsSpelling) {
@@ -123,12 +154,10 @@ TEST_F(SingleInstanceTest, SecondClaimAsksTheFirstToComeForward) {
     EXPECT_TRUE(S_ISSOCK(st.st_mode));
     EXPECT_EQ(st.st_mode & (S_IRWXG | S_IRWXO), 0u) << "the socket is open to others";
 
-    SingleInstance second(SocketPath());
-    EXPECT_EQ(second.ClaimSocket(), SingleInstance::Claim::AlreadyRunning);
+    EXPECT_EQ(ClaimAsLaterStart(SocketPath()), SingleInstance::Claim::AlreadyRunning);
     EXPECT_TRUE(WaitForSignals(asked, 1));
 
-    SingleInstance third(SocketPath());
-    EXPECT_EQ(third.ClaimSocket(), SingleInstance::Claim::AlreadyRunning);
+    EXPECT_EQ(ClaimAsLaterStart(SocketPath()), SingleInstance::Claim::AlreadyRunning);
     EXPECT_TRUE(WaitForSignals(asked, 2));
 }
 
@@ -147,8 +176,7 @@ TEST_F(SingleInstanceTest, OnlyTheShowRequestIsActedOn) {
         socket.disconnectFromServer();
     }
     // A real request after the junk is still heard, and is the only one.
-    SingleInstance second(SocketPath());
-    EXPECT_EQ(second.ClaimSocket(), SingleInstance::Claim::AlreadyRunning);
+    EXPECT_EQ(ClaimAsLaterStart(SocketPath()), SingleInstance::Claim::AlreadyRunning);
     EXPECT_TRUE(WaitForSignals(asked, 1));
     EXPECT_EQ(asked.count(), 1);
 }
@@ -167,9 +195,83 @@ TEST_F(SingleInstanceTest, SocketLeftByADeadCopyIsTakenOver) {
     SingleInstance next(SocketPath());
     EXPECT_EQ(next.ClaimSocket(), SingleInstance::Claim::First);
     QSignalSpy asked(&next, &SingleInstance::activationRequested);
-    SingleInstance later(SocketPath());
-    EXPECT_EQ(later.ClaimSocket(), SingleInstance::Claim::AlreadyRunning);
+    EXPECT_EQ(ClaimAsLaterStart(SocketPath()), SingleInstance::Claim::AlreadyRunning);
     EXPECT_TRUE(WaitForSignals(asked, 1));
+}
+
+// A listener of someone else's at the socket's path: it takes connections
+// (or leaves them waiting) and never answers.
+class SilentListener {
+public:
+    enum Manner { NeverTakesTheCall, QueueFull, ReadsAndKeepsTheLine, ReadsAndHangsUp };
+
+    SilentListener(const QString& path, Manner manner) {
+        const QByteArray name = path.toLocal8Bit();
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, name.constData(), sizeof addr.sun_path - 1);
+        bound_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+                 ::listen(fd_, manner == QueueFull ? 0 : 8) == 0;
+        // A queue of none holds one caller waiting to be taken: this one.
+        if (bound_ && manner == QueueFull) {
+            filler_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            bound_ = ::connect(filler_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+        }
+        if (bound_ && (manner == ReadsAndKeepsTheLine || manner == ReadsAndHangsUp))
+            thread_ = std::thread([this, manner] {
+                const int peer = ::accept(fd_, nullptr, nullptr);
+                char buf[64];
+                // Keeping the line: until the caller hangs up.
+                while (manner == ReadsAndKeepsTheLine && ::read(peer, buf, sizeof buf) > 0) {
+                }
+                if (manner == ReadsAndHangsUp) (void)::read(peer, buf, sizeof buf);
+                ::close(peer);
+            });
+    }
+    ~SilentListener() {
+        ::shutdown(fd_, SHUT_RDWR);  // ends an accept still waiting
+        if (thread_.joinable()) thread_.join();
+        if (filler_ >= 0) ::close(filler_);
+        ::close(fd_);
+    }
+    bool Bound() const { return bound_; }
+
+private:
+    int fd_ = -1;
+    int filler_ = -1;
+    bool bound_ = false;
+    std::thread thread_;
+};
+
+TEST_F(SingleInstanceTest, ASocketThatNeverAnswersIsTakenOverInBoundedTime) {
+    constexpr int kTimeoutMs = 300;
+    // Far more than the wait, far less than an unbounded one.
+    constexpr qint64 kBoundMs = kTimeoutMs + 3000;
+    struct Case {
+        const char* name;
+        SilentListener::Manner manner;
+    };
+    const Case cases[] = {
+        {"never takes the call", SilentListener::NeverTakesTheCall},
+        {"never takes the call, its queue full", SilentListener::QueueFull},
+        {"reads the request, keeps the line", SilentListener::ReadsAndKeepsTheLine},
+        {"reads the request, hangs up", SilentListener::ReadsAndHangsUp},
+    };
+    for (const Case& c : cases) {
+        QLocalServer::removeServer(SocketPath());
+        SilentListener squatter(SocketPath(), c.manner);
+        ASSERT_TRUE(squatter.Bound()) << c.name;
+        QElapsedTimer clock;
+        clock.start();
+        SingleInstance next(SocketPath());
+        EXPECT_EQ(next.ClaimSocket(kTimeoutMs), SingleInstance::Claim::First) << c.name;
+        EXPECT_LT(clock.elapsed(), kBoundMs) << c.name;
+        // The socket's name is this copy's now: later starts reach it.
+        QSignalSpy asked(&next, &SingleInstance::activationRequested);
+        EXPECT_EQ(ClaimAsLaterStart(SocketPath()), SingleInstance::Claim::AlreadyRunning) << c.name;
+        EXPECT_TRUE(WaitForSignals(asked, 1)) << c.name;
+    }
 }
 
 TEST_F(SingleInstanceTest, ClosingRemovesTheSocketForTheNextStart) {

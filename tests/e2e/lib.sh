@@ -77,7 +77,8 @@ start_display() {
     local fifo="$E2E_TMP/displayfd"
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
-    E2E_PIDS+=($!)
+    E2E_XVFB_PID=$!
+    E2E_PIDS+=("$E2E_XVFB_PID")
     local n
     read -r n <"$fifo"
     export DISPLAY=":$n"

@@ -94,3 +94,62 @@ wait_program_end 5
 [ -z "$(ls -A "$XDG_RUNTIME_DIR" | grep '^zonaria-' | grep -v '\.lock$' || true)" ] ||
     fail "closing left $(ls -A "$XDG_RUNTIME_DIR")"
 pass "closing removed the socket"
+
+# Two starts, one window: the second ends with 0 and the first's is the only one.
+one_window() { [ "$(main_windows | wc -l)" = 1 ]; }
+one_window_after_second_start() {
+    start_again
+    wait_for 3 one_window || fail "$1: $(main_windows | wc -l) windows after two starts"
+    click_in "$ZN_WIN" 389 29
+    wait_program_end 5
+}
+
+# Without XDG_RUNTIME_DIR, what another user put at the temp folder's
+# zonaria-<uid> (their folder, a file, a link) does not split the copies: the
+# socket lives in the user's own cache folder. The temp folder and the home
+# are this test's own.
+unset XDG_RUNTIME_DIR
+export TMPDIR="$E2E_TMP/tmp" HOME="$E2E_TMP/home"
+mkdir -m 1777 "$TMPDIR"
+mkdir -m 700 "$HOME" "$E2E_TMP/elsewhere"
+squat="$TMPDIR/zonaria-$(id -u)"
+ini_put '[MainWin]' 'Left=100' 'Top=120'
+for kind in "another user's folder" "a file" "a link"; do
+    rm -rf "$squat"
+    case "$kind" in
+        "another user's folder")
+            mkdir -m 755 "$squat"
+            # Only root can give it away; one's own open folder is refused alike.
+            if [ "$(id -u)" = 0 ]; then chown 65534:65534 "$squat"; fi ;;
+        "a file") : >"$squat" ;;
+        "a link") ln -s "$E2E_TMP/elsewhere" "$squat" ;;
+    esac
+    start_program
+    wait_shown
+    one_window_after_second_start "$kind at $squat"
+    pass "$kind at the temp folder's zonaria-$(id -u): two starts, one window"
+done
+[ "$(stat -c %a "$HOME/.cache/zonaria")" = 700 ] || fail "the cache's socket folder is not private"
+
+# A listener of someone else's at the socket's path that takes the call and
+# never answers: the start waits a bounded time, then runs as the only copy
+# and answers later starts itself.
+export XDG_RUNTIME_DIR="$E2E_TMP/run"
+key="$(printf '%s' "$(realpath -m "$ZN_INI")" | sha256sum | cut -c1-32)"
+/usr/bin/python3 -c '
+import socket, sys
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1])
+s.listen(8)
+open(sys.argv[2], "w").close()
+held = []
+while True:
+    held.append(s.accept()[0])
+' "$XDG_RUNTIME_DIR/zonaria-$key" "$E2E_TMP/listening" &
+E2E_PIDS+=($!)
+wait_for 5 test -e "$E2E_TMP/listening" || fail "the silent listener did not start"
+start_program
+wait_shown
+pass "a socket that never answers did not stop the start"
+one_window_after_second_start "after the silent socket"
+pass "the copy that took over answers a second start"

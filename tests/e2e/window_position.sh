@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# A saved position beyond what X11 can place (16 signed bits): the window
-# stands at the range's edge, where the program believes it is, so once it is
-# moved back on the screen its close button works and the close writes the
-# new position.
+# A saved place that fits the screen is used as it is. One off the screen
+# (beyond what X11 can place, from a larger monitor, or saved at scale 1 and
+# run at scale 2) brings the window wholly onto the screen, the least
+# distance; there its close button works and the close writes the new place.
 source "$(dirname "$0")/lib.sh"
 start_display
 install_program "$1"
 
-for saved in "2147483647 2147483647 32767 32767" "-2147483648 100 -32768 100" "40000 -40000 32767 -32768"; do
+# Saved Left Top, then where the window stands on the 1024 x 768 screen.
+for saved in "100 120 100 120" "615 543 615 543" "2147483647 2147483647 615 543" \
+    "-2147483648 100 0 100" "40000 -40000 615 0" "1500 900 615 543"; do
     read -r left top want_x want_y <<<"$saved"
     ini_put '[MainWin]' "Left=$left" "Top=$top"
     start_program
@@ -21,3 +23,16 @@ for saved in "2147483647 2147483647 32767 32767" "-2147483648 100 -32768 100" "4
     expect_setting MainWin Top 160
     pass "saved $left,$top: placed at $want_x,$want_y; closed by its button at 150,160"
 done
+
+# At scale 2 the screen is 512 x 384 of the window's pixels: a place that fits
+# at scale 1 runs off the bottom and comes up to 159 (318 screen pixels); the
+# close without a move writes that place.
+ZN_SIZE="818x450"
+ini_put '[MainWin]' "Left=50" "Top=300"
+start_program QT_SCALE_FACTOR=2
+wait_for 20 window_at "$ZN_WIN" 100 318 || fail "scale 2: window at $(window_pos "$ZN_WIN"), not 100,318"
+click_in "$ZN_WIN" 778 58  # btnClose, scaled
+wait_program_end 20
+expect_setting MainWin Left 50
+expect_setting MainWin Top 159
+pass "scale 2: saved 50,300 placed at 50,159 and written so by the close"
