@@ -228,6 +228,9 @@ private:
     void CreateClockUpdater(TDateTime lastUpdate);
     SettingsContext SettingsDialogContext();
     void ReportClockUpdate(const std::string& logLine, TDateTime lastUpdate);
+    // Asks, in a box over BoxOwner(), whether to make a correction asked for
+    // by hand that is beyond the panic threshold; true: make it.
+    bool ConfirmStep(const StepQuestion& question);
 
     // Device pixels per logical pixel of the screen the window starts on.
     qreal PixelRatio() const;
