@@ -307,6 +307,7 @@ void TznMain::CreateClockUpdater(TDateTime lastUpdate) {
             BoxOwner(), QStringLiteral("Zonaria"), QString::fromStdString(text),
             icon == MessageIcon::Information ? BoxIcon::Information : BoxIcon::Exclamation);
     };
+    seams.confirmStep = [this](const StepQuestion& question) { return ConfirmStep(question); };
     seams.setBusyCursor = [this](bool busy) {
         if (busy)
             setCursor(Qt::WaitCursor);
@@ -332,6 +333,20 @@ void TznMain::ShowStoreFailure(const ini::WriteFailure& failure) {
     // Without a settings file (no home folder) nothing is ever saved, by design.
     if (!values_.SettingsFile.empty())
         ShowSettingsNotSaved(BoxOwner(), failure.file, failure.error);
+}
+
+bool TznMain::ConfirmStep(const StepQuestion& question) {
+    const QString span = ShownSpan(question.seconds);
+    const QString difference =
+        question.seconds > 0
+            ? tr("The time server's clock is %1 ahead of this PC's clock.").arg(span)
+            : tr("The time server's clock is %1 behind this PC's clock.").arg(span);
+    const QString times = tr("This PC: %1\nTime server: %2")
+                              .arg(FormatDateTimeShort(question.pcTime.local),
+                                   FormatDateTimeShort(question.serverTime.local));
+    const QString ask = tr("Set this PC's clock to the server's time?");
+    return AskYesNo(BoxOwner(), QStringLiteral("Zonaria"),
+                    difference + QStringLiteral("\n\n") + times + QStringLiteral("\n\n") + ask);
 }
 
 QWidget* TznMain::BoxOwner() {

@@ -234,6 +234,9 @@ private:
     void ReportClockUpdate(const std::string& logLine, TDateTime lastUpdate);
     // The box that says a store of the settings failed, and why.
     void ShowStoreFailure(const ini::WriteFailure& failure);
+    // Asks, in a box over BoxOwner(), whether to make a correction asked for
+    // by hand that is beyond the panic threshold; true: make it.
+    bool ConfirmStep(const StepQuestion& question);
 
     // Device pixels per logical pixel of the screen the window starts on.
     qreal PixelRatio() const;

@@ -13,6 +13,32 @@ std::function<void(const QString&, const QString&, BoxIcon)>& Handler() {
     return handler;
 }
 
+std::function<bool(const QString&, const QString&)>& QuestionHandler() {
+    static std::function<bool(const QString&, const QString&)> handler;
+    return handler;
+}
+
+QMessageBox::Icon BoxIconOf(BoxIcon icon) {
+    switch (icon) {
+        case BoxIcon::Information:
+            return QMessageBox::Information;
+        case BoxIcon::Question:
+            return QMessageBox::Question;
+        case BoxIcon::Exclamation:
+            break;
+    }
+    return QMessageBox::Warning;
+}
+
+// Runs the box modal to its window only: the tray icon and its menu still
+// answer. Texts carry outside words (server and file names): shown as rich
+// text they could load pictures or blow the box up past the screen.
+int Run(QMessageBox& box, QWidget* parent) {
+    box.setTextFormat(Qt::PlainText);
+    if (parent) box.setWindowModality(Qt::WindowModal);
+    return box.exec();
+}
+
 }  // namespace
 
 void ShowMessageBox(QWidget* parent, const QString& title, const QString& text, BoxIcon icon) {
@@ -20,14 +46,8 @@ void ShowMessageBox(QWidget* parent, const QString& title, const QString& text, 
         handler(title, text, icon);
         return;
     }
-    QMessageBox box(icon == BoxIcon::Information ? QMessageBox::Information : QMessageBox::Warning,
-                    title, text, QMessageBox::Ok, parent);
-    // Texts carry outside words (server names, file names): shown as rich
-    // text they could load pictures or blow the box up past the screen.
-    box.setTextFormat(Qt::PlainText);
-    // Modal to its window only: the tray icon and its menu still answer.
-    if (parent) box.setWindowModality(Qt::WindowModal);
-    box.exec();
+    QMessageBox box(BoxIconOf(icon), title, text, QMessageBox::Ok, parent);
+    Run(box, parent);
 }
 
 void SetMessageBoxHandler(std::function<void(const QString&, const QString&, BoxIcon)> handler) {
@@ -45,6 +65,22 @@ QString SettingsNotSavedText(const std::string& file, int error) {
 void ShowSettingsNotSaved(QWidget* parent, const std::string& file, int error) {
     ShowMessageBox(parent, QStringLiteral("Zonaria"), SettingsNotSavedText(file, error),
                    BoxIcon::Exclamation);
+}
+
+bool AskYesNo(QWidget* parent, const QString& title, const QString& text) {
+    if (const auto& handler = QuestionHandler()) return handler(title, text);
+    if (const auto& handler = Handler()) {
+        handler(title, text, BoxIcon::Question);
+        return false;
+    }
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return Run(box, parent) == QMessageBox::Yes;
+}
+
+void SetQuestionHandler(std::function<bool(const QString&, const QString&)> handler) {
+    QuestionHandler() = std::move(handler);
 }
 
 }  // namespace zn

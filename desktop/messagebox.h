@@ -1,5 +1,5 @@
-// Message boxes with an OK button. Tests install a handler that answers them,
-// so no test ever waits on a modal box.
+// Message boxes with an OK button, and questions with Yes and No. Tests
+// install a handler that answers them, so no test ever waits on a modal box.
 #pragma once
 
 #include <QString>
@@ -9,7 +9,7 @@
 
 namespace zn {
 
-enum class BoxIcon { Information, Exclamation };
+enum class BoxIcon { Information, Exclamation, Question };
 
 void ShowMessageBox(QWidget* parent, const QString& title, const QString& text, BoxIcon icon);
 
@@ -22,5 +22,16 @@ void SetMessageBoxHandler(
 QString SettingsNotSavedText(const std::string& file, int error);
 // That text in a box titled "Zonaria" with the exclamation icon.
 void ShowSettingsNotSaved(QWidget* parent, const std::string& file, int error);
+
+// Asks a question with Yes and No, No being the default (Return and Escape
+// both decline); true when the answer was Yes. While a handler replaces the
+// boxes (SetMessageBoxHandler) and none replaces the questions, the question
+// goes to that handler, with BoxIcon::Question, and the answer is No: a test
+// that does not expect one is never held up by it.
+bool AskYesNo(QWidget* parent, const QString& title, const QString& text);
+
+// Replaces the questions by a function that answers them; an empty function
+// restores them.
+void SetQuestionHandler(std::function<bool(const QString& title, const QString& text)> handler);
 
 }  // namespace zn

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -45,6 +46,52 @@ QString ShownText(const StatusMessage& message) {
 
 namespace {
 
+// The units of a span in words, largest first; the translated texts carry
+// the plural forms of each language.
+struct SpanUnit {
+    double seconds;
+    const char* one;
+    const char* many;
+    const char* shown;
+};
+constexpr SpanUnit kSpanUnits[] = {
+    {kSecondsPerDay, "day", "days", QT_TRANSLATE_N_NOOP("ClockUpdater", "%n day(s)")},
+    {3600, "hour", "hours", QT_TRANSLATE_N_NOOP("ClockUpdater", "%n hour(s)")},
+    {60, "minute", "minutes", QT_TRANSLATE_N_NOOP("ClockUpdater", "%n minute(s)")},
+    {1, "second", "seconds", QT_TRANSLATE_N_NOOP("ClockUpdater", "%n second(s)")},
+};
+
+struct Span {
+    const SpanUnit* unit;
+    long long count;
+};
+
+Span SpanOf(double seconds) {
+    const double size = std::abs(seconds);
+    const SpanUnit* unit = std::find_if(std::begin(kSpanUnits), std::end(kSpanUnits) - 1,
+                                        [size](const SpanUnit& u) { return size >= u.seconds; });
+    return {unit, std::llround(size / unit->seconds)};
+}
+
+}  // namespace
+
+std::string EnglishSpan(double seconds) {
+    const Span span = SpanOf(seconds);
+    return std::to_string(span.count) + " " + (span.count == 1 ? span.unit->one : span.unit->many);
+}
+
+QString ShownSpan(double seconds) {
+    const Span span = SpanOf(seconds);
+    const int n = static_cast<int>(std::min<long long>(span.count, INT_MAX));
+    const QString shown = QCoreApplication::translate("ClockUpdater", span.unit->shown, nullptr, n);
+    // Untranslated, Qt gives the source with its "(s)": English has its own words.
+    if (shown == QString::fromLatin1(span.unit->shown).replace("%n", QString::number(n)))
+        return QString::fromStdString(EnglishSpan(seconds));
+    return shown;
+}
+
+namespace {
+
 // Sets the busy cursor for the life of the object, so that every way out of
 // an attempt puts the default cursor back.
 class BusyCursor {
@@ -80,7 +127,8 @@ void ClockUpdater::UpdateClock(const std::string& server, bool interactive) {
     Outcome outcome;
     {
         BusyCursor busy(seams_.setBusyCursor);
-        outcome = server == kTimeServiceEntry ? UseTimeService(server) : UseTimeServer(server);
+        outcome = server == kTimeServiceEntry ? UseTimeService(server)
+                                              : UseTimeServer(server, interactive);
         Report(outcome);
     }
     running_ = false;
@@ -116,9 +164,14 @@ ClockUpdater::Outcome ClockUpdater::UseTimeService(const std::string& server) {
 // A failure reports the PC's own time, never the server's: a time that did
 // not set the clock must not stand as "Last update", or a bogus future answer
 // would hold the schedule off until that date.
-ClockUpdater::Outcome ClockUpdater::UseTimeServer(const std::string& server) {
+ClockUpdater::Outcome ClockUpdater::UseTimeServer(const std::string& server, bool interactive) {
     const ServerTime t = seams_.getServerTime(server, UnixSecondsOf(seams_.pcClock()));
     const ZonedTime now = seams_.pcClock();
+    if (std::optional<Outcome> refused = RefuseLargeStep(t, now, interactive)) return *refused;
+    // The Time Protocol's answer is the time when it came: what is set, and
+    // the correction reported, is the server's time at the moment of setting.
+    const ZonedTime pcAtSet = seams_.pcClock();
+    const ServerTime target = ServerTimeNow(t);
     if (!t.kissCode.empty() && KissStopsAttempts(t.kissCode)) {
         silenced_.insert(server);
         return {{kNoServer, server},
@@ -129,18 +182,59 @@ ClockUpdater::Outcome ClockUpdater::UseTimeServer(const std::string& server) {
     if (t.local == 0.0)
         return {{kNoServer, server}, now.local, MessageIcon::Exclamation, t.failure};
     const std::error_code error = seams_.systemClock
-                                      ? SetPcClock(t, *seams_.systemClock)
+                                      ? SetPcClock(target, *seams_.systemClock)
                                       : std::make_error_code(std::errc::operation_not_supported);
     if (error)
         return {{kClockNotSet}, now.local, MessageIcon::Exclamation, ClockSetFailureReason(error)};
     // A clock set back before this tick's time stamp would otherwise leave
     // LastUpdate ahead of the clock, and no automatic attempt would come until
     // the clock had caught up with it.
-    lastUpdate_ = std::min(lastUpdate_, t.local);
+    lastUpdate_ = std::min(lastUpdate_, target.local);
     const std::string correction =
         t.clockOffsetNs ? FormatCorrection(static_cast<double>(*t.clockOffsetNs) / 1e9, 3)
-                        : FormatCorrection(SecondsBetween(now, t));
-    return {{kServerUpdated, server, correction}, t.local, MessageIcon::Information};
+                        : FormatCorrection(SecondsBetween(pcAtSet, target));
+    return {{kServerUpdated, server, correction}, target.local, MessageIcon::Information};
+}
+
+namespace {
+
+// How far the server's time is ahead of the PC's reading pc, in seconds: an
+// NTP answer's measured offset, else the distance to the server's time now.
+double SecondsAhead(const ServerTime& t, const ZonedTime& pc) {
+    if (t.clockOffsetNs) return static_cast<double>(*t.clockOffsetNs) / 1e9;
+    return SecondsBetween(pc, ServerTimeNow(t));
+}
+
+// The server's time at the PC's reading pc.
+ZonedTime ServerTimeAgainst(const ServerTime& t, const ZonedTime& pc) {
+    if (!t.clockOffsetNs) return ServerTimeNow(t);
+    const std::optional<timespec> instant = InstantOf(pc);
+    if (!instant) return t;
+    return LocalTimeAtMs(std::int64_t{instant->tv_sec} * 1000 + instant->tv_nsec / 1000000 +
+                         *t.clockOffsetNs / 1000000);
+}
+
+}  // namespace
+
+// A server that far off is likelier wrong than the PC's clock: the schedule,
+// with nobody there to ask, leaves the clock alone and says why; by hand, the
+// user is asked first, and the clock is set only on a yes.
+std::optional<ClockUpdater::Outcome> ClockUpdater::RefuseLargeStep(const ServerTime& t,
+                                                                   const ZonedTime& now,
+                                                                   bool interactive) {
+    if (t.local == 0.0) return std::nullopt;  // no time came, nothing to weigh
+    const ZonedTime pc = seams_.pcClock();
+    const double seconds = SecondsAhead(t, pc);
+    if (!(std::abs(seconds) > kPanicThresholdSeconds)) return std::nullopt;
+    if (!interactive)
+        return Outcome{
+            {kClockNotSet},
+            now.local,
+            MessageIcon::Exclamation,
+            "the server's time is " + EnglishSpan(seconds) + " off; set the clock by hand"};
+    if (seams_.confirmStep && seams_.confirmStep({pc, ServerTimeAgainst(t, pc), seconds}))
+        return std::nullopt;
+    return Outcome{{kClockNotSet}, now.local, MessageIcon::Exclamation, "the user declined"};
 }
 
 void ClockUpdater::Report(const Outcome& outcome) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -35,6 +36,25 @@ struct StatusMessage {
 std::string EnglishText(const StatusMessage& message);
 QString ShownText(const StatusMessage& message);
 
+// The largest correction an automatic attempt makes, in seconds either way,
+// and the largest one asked for by hand makes without asking first: a server
+// whose answer is further off is more likely wrong than the PC's clock.
+inline constexpr double kPanicThresholdSeconds = 1000;
+
+// What the user is asked before a correction beyond kPanicThresholdSeconds.
+struct StepQuestion {
+    ZonedTime pcTime;      // the PC's clock when asked
+    ZonedTime serverTime;  // the server's time at that moment
+    double seconds = 0;    // serverTime minus pcTime: positive when the server is ahead
+};
+
+// A span of time in words, in the largest unit it holds at least one of
+// (days, else hours, minutes or seconds), rounded to a whole number of that
+// unit; the sign is left out. EnglishSpan for the "Log" ("1096 days",
+// "1 hour"), ShownSpan in the user's language.
+std::string EnglishSpan(double seconds);
+QString ShownSpan(double seconds);
+
 // Everything an attempt reaches outside itself; the main window fills it in,
 // tests replace each piece.
 struct ClockUpdateSeams {
@@ -52,6 +72,9 @@ struct ClockUpdateSeams {
     // The box, title "Zonaria" and OK, with the message in the user's language.
     std::function<void(const std::string&, MessageIcon)> showMessage;
     std::function<void(bool)> setBusyCursor;  // true: hourglass; false: back to the default
+    // Asks whether to make a correction beyond kPanicThresholdSeconds that was
+    // asked for by hand; true: make it. Empty: it is not made.
+    std::function<bool(const StepQuestion&)> confirmStep;
 };
 
 class ClockUpdater {
@@ -92,7 +115,11 @@ private:
         std::string reason = {};  // why it failed, for the status line only
     };
     Outcome UseTimeService(const std::string& server);
-    Outcome UseTimeServer(const std::string& server);
+    Outcome UseTimeServer(const std::string& server, bool interactive);
+    // The outcome of an attempt whose correction is beyond
+    // kPanicThresholdSeconds and is not to be made; nothing when it may be.
+    std::optional<Outcome> RefuseLargeStep(const ServerTime& t, const ZonedTime& now,
+                                           bool interactive);
     void Report(const Outcome& outcome);
 
     ClockUpdateSeams seams_;

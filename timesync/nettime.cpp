@@ -243,17 +243,16 @@ ByteRead ReadByteTimed(int socket, std::uint32_t timeout) {
         const ssize_t got = ::recv(socket, &byte, 1, MSG_DONTWAIT);
         const int error = got < 0 ? errno : 0;
         read.value = got == 1 ? byte : 0;
+        read.receivedNs = got == 1 ? MonotonicClockNs() : 0;
         read.TimedOut = ElapsedSince(start) >= timeout;
         PumpOneMessage();
         read.ReadFailed = got < 0 && !NothingYet(error);
-        if (got == 1 || read.ReadFailed || read.TimedOut) return read;
+        read.Closed = got == 0;
+        if (got >= 0 || read.ReadFailed || read.TimedOut) return read;
 
         const std::uint32_t elapsed = ElapsedSince(start);
         if (elapsed >= timeout) continue;  // one more receive, which then times out
-        // Once the peer has closed, the socket stays readable for good: wait
-        // for events and the deadline only, or this loop would spin.
-        SleepInEventLoop(socket, got == 0 ? SocketWait::None : SocketWait::Readable,
-                         timeout - elapsed);
+        SleepInEventLoop(socket, SocketWait::Readable, timeout - elapsed);
     }
 }
 
@@ -280,15 +279,22 @@ ServerTime GetServerTime(const std::string& server, std::int64_t pcUnixSeconds) 
         return {};
     }
 
+    // One time-out for the whole answer, each read given what is left of it.
     std::uint8_t reply[4] = {};
     std::size_t got = 0;
+    std::int64_t lastByteNs = 0;
+    const std::uint32_t start = Ticks();
     while (got < sizeof reply) {
-        const ByteRead read = ReadByteTimed(socket, kReadTimeoutMs);
-        if (read.TimedOut || read.ReadFailed) break;
+        const std::uint32_t elapsed = ElapsedSince(start);
+        const ByteRead read =
+            ReadByteTimed(socket, elapsed < kAnswerTimeoutMs ? kAnswerTimeoutMs - elapsed : 0);
+        if (read.TimedOut || read.ReadFailed || read.Closed) break;
         reply[got++] = read.value;
+        lastByteNs = read.receivedNs;
     }
     const std::optional<std::int64_t> seconds = DecodeTimeReply(reply, got, pcUnixSeconds);
-    const ServerTime result = seconds ? ServerTimeAt(*seconds) : ServerTime{};
+    ServerTime result = seconds ? ServerTimeAt(*seconds) : ServerTime{};
+    if (seconds) result.readNs = lastByteNs;
 
     CloseConnection(socket);
     StopWinsock();
@@ -339,9 +345,28 @@ double SecondsBetween(const ZonedTime& from, const ZonedTime& to) {
            static_cast<double>(to.utcOffsetSeconds - from.utcOffsetSeconds);
 }
 
+std::int64_t MonotonicClockNs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+ServerTime ServerTimeNow(const ServerTime& t, std::int64_t monotonicNowNs) {
+    if (!t.readNs || t.clockOffsetNs) return t;
+    const std::optional<timespec> instant = InstantOf(t);
+    if (!instant) return t;
+    constexpr std::int64_t kNsPerMs = 1'000'000;
+    const std::int64_t sinceMs = (monotonicNowNs - *t.readNs + kWholeSecondGuessNs) / kNsPerMs;
+    ServerTime now = t;
+    static_cast<ZonedTime&>(now) =
+        LocalTimeAtMs(std::int64_t{instant->tv_sec} * 1000 + instant->tv_nsec / kNsPerMs + sinceMs);
+    now.readNs.reset();
+    return now;
+}
+
 std::error_code SetPcClock(const ServerTime& t, SystemClock& clock) {
     if (t.clockOffsetNs) return SetPcClockByOffset(*t.clockOffsetNs, clock);
-    const std::optional<timespec> instant = InstantOf(t);
+    const std::optional<timespec> instant = InstantOf(ServerTimeNow(t));
     if (!instant) return std::make_error_code(std::errc::invalid_argument);
     return clock.SetTime(*instant);
 }

@@ -25,13 +25,17 @@ class SystemClock;
 // The socket value of "no socket" (all bits set).
 inline constexpr int kNoSocket = -1;
 
-// The byte of one timed read with its two flags: TimedOut is set when the
+// The byte of one timed read with its flags: TimedOut is set when the
 // time-out had passed at the last test, ReadFailed when the last receive
-// reported an error.
+// reported an error, Closed when the peer had closed its side instead of
+// sending.
 struct ByteRead {
     std::uint8_t value = 0;
     bool TimedOut = false;
     bool ReadFailed = false;
+    bool Closed = false;
+    // When the receive that brought the byte returned (MonotonicClockNs).
+    std::int64_t receivedNs = 0;
 };
 
 // A local time with the offset it was made with: the server's time as a fetch
@@ -54,6 +58,9 @@ struct ServerTime : ZonedTime {
     ServerTime(const ZonedTime& t) : ZonedTime(t) {}  // a Time Protocol answer
 
     std::optional<std::int64_t> clockOffsetNs;  // NTP only
+    // Time Protocol only: when the answer's last byte came (MonotonicClockNs). The
+    // time read is that of this moment, and goes stale in the waits after it.
+    std::optional<std::int64_t> readNs;
     // NTP only: the code of a kiss-o'-death answer (four letters, see KissCode).
     std::string kissCode;
     // When no usable time came: why, in a few English words for the status
@@ -95,15 +102,35 @@ std::int64_t UnixSecondsOf(const ZonedTime& t);
 // change of offset.
 double SecondsBetween(const ZonedTime& from, const ZonedTime& to);
 
-// Sets the PC's clock through `clock` to exactly the instant t names. Empty
-// when it was set, else why not: the system's error (EPERM: no right to set
-// the clock), or EINVAL for a t that names no instant. The caller passes a
-// value from GetServerTime whose local time is not 0.0.
+// The monotonic clock in nanoseconds: what the time gone since an answer came
+// is measured on, whatever happens to the PC's clock meanwhile.
+std::int64_t MonotonicClockNs();
+
+// The Time Protocol sends whole seconds, cutting off a fraction of 0 to 1 s:
+// half a second is the best guess of what was cut.
+inline constexpr std::int64_t kWholeSecondGuessNs = 500'000'000;
+
+// The server's time at monotonicNowNs. A Time Protocol answer (one with
+// readNs) is the instant read, plus the time gone since it was read, plus
+// kWholeSecondGuessNs, with the offset in force then and without readNs; any
+// other answer is returned as it is (an NTP answer's offset holds whenever it
+// is applied).
+ServerTime ServerTimeNow(const ServerTime& t, std::int64_t monotonicNowNs = MonotonicClockNs());
+
+// Sets the PC's clock through `clock` to the server's time now
+// (ServerTimeNow). Empty when it was set, else why not: the system's error
+// (EPERM: no right to set the clock), or EINVAL for a t that names no
+// instant. The caller passes a value from GetServerTime whose local time is
+// not 0.0.
 std::error_code SetPcClock(const ServerTime& t, SystemClock& clock);
 
-// The longest any receive waits for the server: the Time Protocol's wait for
-// each byte, and the NTP client's for its answer.
+// The longest the NTP client waits for its answer.
 inline constexpr std::uint32_t kReadTimeoutMs = 4000;
+
+// The longest the Time Protocol's whole answer may take, from the first wait
+// for a byte to the fourth byte: a server that drips its bytes just inside a
+// per-byte time-out must not hold the fetch for four of them.
+inline constexpr std::uint32_t kAnswerTimeoutMs = 4000;
 
 // The tick count behind every wait (see SetTickSource), and the whole
 // milliseconds certainly gone since `start` on it.
@@ -131,8 +158,8 @@ bool WinsockStarted();
 int OpenTcpConnection(const std::string& host, const std::string& port);
 
 // Reads one byte, waiting at most `timeout` milliseconds from the call. A
-// receive that returns 0 (the peer closed its side) is neither data nor an
-// error: the read goes on until the time-out.
+// receive that returns 0 (the peer closed its side) ends the read at once,
+// with Closed: no byte can come any more.
 ByteRead ReadByteTimed(int socket, std::uint32_t timeout);
 
 // Shuts the connection down, waits a second, drops what the server still sends

@@ -38,6 +38,50 @@
         <source>Unable to access server %1</source>
         <translation>تعذّر الوصول إلى الخادم %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n يوم</numerusform>
+            <numerusform>%n يوم</numerusform>
+            <numerusform>%n يوم</numerusform>
+            <numerusform>%n أيام</numerusform>
+            <numerusform>%n يومًا</numerusform>
+            <numerusform>%n يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>%n ساعات</numerusform>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>%n ساعة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثوانٍ</numerusform>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثانية</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MapHint</name>
@@ -550,6 +594,24 @@
     <message>
         <source>&amp;Minimize</source>
         <translation>تصغير (&amp;M)</translation>
+    </message>
+    <message>
+        <source>The time server&apos;s clock is %1 ahead of this PC&apos;s clock.</source>
+        <translation>ساعة خادم الوقت متقدمة بمقدار %1 عن ساعة هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>The time server&apos;s clock is %1 behind this PC&apos;s clock.</source>
+        <translation>ساعة خادم الوقت متأخرة بمقدار %1 عن ساعة هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>This PC: %1
+Time server: %2</source>
+        <translation>هذا الحاسوب: %1
+خادم الوقت: %2</translation>
+    </message>
+    <message>
+        <source>Set this PC&apos;s clock to the server&apos;s time?</source>
+        <translation>هل تريد ضبط ساعة هذا الحاسوب على وقت الخادم؟</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,34 @@
         <source>Unable to access server %1</source>
         <translation>Der Server %1 ist nicht erreichbar</translation>
     </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MapHint</name>
@@ -550,6 +578,24 @@
     <message>
         <source>&amp;Minimize</source>
         <translation>&amp;Minimieren</translation>
+    </message>
+    <message>
+        <source>The time server&apos;s clock is %1 ahead of this PC&apos;s clock.</source>
+        <translation>Die Uhr des Zeitservers geht der Uhr dieses PCs um %1 voraus.</translation>
+    </message>
+    <message>
+        <source>The time server&apos;s clock is %1 behind this PC&apos;s clock.</source>
+        <translation>Die Uhr des Zeitservers geht gegenüber der Uhr dieses PCs um %1 nach.</translation>
+    </message>
+    <message>
+        <source>This PC: %1
+Time server: %2</source>
+        <translation>Dieser PC: %1
+Zeitserver: %2</translation>
+    </message>
+    <message>
+        <source>Set this PC&apos;s clock to the server&apos;s time?</source>
+        <translation>Die Uhr dieses PCs auf die Zeit des Servers stellen?</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,34 @@
         <source>Unable to access server %1</source>
         <translation>No se puede acceder al servidor %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MapHint</name>
@@ -550,6 +578,24 @@
     <message>
         <source>&amp;Minimize</source>
         <translation>&amp;Minimizar</translation>
+    </message>
+    <message>
+        <source>The time server&apos;s clock is %1 ahead of this PC&apos;s clock.</source>
+        <translation>El reloj del servidor de hora va %1 por delante del reloj de este PC.</translation>
+    </message>
+    <message>
+        <source>The time server&apos;s clock is %1 behind this PC&apos;s clock.</source>
+        <translation>El reloj del servidor de hora va %1 por detrás del reloj de este PC.</translation>
+    </message>
+    <message>
+        <source>This PC: %1
+Time server: %2</source>
+        <translation>Este PC: %1
+Servidor de hora: %2</translation>
+    </message>
+    <message>
+        <source>Set this PC&apos;s clock to the server&apos;s time?</source>
+        <translation>¿Poner el reloj de este PC a la hora del servidor?</translation>
     </message>
 </context>
 </TS>

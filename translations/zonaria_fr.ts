@@ -38,6 +38,34 @@
         <source>Unable to access server %1</source>
         <translation>Impossible d’accéder au serveur %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MapHint</name>
@@ -550,6 +578,24 @@
     <message>
         <source>&amp;Minimize</source>
         <translation>Ré&amp;duire</translation>
+    </message>
+    <message>
+        <source>The time server&apos;s clock is %1 ahead of this PC&apos;s clock.</source>
+        <translation>L’horloge du serveur de temps avance de %1 sur celle de ce PC.</translation>
+    </message>
+    <message>
+        <source>The time server&apos;s clock is %1 behind this PC&apos;s clock.</source>
+        <translation>L’horloge du serveur de temps retarde de %1 sur celle de ce PC.</translation>
+    </message>
+    <message>
+        <source>This PC: %1
+Time server: %2</source>
+        <translation>Ce PC : %1
+Serveur de temps : %2</translation>
+    </message>
+    <message>
+        <source>Set this PC&apos;s clock to the server&apos;s time?</source>
+        <translation>Régler l’horloge de ce PC sur l’heure du serveur ?</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,30 @@
         <source>Unable to access server %1</source>
         <translation>サーバー %1 にアクセスできません</translation>
     </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n 日</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n 時間</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n 分</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MapHint</name>
@@ -550,6 +574,24 @@
     <message>
         <source>&amp;Minimize</source>
         <translation>最小化(&amp;M)</translation>
+    </message>
+    <message>
+        <source>The time server&apos;s clock is %1 ahead of this PC&apos;s clock.</source>
+        <translation>タイム サーバーの時計はこの PC の時計より %1 進んでいます。</translation>
+    </message>
+    <message>
+        <source>The time server&apos;s clock is %1 behind this PC&apos;s clock.</source>
+        <translation>タイム サーバーの時計はこの PC の時計より %1 遅れています。</translation>
+    </message>
+    <message>
+        <source>This PC: %1
+Time server: %2</source>
+        <translation>この PC: %1
+タイム サーバー: %2</translation>
+    </message>
+    <message>
+        <source>Set this PC&apos;s clock to the server&apos;s time?</source>
+        <translation>この PC の時計をサーバーの時刻に合わせますか?</translation>
     </message>
 </context>
 </TS>

@@ -439,18 +439,21 @@ private slots:
     // A window given no driver reaches the server but cannot set the clock:
     // the refusal is its default driver's ("no way to set the clock"), not the
     // real driver's ("no right", which is all this process could get from it).
-    // Given a driver, it sets it to the server's instant, and the correction
-    // is measured against the window's own clock.
+    // Given a driver, it sets it to the server's instant as it stands when it
+    // is set (read, then a second and more of winding the connection down,
+    // plus half a second for the whole seconds), and the correction is
+    // measured against the window's own clock: 4.75 s and that.
     void theClockIsSetOnlyThroughTheDriverGiven_data() {
         QTest::addColumn<bool>("given");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("log");
         QTest::newRow("no driver given")
             << false << "Unable to update system clock"
-            << "Unable to update system clock  (this system offers no way to set the clock)";
-        QTest::newRow("a driver given")
-            << true << "Clock updated using 127.0.0.77  (Correction: 4.75 seconds)"
-            << "Clock updated using 127.0.0.77  (Correction: 4.75 seconds)";
+            << QRegularExpression::escape(
+                   "Unable to update system clock  (this system offers no way to set the clock)");
+        const QString updated =
+            R"(Clock updated using 127\.0\.0\.77  \(Correction: (6\.[4-9]\d|[7-9]\.\d\d) seconds\))";
+        QTest::newRow("a driver given") << true << updated << updated;
     }
     void theClockIsSetOnlyThroughTheDriverGiven() {
         QFETCH(bool, given);
@@ -473,11 +476,16 @@ private slots:
         w->ibSetClock->click();
         SetMessageBoxHandler({});
 
-        QCOMPARE(boxes, QStringList{box});
-        QVERIFY2(QString::fromStdString(Get("Clock", "Log")).endsWith("  " + log),
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(QRegularExpression("^" + box + "$").match(boxes[0]).hasMatch(),
+                 qPrintable(boxes[0]));
+        QVERIFY2(QRegularExpression("  " + log + "$")
+                     .match(QString::fromStdString(Get("Clock", "Log")))
+                     .hasMatch(),
                  Get("Clock", "Log").c_str());
-        QCOMPARE(driver.set,
-                 given ? std::vector<std::int64_t>{serverSeconds} : std::vector<std::int64_t>{});
+        QCOMPARE(driver.set.size(), given ? 1u : 0u);
+        if (given)
+            QVERIFY(driver.set[0] >= serverSeconds + 1 && driver.set[0] <= serverSeconds + 4);
         QVERIFY(driver.runs.empty());
         // The attempt reports its status line first, then its time.
         QFile file(QString::fromStdString(values_.SettingsFile));
@@ -485,7 +493,65 @@ private slots:
         const QByteArray text = file.readAll();
         QVERIFY(text.indexOf("Log=") >= 0);
         QVERIFY(text.indexOf("Log=") < text.indexOf("Last update="));
-        QCOMPARE(Get("Clock", "Last update"), FormatLastUpdate(given ? serverTime : now_));
+        // The clock set reports the time it was set to; a failure the PC's.
+        const double lastUpdate = std::stod(Get("Clock", "Last update"));
+        if (given)
+            QVERIFY(lastUpdate > serverTime + 1.6 * kOneSecond &&
+                    lastUpdate < serverTime + 4.5 * kOneSecond);
+        else
+            QCOMPARE(Get("Clock", "Last update"), FormatLastUpdate(now_));
+    }
+
+    // A server three years ahead, by hand: the window asks first, in a box
+    // that shows both times and the difference in words, and sets the clock
+    // only when the user says yes.
+    void aCorrectionOfYearsIsMadeOnlyWhenTheUserSaysYes_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("log");
+        QTest::newRow("yes") << true << "Clock updated using 127.0.0.78  (Correction: 9469"
+                             << "Clock updated using 127.0.0.78  (Correction: 9469";
+        QTest::newRow("no") << false << "Unable to update system clock"
+                            << "  Unable to update system clock  (the user declined)";
+    }
+    void aCorrectionOfYearsIsMadeOnlyWhenTheUserSaysYes() {
+        QFETCH(bool, yes);
+        QFETCH(QString, box);
+        QFETCH(QString, log);
+        const TDateTime serverTime = now_ + 1096;
+        const std::int64_t serverSeconds = std::llround(ToUnixSeconds(serverTime));
+        test::FakeServer server("127.0.0.78", 37,
+                                test::SendThenClose(TimeProtocolCount(serverSeconds)));
+        Set("Clock", "Time server", "127.0.0.78");
+        QStringList questions, boxes;
+        SetQuestionHandler([&](const QString& title, const QString& text) {
+            questions << title + "|" + text;
+            return yes;
+        });
+        SetMessageBoxHandler([&](const QString&, const QString& text, BoxIcon) { boxes << text; });
+        RecordingDriver driver;
+        auto w = std::make_unique<TznMain>(values_);
+        w->SetClock([this] { return ZonedTime{now_, utcOffsetSeconds_}; });
+        w->SetClockDriver(driver);
+        w->FormCreate();
+        w->TimerTick();
+        w->ibSetClock->click();
+        SetQuestionHandler({});
+        SetMessageBoxHandler({});
+
+        QCOMPARE(questions.size(), 1);
+        const QString& question = questions[0];
+        QVERIFY2(question.startsWith("Zonaria|The time server's clock is 1096 days ahead"),
+                 qPrintable(question));
+        QVERIFY2(question.contains("This PC: " + FormatDateTimeShort(now_)), qPrintable(question));
+        QVERIFY2(question.contains("Time server: " + FormatShortDate(serverTime)),
+                 qPrintable(question));
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].startsWith(box), qPrintable(boxes[0]));
+        QVERIFY2(QString::fromStdString(Get("Clock", "Log")).contains(log),
+                 Get("Clock", "Log").c_str());
+        QCOMPARE(driver.set.size(), yes ? 1u : 0u);
+        if (yes) QVERIFY(driver.set[0] > serverSeconds && driver.set[0] <= serverSeconds + 4);
     }
 
     // The map's UTC is the tick's local time plus the offset read with it, not

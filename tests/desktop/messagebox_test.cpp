@@ -1,7 +1,9 @@
 // Message boxes show outside words (server and file names) as plain text: a
 // name that looks like markup neither loads a picture nor sizes the box.
+// Questions decline unless their Yes is chosen.
 #include "desktop/messagebox.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -48,6 +50,57 @@ private slots:
         QCOMPARE(shown, text);
         QVERIFY2(size.width() < 1000 && size.height() < 400,
                  qPrintable(QStringLiteral("box of %1 x %2").arg(size.width()).arg(size.height())));
+    }
+
+    // The question's own box: No is its default, so Return and Escape both
+    // decline, and only its Yes says yes. Its text is plain as well.
+    void questionSaysYesOnlyToYes_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Return") << "Return" << false;
+        QTest::newRow("Escape") << "Escape" << false;
+        QTest::newRow("the No button") << "No" << false;
+        QTest::newRow("the Yes button") << "Yes" << true;
+    }
+    void questionSaysYesOnlyToYes() {
+        QFETCH(QString, answer);
+        QFETCH(bool, yes);
+        bool seen = false;
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            poll.stop();
+            seen = true;
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                format = label->textFormat();
+            if (answer == "Return" || answer == "Escape")
+                QTest::keyClick(box, answer == "Return" ? Qt::Key_Return : Qt::Key_Escape);
+            else
+                box->button(answer == "Yes" ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        poll.start(10);
+        const bool said = AskYesNo(nullptr, QStringLiteral("Zonaria"), "<b>Set</b> the clock?");
+        QVERIFY(seen);
+        QCOMPARE(said, yes);
+        QCOMPARE(format, Qt::PlainText);
+    }
+
+    // A test that replaces the boxes but expects no question is not held up
+    // by one: the question goes to its handler and is declined; a question
+    // handler of its own answers it.
+    void questionUnderAHandlerNeverWaits() {
+        QStringList shown;
+        SetMessageBoxHandler([&](const QString& title, const QString& text, BoxIcon icon) {
+            shown << title + "|" + text + (icon == BoxIcon::Question ? "|?" : "");
+        });
+        QVERIFY(!AskYesNo(nullptr, QStringLiteral("Zonaria"), QStringLiteral("Set it?")));
+        SetQuestionHandler([](const QString&, const QString&) { return true; });
+        QVERIFY(AskYesNo(nullptr, QStringLiteral("Zonaria"), QStringLiteral("Set it?")));
+        SetQuestionHandler({});
+        SetMessageBoxHandler({});
+        QCOMPARE(shown, QStringList{"Zonaria|Set it?|?"});
     }
 };
 

@@ -76,3 +76,28 @@ pass "while waiting the title went on: $t1 .. $(window_title "$ZN_WIN")"
 answer_box
 expect_log "  Unable to access server 127.0.0.60"
 pass "silent server: $(ini_get Clock Log)"
+kill "$ZN_PID"; wait "$ZN_PID" 2>/dev/null || true
+
+# 3. A server three years ahead: set by hand, the program asks first, and
+#    Return takes the question's default, No. Nothing is set (the time
+#    service is never asked) and the status line says why.
+mock_bus_call org.freedesktop.DBus.Mock.ClearCalls >/dev/null || fail "the mock's calls stay"
+ahead=$(($(date +%s) + 2208988800 + 1096 * 86400))
+"$fake_server" 127.0.0.61 bytes "$(printf '%08x' "$ahead")" >"$E2E_TMP/ahead.out" &
+E2E_PIDS+=($!)
+ahead_says() { grep -qx "$1" "$E2E_TMP/ahead.out" 2>/dev/null; }
+wait_for 10 ahead_says ready || fail "the fake server did not start"
+ini_put "[Clock]" "Time server=127.0.0.61"
+start_program
+wait_shown
+click_set_clock
+wait_for 15 box_shown || fail "no question appeared"
+question="$(message_box)"
+xdotool windowfocus --sync "$question" key Return
+expect_log "  Unable to update system clock  (the user declined)"
+other_box() { local b; b="$(message_box)"; [ -n "$b" ] && [ "$b" != "$question" ]; }
+wait_for 15 other_box || fail "no report after the question"
+xdotool windowfocus --sync "$(message_box)" key Return
+mock_bus_call org.freedesktop.DBus.Mock.GetMethodCalls string:SetTime | grep -q boolean &&
+    fail "the time service was asked to set the clock"
+pass "three years ahead, declined: $(ini_get Clock Log)"

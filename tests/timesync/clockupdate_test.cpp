@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <optional>
 
 #include "fakentpserver.h"
 #include "fakeserver.h"
@@ -139,6 +141,7 @@ class RecordingClock : public SystemClock {
 public:
     std::error_code SetTime(const timespec& utc) override {
         set.push_back(utc);
+        setAtNs.push_back(test::RealNowNs());
         return answer;
     }
     ProcessResult RunTimeService(const std::string& commandLine) override {
@@ -154,6 +157,7 @@ public:
     std::error_code syncAnswer;
     int syncs = 0;
     std::vector<timespec> set;
+    std::vector<std::int64_t> setAtNs;  // when each was asked, on the real clock
     std::function<ProcessResult(const std::string&)> run;
 };
 
@@ -196,6 +200,10 @@ protected:
             messages_.push_back({text, icon});
         };
         s.setBusyCursor = [this](bool busy) { cursor_.push_back(busy); };
+        s.confirmStep = [this](const StepQuestion& q) {
+            questions_.push_back(q);
+            return confirmAnswer_;
+        };
         return s;
     }
     struct Message {
@@ -221,6 +229,8 @@ protected:
     std::vector<Message> messages_;
     std::vector<Report> reports_;
     std::vector<bool> cursor_;
+    std::vector<StepQuestion> questions_;
+    bool confirmAnswer_ = true;  // the user's answer when asked about a large correction
 };
 
 TEST_F(ClockUpdate, ReportsEachOutcome) {
@@ -544,7 +554,8 @@ TEST_F(ClockUpdate, RefusedAnswerIsAnUnreachableServer) {
 }
 
 // A PC whose clock was reset to 1970 takes an answer from after the count's
-// wrap (2036-02-07) in the next era, and is set to it.
+// wrap (2036-02-07) in the next era, and is set to it (as it stands once the
+// connection has wound down, a second and more later).
 TEST_F(ClockUpdate, AnswerAfterTheWrapSetsAClockResetTo1970) {
     const std::int64_t y2037 = DaysFromCivil(2037, 3, 1) * 86400;
     test::FakeServer server("127.0.0.30", 37, test::SendThenClose(CountOf(y2037)));
@@ -556,12 +567,13 @@ TEST_F(ClockUpdate, AnswerAfterTheWrapSetsAClockResetTo1970) {
     updater.UpdateClock("127.0.0.30", true);
 
     ASSERT_EQ(clock_.set.size(), 1u);
-    EXPECT_EQ(clock_.set[0].tv_sec, y2037);
-    EXPECT_EQ(
-        messages_,
-        (std::vector<Message>{{"Clock updated using 127.0.0.30  (Correction: " +
-                                   FormatCorrection(static_cast<double>(y2037 - 5)) + " seconds)",
-                               MessageIcon::Information}}));
+    EXPECT_GE(clock_.set[0].tv_sec, y2037 + 1);
+    EXPECT_LE(clock_.set[0].tv_sec, y2037 + 5);
+    ASSERT_EQ(messages_.size(), 1u);
+    const std::string prefix = "Clock updated using 127.0.0.30  (Correction: ";
+    ASSERT_TRUE(messages_[0].text.starts_with(prefix)) << messages_[0].text;
+    const double correction = std::stod(messages_[0].text.substr(prefix.size()));
+    EXPECT_NEAR(correction, static_cast<double>(Ms(clock_.set[0])) / 1000 - 5, 0.01);
 }
 
 // The correction is the distance between the PC's instant and the server's,
@@ -629,14 +641,16 @@ TEST_F(ClockUpdate, CorrectionIsTheDifferenceOfTheInstants) {
     }
 }
 
-// A PC clock far ahead, set back by the server: LastUpdate follows the clock
-// back, so the schedule comes due a full interval after the server's time and
-// not only once the clock has caught up with the old reading.
+// A PC clock far ahead, set back by the server (by hand, confirmed):
+// LastUpdate follows the clock back, so the schedule comes due a full interval
+// after the server's time and not only once the clock has caught up with the
+// old reading.
 TEST_F(ClockUpdate, ClockSetBackTakesLastUpdateAlong) {
     const TDateTime server = current_ - 365;
     serverTime_ = [&](TDateTime) { return server; };
     ClockUpdater updater(Seams(), 0);
-    updater.UpdateClock("time.example", false);
+    updater.UpdateClock("time.example", true);
+    ASSERT_EQ(questions_.size(), 1u);
     EXPECT_EQ(updater.LastUpdate(), server);
     ASSERT_EQ(reports_.size(), 1u);
     EXPECT_EQ(reports_[0].lastUpdate, server);
@@ -644,6 +658,225 @@ TEST_F(ClockUpdate, ClockSetBackTakesLastUpdateAlong) {
     current_ = server + 6 * kOneHour + kOneMinute;
     updater.CheckUpdateSchedule("time.example", 2, 6, [] { return false; });
     EXPECT_EQ(fetched_.size(), 2u);
+}
+
+// A correction beyond the panic threshold: asked for by hand, it waits for
+// the user's yes; on the schedule nobody is there to ask, and it is refused
+// with the reason in the status line. Nothing is set without a yes.
+TEST_F(ClockUpdate, LargeCorrectionIsAskedByHandAndRefusedOnTheSchedule) {
+    const double threeYears = 1096 * 86400.0;
+    const std::string notSet = "Unable to update system clock";
+    const std::string declined = notSet + "  (the user declined)";
+    const std::string updated = "Clock updated using time.example  (Correction: ";
+    const auto refused = [&](const char* span) {
+        return notSet + "  (the server's time is " + span + " off; set the clock by hand)";
+    };
+    struct Case {
+        const char* name;
+        double offsetSeconds;  // server minus PC after the fetch
+        bool interactive;
+        std::optional<bool> answer;  // the user's; nothing: not to be asked
+        bool set;
+        std::string log;
+        bool canAsk = true;  // whether there is a box to ask with
+    };
+    const Case cases[] = {
+        {"three years ahead, by hand, yes", threeYears, true, true, true,
+         updated + "94694400.00 seconds)"},
+        {"three years ahead, by hand, no", threeYears, true, false, false, declined},
+        {"three years ahead, by hand, no box", threeYears, true, {}, false, declined, false},
+        {"three years ahead, on the schedule", threeYears, false, {}, false, refused("1096 days")},
+        {"three years behind, on the schedule",
+         -threeYears,
+         false,
+         {},
+         false,
+         refused("1096 days")},
+        {"just above the bound, on the schedule", 1000.5, false, {}, false, refused("17 minutes")},
+        {"just below the bound, on the schedule",
+         999.5,
+         false,
+         {},
+         true,
+         updated + "999.50 seconds)"},
+        {"just above the bound behind, by hand, no", -1000.5, true, false, false, declined},
+        {"just below the bound behind, by hand",
+         -999.5,
+         true,
+         {},
+         true,
+         updated + "-999.50 seconds)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock_ = RecordingClock{};
+        messages_.clear();
+        reports_.clear();
+        questions_.clear();
+        confirmAnswer_ = c.answer.value_or(true);
+        serverTime_ = [&c](TDateTime pc) { return pc + c.offsetSeconds * kSecond; };
+        const TDateTime before = pcLocal_;
+        ClockUpdateSeams seams = Seams();
+        if (!c.canAsk) seams.confirmStep = nullptr;
+        ClockUpdater updater(std::move(seams), 0);
+
+        updater.UpdateClock("time.example", c.interactive);
+
+        const TDateTime after = before + 2 * kSecond;
+        const TDateTime server = after + c.offsetSeconds * kSecond;
+        ASSERT_EQ(questions_.size(), c.answer && c.canAsk ? 1u : 0u);
+        if (!questions_.empty()) {
+            EXPECT_EQ(questions_[0].pcTime.local, after);
+            EXPECT_EQ(questions_[0].serverTime.local, server);
+            EXPECT_NEAR(questions_[0].seconds, c.offsetSeconds, 1e-3);
+        }
+        ASSERT_EQ(clock_.set.size(), c.set ? 1u : 0u);
+        if (c.set) {
+            EXPECT_EQ(Ms(clock_.set[0]), Ms(server));
+        }
+        const TDateTime report = c.set ? server : after;
+        EXPECT_EQ(reports_, (std::vector<Report>{{FormatStatusLine(report, c.log), report}}));
+        const std::string box = c.set ? c.log : notSet;
+        const MessageIcon icon = c.set ? MessageIcon::Information : MessageIcon::Exclamation;
+        const std::vector<Message> shown =
+            c.interactive ? std::vector<Message>{{box, icon}} : std::vector<Message>{};
+        EXPECT_EQ(messages_, shown);
+        pcLocal_ = before;
+    }
+}
+
+// An NTP answer's offset is its correction: the same bound holds for it.
+TEST_F(ClockUpdate, LargeNtpOffsetIsRefusedOnTheSchedule) {
+    struct Case {
+        std::int64_t offsetNs;
+        bool set;
+    } cases[] = {{999'000'000'000, true}, {-1'500'000'000'000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offsetNs);
+        clock_ = RecordingClock{};
+        reports_.clear();
+        ClockUpdateSeams seams = Seams();
+        seams.getServerTime = [&c](const std::string&, std::int64_t) {
+            ServerTime t = ServerTimeAt(1798761600);
+            t.clockOffsetNs = c.offsetNs;
+            return t;
+        };
+        ClockUpdater updater(std::move(seams), 0);
+        updater.UpdateClock("ntp:time.example", false);
+        EXPECT_EQ(clock_.set.size(), c.set ? 1u : 0u);
+        ASSERT_EQ(reports_.size(), 1u);
+        EXPECT_EQ(reports_[0].logLine.ends_with(
+                      "(the server's time is 25 minutes off; set the clock by hand)"),
+                  !c.set)
+            << reports_[0].logLine;
+    }
+}
+
+TEST(Span, LargestWholeUnitInWords) {
+    struct Case {
+        double seconds;
+        const char* english;
+    } cases[] = {
+        {1096 * 86400.0, "1096 days"},
+        {-1096 * 86400.0, "1096 days"},
+        {86400, "1 day"},
+        {1.5 * 86400, "2 days"},
+        {86399, "24 hours"},
+        {3600, "1 hour"},
+        {3599, "60 minutes"},
+        {1000.5, "17 minutes"},
+        {60, "1 minute"},
+        {59.4, "59 seconds"},
+        {1, "1 second"},
+        {0.2, "0 seconds"},
+    };
+    test::EnsureQtApp();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(EnglishSpan(c.seconds), c.english);
+        // Without a translation the box shows the English words, not "(s)".
+        EXPECT_EQ(ShownSpan(c.seconds), QString(c.english));
+    }
+    class German : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*,
+                          int n) const override {
+            if (qstrcmp(context, "ClockUpdater") != 0 || qstrcmp(source, "%n day(s)") != 0)
+                return {};
+            return n == 1 ? QStringLiteral("%n Tag") : QStringLiteral("%n Tage");
+        }
+    } german;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+    EXPECT_EQ(ShownSpan(1096 * 86400.0), QString("1096 Tage"));
+    EXPECT_EQ(ShownSpan(86400), QString("1 Tag"));
+    QCoreApplication::removeTranslator(&german);
+}
+
+bool TimeServiceListens() {
+    const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_port = htons(37);
+    sa.sin_addr.s_addr = ::inet_addr("127.0.0.1");
+    const bool listening = ::connect(probe, reinterpret_cast<sockaddr*>(&sa), sizeof sa) == 0;
+    ::close(probe);
+    return listening;
+}
+
+// The Time Protocol's answer is the time when it was read, and the clock is
+// set only after the connection has wound down, more than a second later.
+// What is set is the time read plus the time gone since, plus half a second
+// for the fraction its whole seconds cut off; the correction says what was
+// set. Against our own server, which notes when it read its clock, and
+// against the real time service when it runs.
+TEST_F(ClockUpdate, TimeProtocolSetsTheTimeReadPlusTheTimeSince) {
+    struct Case {
+        const char* name;
+        std::string address;
+        bool ours;
+    };
+    std::vector<Case> cases = {{"our server", "127.0.0.32", true}};
+    if (TimeServiceListens())
+        cases.push_back({"the time service", "127.0.0.1", false});
+    else
+        std::cout << "no time service on 127.0.0.1 port 37: our own server only\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::atomic<std::int64_t> readNs{0};
+        std::optional<test::FakeServer> server;
+        if (c.ours)
+            server.emplace(c.address, 37, [&readNs](int client, const std::atomic<bool>&) {
+                const std::int64_t now = test::RealNowNs();
+                readNs = now;
+                test::SendAll(client, CountOf(now / 1'000'000'000));
+            });
+        ClockUpdateSeams seams = Seams();
+        seams.getServerTime = GetServerTime;
+        seams.pcClock = PcClockNow;
+        clock_ = RecordingClock{};
+        messages_.clear();
+        ClockUpdater updater(std::move(seams), 0);
+
+        updater.UpdateClock(c.address, true);
+
+        ASSERT_EQ(clock_.set.size(), 1u);
+        const double set = static_cast<double>(Ms(clock_.set[0])) / 1000;
+        const double at = static_cast<double>(clock_.setAtNs[0]) / 1e9;
+        std::cout << c.name << ": set " << std::lround((set - at) * 1000)
+                  << " ms from the PC's clock at the setting\n";
+        if (c.ours) {
+            const double read = static_cast<double>(readNs) / 1e9;
+            EXPECT_NEAR(set, std::floor(read) + 0.5 + (at - read), 0.2);
+        } else {
+            EXPECT_NEAR(set, at, 0.5 + 0.2);
+        }
+        ASSERT_EQ(messages_.size(), 1u);
+        const std::string& text = messages_[0].text;
+        const std::size_t from = text.find("(Correction: ");
+        ASSERT_NE(from, std::string::npos) << text;
+        EXPECT_NEAR(std::stod(text.substr(from + 13)), set - at, 0.02) << text;
+    }
 }
 
 // The tick's schedule: a due update runs silently; a failed one is not

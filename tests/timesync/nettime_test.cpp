@@ -88,13 +88,17 @@ const ServerCase kServerCases[] = {
      kFetchMs + kSlack},
     {"MoreThanFourBytes", "127.0.0.5", test::SendThenClose({0xEE, 0xE1, 0x6B, 0x00, 1, 2, 3, 4}),
      "UTC0", kNewYear2027Utc, kFetchMs, kFetchMs + kSlack},
+    // No fourth byte can come once the server has closed: no time-out to wait.
     {"ThreeBytesThenClose", "127.0.0.6", test::SendThenClose({0xEE, 0xE1, 0x6B}), "UTC0", kNoTime,
-     kTimeoutMs + kFetchMs, kTimeoutMs + kFetchMs + kSlack},
+     kFetchMs, kFetchMs + kSlack},
     {"AcceptsAndStaysSilent", "127.0.0.7", test::SendThenHold({}), "UTC0", kNoTime,
      kTimeoutMs + kFetchMs, kTimeoutMs + kFetchMs + kSlack},
-    // Each byte has its own time-out: 4.5 s in all is fine.
-    {"SlowDrip", "127.0.0.8", test::Drip(kNewYear2027, 1500), "UTC0", kNewYear2027Utc,
-     4 * 1500 + kFetchMs, 4 * 1500 + kFetchMs + kSlack},
+    // The whole answer has one time-out: bytes 0.7 s apart come in time,
+    // bytes 3.9 s apart (each one inside a time-out of its own) do not.
+    {"DripWithinTheTimeOut", "127.0.0.33", test::Drip(kNewYear2027, 700), "UTC0", kNewYear2027Utc,
+     4 * 700 + kFetchMs, 4 * 700 + kFetchMs + kSlack},
+    {"DripPastTheTimeOut", "127.0.0.31", test::Drip(kNewYear2027, 3900), "UTC0", kNoTime,
+     kTimeoutMs + kFetchMs, kTimeoutMs + kFetchMs + kSlack},
     {"EndlessStream", "127.0.0.9", test::Endless(kNewYear2027), "UTC0", kNewYear2027Utc, kFetchMs,
      kFetchMs + kSlack},
     {"NeverClosesAfterShutdown", "127.0.0.10", test::SendThenHold(kNewYear2027), "UTC0",
