@@ -165,6 +165,21 @@ QImage LoadSkinPicture(const QString& path, const QImage& builtIn, std::string* 
     return skin;
 }
 
+QImage SkinPreview(const QString& path, QSize box) {
+    constexpr int kMaxPreviewedSide = 8192;
+    const BoundedFile file =
+        ReadBoundedFile(QFile::encodeName(path).toStdString(), kMaxSkinPictureFileBytes);
+    if (file.result != FileReadResult::Read) return {};
+    QByteArray bytes = QByteArray::fromStdString(file.bytes);
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxPreviewedSide || size.height() > kMaxPreviewedSide)
+        return {};
+    reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
 ButtonPictures CutButtonPictures(const QImage& skin, int firstCell, int size) {
     const int s = std::max(1, int(std::lround(skin.devicePixelRatio())));
     const auto cell = [&](int k) {

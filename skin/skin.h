@@ -106,6 +106,12 @@ inline constexpr int kMaxSkinPictureSide = 4096;
 // `problem`, when given, then says why in a few words.
 QImage LoadSkinPicture(const QString& path, const QImage& builtIn, std::string* problem = nullptr);
 
+// The skin chooser's preview of the file at `path`: the picture scaled to fit
+// `box`, read as the start-up reads a skin (a regular file within
+// kMaxSkinPictureFileBytes) and decoded only at that size, and only up to
+// 8192 pixels a side; a null image for anything else.
+QImage SkinPreview(const QString& path, QSize box);
+
 // The three pictures of a button whose idle cell is `firstCell`.
 struct ButtonPictures {
     QImage idle, up, down;

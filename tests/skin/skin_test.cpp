@@ -6,9 +6,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "tests/support/hostile_files.h"
 #include "tools/bmpfile.h"
@@ -116,25 +116,32 @@ TEST(SkinFile, UnreadableFilesKeepTheBuiltInSkinAndOtherSizesAreLaidOver) {
     EXPECT_EQ(small.pixel(408, 244), qRgb(40, 50, 60));
 }
 
-// Both readers of a skin, the start-up's and the chooser's, read only a
-// regular file within their bound; a picture far larger than a skin is
-// refused from its header.
+// The readers of a skin, the start-up's and the chooser's with its preview,
+// read only a regular file within their bound; a picture far larger than a
+// skin is refused from its header.
 TEST(SkinFile, OnlyARegularFileWithinTheBoundIsRead) {
     const QImage base = Filled(kSkinWidth, kSkinHeight, qRgb(40, 50, 60));
     const std::string whole = tools::EncodeBmp24(PatternedSkin()).toStdString();
-    for (const auto& [reader, limit] : {std::pair{"start-up", kMaxSkinPictureFileBytes},
-                                        std::pair{"chooser", std::size_t(kSkinFileSize24Bit)}}) {
-        for (const test::HostileFile& hostile : test::HostileFiles(limit, whole)) {
-            SCOPED_TRACE(std::string(reader) + ": " + hostile.what);
+    const QSize box(205, 123);
+    struct Reader {
+        const char* what;
+        std::size_t limit;
+        std::function<QImage(const QString& path)> read;
+    } const readers[] = {
+        {"start-up", kMaxSkinPictureFileBytes,
+         [&](const QString& path) { return LoadSkinPicture(path, base); }},
+        {"preview", kMaxSkinPictureFileBytes,
+         [&](const QString& path) { return SkinPreview(path, box); }},
+        {"chooser", std::size_t(kSkinFileSize24Bit), ReadWholeSkin},
+    };
+    for (const Reader& reader : readers) {
+        for (const test::HostileFile& hostile : test::HostileFiles(reader.limit, whole)) {
+            SCOPED_TRACE(std::string(reader.what) + ": " + hostile.what);
             QTemporaryDir dir;
             const QString path = dir.filePath("skin.bmp");
             hostile.make(path.toStdString());
-            const std::optional<std::string> got = test::RunWithWatchdog([&, reader = reader] {
-                const QImage picture = reader == std::string("start-up")
-                                           ? LoadSkinPicture(path, base)
-                                           : ReadWholeSkin(path);
-                return picture.isNull() ? "refused" : "loaded";
-            });
+            const std::optional<std::string> got = test::RunWithWatchdog(
+                [&] { return reader.read(path).isNull() ? "refused" : "loaded"; });
             ASSERT_TRUE(got) << "the read did not end";
             EXPECT_EQ(*got, "refused");
         }
@@ -148,6 +155,10 @@ TEST(SkinFile, OnlyARegularFileWithinTheBoundIsRead) {
     std::string problem;
     EXPECT_TRUE(LoadSkinPicture(path, base, &problem).isNull());
     EXPECT_EQ(problem, "a picture far larger than a skin");
+    // The preview shows a skin whole, fitted to its box.
+    const QString skin = dir.filePath("skin.bmp");
+    ASSERT_TRUE(tools::WriteFileBytes(skin, QByteArray::fromStdString(whole)));
+    EXPECT_EQ(SkinPreview(skin, box).size(), QSize(205, 123));
 }
 
 // A bitmap file with one header field set to `value`, `bytes` wide (2 or 4).

@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -45,7 +47,14 @@ inline std::optional<std::string> RunWithWatchdog(
         as.rlim_cur = as.rlim_max = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + kMoreMemory;
         ::setrlimit(RLIMIT_AS, &as);
 #endif
-        const std::string out = work();
+        // An exception (bad_alloc at the memory limit) must not return into
+        // the test in the child, which would then run the rest of the tests.
+        std::string out;
+        try {
+            out = work();
+        } catch (...) {
+            ::_exit(3);
+        }
         std::string_view rest = out;
         while (!rest.empty()) {
             const ssize_t n = ::write(fds[1], rest.data(), rest.size());
@@ -55,26 +64,42 @@ inline std::optional<std::string> RunWithWatchdog(
         ::_exit(0);
     }
     ::close(fds[1]);
+    // Whatever happens, the child is gone when this returns: it is killed at
+    // the deadline, and waited for (its id stays ours until then).
     std::string out;
-    bool done = false;
+    bool ended = false;  // the child closed its end of the pipe
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
+    const auto left = [&] {
+        return int(std::max<std::chrono::milliseconds::rep>(
+            0, std::chrono::duration_cast<std::chrono::milliseconds>(
+                   deadline - std::chrono::steady_clock::now())
+                   .count()));
+    };
+    while (!ended && left() > 0) {
         pollfd p{fds[0], POLLIN, 0};
-        if (left.count() <= 0 || ::poll(&p, 1, int(left.count())) == 0) break;
+        const int ready = ::poll(&p, 1, left());
+        if (ready < 0 && errno == EINTR) continue;  // a signal, the end of another child say
+        if (ready <= 0) break;
         char buf[4096];
         const ssize_t n = ::read(fds[0], buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
         if (n > 0)
             out.append(buf, std::size_t(n));
         else
-            done = true;  // the child closed its end: it ended
+            ended = true;
     }
     ::close(fds[0]);
-    if (!done) ::kill(child, SIGKILL);
     int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!done || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    pid_t waited = 0;
+    while (ended && left() > 0 && (waited = ::waitpid(child, &status, WNOHANG)) == 0)
+        ::poll(nullptr, 0, 10);
+    if (waited != child) {
+        ::kill(child, SIGKILL);
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        return std::nullopt;
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
     return out;
 }
 
