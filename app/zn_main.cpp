@@ -22,6 +22,7 @@
 #include "cities/atlas.h"
 #include "cities/citylist.h"
 #include "cities/localtime.h"
+#include "core/boundedfile.h"
 #include "core/localefmt.h"
 #include "desktop/fittext.h"
 #include "desktop/help.h"
@@ -284,10 +285,14 @@ void TznMain::ReadSettings() {
 
 void TznMain::LoadSkinSetting() {
     const std::string& skinFile = Settings.SkinFile;
-    if (skinFile.empty() || !IsRegularFile(skinFile)) return;
+    if (skinFile.empty() || ::access(skinFile.c_str(), F_OK) != 0) return;
     // A file that is no readable picture leaves the built-in skin in place.
-    const QImage loaded = LoadSkinPicture(QString::fromStdString(skinFile), Skin);
-    if (loaded.isNull()) return;
+    std::string problem;
+    const QImage loaded = LoadSkinPicture(QString::fromStdString(skinFile), Skin, &problem);
+    if (loaded.isNull()) {
+        ReportUnusableFile(skinFile, problem, "the built-in skin is shown");
+        return;
+    }
     Skin = loaded;
     Skin2x = QImage();  // a user's skin is a 1x picture
     QCoreApplication::processEvents();
@@ -375,30 +380,36 @@ void TznMain::miSyncClick() {
 }
 
 // The first of the data folders that holds `name`, or "" when none does.
+// Whatever is there is the user's file: the reader says if it is unusable.
 std::string TznMain::ReplacementFile(const char* name) const {
     for (const std::string& folder : values_.DataFolders)
-        if (IsRegularFile(folder + name)) return folder + name;
+        if (::access((folder + name).c_str(), F_OK) == 0) return folder + name;
     return {};
 }
 
 void TznMain::LoadReplacementFiles() {
+    std::string problem;
     if (const std::string mapFile = ReplacementFile("map.bmp"); !mapFile.empty()) {
-        // A world picture of any size is welcome; one that cannot be read
-        // leaves the built-in picture.
-        if (QImage loaded = LoadWorldPicture(QString::fromStdString(mapFile)); !loaded.isNull()) {
-            MapBitmap = std::move(loaded);
-            if (PixelRatio() != 1.0)
-                MapBitmap2x = MapBitmap.scaled(MapBitmap.size() * 2, Qt::IgnoreAspectRatio,
-                                               Qt::SmoothTransformation);
+        // The map shows a world picture at the built-in one's size; one that
+        // cannot be read, or of an unusable size, leaves the built-in picture.
+        const QImage loaded = LoadWorldPicture(QString::fromStdString(mapFile), &problem);
+        if (loaded.isNull()) {
+            ReportUnusableFile(mapFile, problem, "the built-in map is shown");
+        } else {
+            const QSize size = MapBitmap.size();
+            MapBitmap = FitWorldPicture(loaded, size);
+            if (PixelRatio() != 1.0) MapBitmap2x = FitWorldPicture(loaded, size * 2);
         }
         QCoreApplication::processEvents();
     }
     if (const std::string cityFile = ReplacementFile("cities.dat"); !cityFile.empty())
-        LoadCityFile(CityData, QString::fromStdString(cityFile));
+        if (!LoadCityFile(CityData, QString::fromStdString(cityFile), &problem))
+            ReportUnusableFile(cityFile, problem, "the built-in cities are used");
     // The cities added from the world atlas follow the table, which stays as
     // it is; a missing file adds none.
     if (const std::string added = AddedCitiesFile(values_.SettingsFile); !added.empty())
-        AppendCityFile(CityData, QString::fromStdString(added));
+        if (!AppendCityFile(CityData, QString::fromStdString(added), &problem))
+            ReportUnusableFile(added, problem, "no added cities are shown");
 }
 
 void TznMain::ResolveCityList() {

@@ -1,7 +1,6 @@
 #include "cities/addedcities.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QSet>
 #include <QStringList>
 #include <QTimeZone>
@@ -87,13 +86,11 @@ std::string AddedCitiesFile(const std::string& settingsFile) {
     return settingsFile.substr(0, slash + 1) + kAddedCitiesFileName;
 }
 
-bool AppendCityFile(CityTable& table, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return false;
+bool AppendCityFile(CityTable& table, const QString& path, std::string* problem) {
+    const std::optional<QByteArray> bytes = ReadCityFileBytes(path, problem);
+    if (!bytes) return false;
     QStringList rows = table.Rows();
-    rows += SplitCityFileLines(bytes);
+    rows += SplitCityFileLines(*bytes);
     table.ReplaceRows(std::move(rows), table.Encoding());
     return true;
 }
@@ -186,16 +183,17 @@ int FindSameCityRow(const CityTable& table, const AtlasCity& city) {
 bool AppendRowToFile(const std::string& file, const QString& row) {
     if (file.empty()) return false;
     const QByteArray line = row.toUtf8();
-    return ini::RewriteFile(file, [&line](const std::string& old) -> std::optional<std::string> {
-        // The file's own line ending, LF for a new one.
-        std::string ending = "\n";
-        if (const std::size_t eol = old.find_first_of("\r\n"); eol != std::string::npos)
-            ending = old.compare(eol, 2, "\r\n") == 0 ? "\r\n" : old.substr(eol, 1);
-        std::string out = old;
-        if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += ending;
-        out.append(line.constData(), std::size_t(line.size())).append(ending);
-        return out;
-    });
+    return ini::RewriteFile(
+        file, kMaxCityFileBytes, [&line](const std::string& old) -> std::optional<std::string> {
+            // The file's own line ending, LF for a new one.
+            std::string ending = "\n";
+            if (const std::size_t eol = old.find_first_of("\r\n"); eol != std::string::npos)
+                ending = old.compare(eol, 2, "\r\n") == 0 ? "\r\n" : old.substr(eol, 1);
+            std::string out = old;
+            if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += ending;
+            out.append(line.constData(), std::size_t(line.size())).append(ending);
+            return out;
+        });
 }
 
 AddedCity AddAtlasCity(CityTable& table, const AtlasCity& city, const std::string& file,

@@ -31,8 +31,10 @@ std::string AddedCitiesFile(const std::string& settingsFile);
 
 // Appends the lines of the file at `path` to the table's rows, as a city
 // file's lines are read; the table keeps its encoding. False, leaving the
-// table as it was, when the file cannot be read (a missing one included).
-bool AppendCityFile(CityTable& table, const QString& path);
+// table as it was, when the file cannot be read (a missing one included) or
+// is not a regular file of at most kMaxCityFileBytes; `problem`, when given,
+// then says why ("" for a missing file).
+bool AppendCityFile(CityTable& table, const QString& path, std::string* problem = nullptr);
 
 // What a written row holds.
 struct CityRowFields {
@@ -65,7 +67,8 @@ int FindSameCityRow(const CityTable& table, const AtlasCity& city);
 // Appends `row` as a line of the file at `file`, keeping every other line byte
 // for byte (a last line without an ending gets the file's own ending first)
 // and replacing the file as a settings write does, so that a failure leaves it
-// as it was. False when it could not be written.
+// as it was. False when it could not be written, or when the file is one that
+// AppendCityFile would not read: it is never replaced by one row alone.
 bool AppendRowToFile(const std::string& file, const QString& row);
 
 // The result of adding an atlas city.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/boundedfile.h"
 #include "core/datetime.h"
 #include "core/numbers.h"
 
@@ -61,20 +62,47 @@ QStringList SplitLines(const QString& text) {
 }  // namespace
 
 CityTable LoadBuiltInCities() {
-    CityTable table;
-    LoadCityFile(table, QString::fromLatin1(kBuiltInCities));
-    return table;
+    QFile file(QString::fromLatin1(kBuiltInCities));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    CityTextEncoding encoding;
+    QStringList rows = SplitLines(DecodeCityFile(file.readAll(), encoding));
+    return CityTable(std::move(rows), encoding);
 }
 
-bool LoadCityFile(CityTable& table, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return false;
+bool LoadCityFile(CityTable& table, const QString& path, std::string* problem) {
+    std::optional<QByteArray> bytes = ReadCityFileBytes(path, problem);
+    if (!bytes) return false;
     CityTextEncoding encoding;
-    const QString text = DecodeCityFile(bytes, encoding);
-    table.ReplaceRows(SplitLines(text), encoding);
+    QStringList rows = SplitLines(DecodeCityFile(*bytes, encoding));
+    if (std::none_of(rows.cbegin(), rows.cend(),
+                     [](const QString& row) { return IsCityRow(row); })) {
+        if (problem) *problem = "holds no city rows";
+        return false;
+    }
+    table.ReplaceRows(std::move(rows), encoding);
     return true;
+}
+
+std::optional<QByteArray> ReadCityFileBytes(const QString& path, std::string* problem) {
+    const BoundedFile file =
+        ReadBoundedFile(QFile::encodeName(path).toStdString(), kMaxCityFileBytes);
+    if (problem) *problem = ReadRefusal(file, kMaxCityFileBytes);
+    if (file.result != FileReadResult::Read) return std::nullopt;
+    return QByteArray::fromStdString(file.bytes);
+}
+
+bool IsCityRow(QStringView row) noexcept {
+    constexpr double kMaxOffsetHours = 14;  // the farthest zones, UTC-12 to UTC+14
+    const QStringView label = RowColumns(row, 1, 32);
+    if (std::any_of(label.begin(), label.end(),
+                    [](QChar c) { return c.unicode() < u' ' || c.unicode() == 0x7f; }))
+        return false;
+    const qsizetype comma = label.indexOf(u',');
+    if (comma < 0 || TrimControls(label.first(comma)).isEmpty()) return false;
+    NumberBuffer buffer;
+    const std::optional<double> offset = ParseDecimal(
+        ToAsciiNumberText(TrimControls(RowColumns(row, 34, 38)), buffer), DecimalForm::Fixed);
+    return offset && std::abs(*offset) <= kMaxOffsetHours;
 }
 
 QStringList SplitCityFileLines(const QByteArray& bytes) {

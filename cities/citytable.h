@@ -17,7 +17,9 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "cities/citydata.h"
@@ -51,13 +53,30 @@ private:
     CityTextEncoding encoding_ = CityTextEncoding::Utf8;
 };
 
+// The largest city file read, "cities.dat" or "added-cities.dat": some
+// 40,000 rows, where the built-in table has 134.
+inline constexpr std::size_t kMaxCityFileBytes = std::size_t(4) << 20;
+
 // The built-in rows, from the program's resources.
 CityTable LoadBuiltInCities();
 
 // Replaces every row of `table` by the lines of the file at `path`, in file
 // order, well-formed rows or not. Returns false, leaving `table` as it was,
-// when the file cannot be read.
-bool LoadCityFile(CityTable& table, const QString& path);
+// when the file is not a regular file of at most kMaxCityFileBytes, cannot be
+// read, or holds no city row (IsCityRow) at all, as an empty file or one of
+// binary bytes: such a file is no table. `problem`, when given, then says
+// why in a few words ("" for a missing file).
+bool LoadCityFile(CityTable& table, const QString& path, std::string* problem = nullptr);
+
+// The bytes of a city file when it is a regular file of at most
+// kMaxCityFileBytes; nothing otherwise, with `problem`, when given, saying why
+// ("" for a missing file).
+std::optional<QByteArray> ReadCityFileBytes(const QString& path, std::string* problem = nullptr);
+
+// Whether a row describes a city: a label without control characters whose
+// name (before its comma) is not blank, and an offset of at most 14 hours
+// either way that reads as a number.
+bool IsCityRow(QStringView row) noexcept;
 
 // The lines of a city file's bytes. The text is UTF-8 (a leading byte-order
 // mark is dropped); a file that is not valid UTF-8 is read as Latin-1, one

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/boundedfile.h"
+
 namespace zn::ini {
 
 namespace {
@@ -96,33 +98,6 @@ std::optional<KeyValue> KeyLine(std::string_view line) {
     return KeyValue{Trim(line.substr(0, eq)), Trim(value)};
 }
 
-// Reads a whole regular file in as few system calls as a small file allows:
-// a read that returns less than asked for has reached the end. O_NONBLOCK keeps
-// a named pipe in the file's place from stalling the program, and a folder
-// fails at its first read.
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    std::string content;
-    std::size_t chunk = 16384;
-    for (;;) {
-        const std::size_t had = content.size();
-        content.resize(had + chunk);
-        const ssize_t n = ::read(fd, content.data() + had, chunk);
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            errno = error;
-            return std::nullopt;
-        }
-        content.resize(had + static_cast<std::size_t>(n));
-        if (static_cast<std::size_t>(n) < chunk) break;
-        chunk = std::min<std::size_t>(chunk * 2, 1 << 24);
-    }
-    ::close(fd);
-    return content;
-}
-
 // Parsed sections of one file, keyed by lower-case names. Only the first
 // section of a name is searched, and only the first key of a name in it.
 using SectionMap = std::unordered_map<std::string, std::unordered_map<std::string, std::string>>;
@@ -155,6 +130,13 @@ struct ParseCache {
     timespec readAt{};
     std::string content;
     SectionMap sections;
+    // The last file refused, so that it is reported once, not at every read.
+    struct Refusal {
+        std::string path;
+        struct stat st {};
+        FileReadResult result;
+    };
+    std::optional<Refusal> refusal;
 };
 
 ParseCache& Cache() {
@@ -178,6 +160,17 @@ bool CacheVouchesFor(const ParseCache& c, const std::string& path, const struct 
     const std::int64_t lastChange = std::max(Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim));
     return c.valid && c.path == path && SameFile(c.st, st) &&
            Nanoseconds(c.readAt) - lastChange > kTimestampSlackNs;
+}
+
+// Reports a file that exists and was not read, unless it was the last one
+// refused and has not changed since.
+void NoteRefusal(ParseCache& c, const std::string& file, const BoundedFile& read) {
+    if (read.result == FileReadResult::Missing) return;
+    if (c.refusal && c.refusal->path == file && c.refusal->result == read.result &&
+        SameFile(c.refusal->st, read.st))
+        return;
+    c.refusal = ParseCache::Refusal{file, read.st, read.result};
+    ReportUnusableFile(file, ReadRefusal(read, kMaxFileBytes), "read as empty and left unwritten");
 }
 
 std::string CutValue(std::string_view value) {
@@ -431,7 +424,7 @@ struct FileState {
     Ownership own;
 };
 
-std::optional<FileState> LoadForWriting(const std::string& path, int& error) {
+std::optional<FileState> LoadForWriting(const std::string& path, std::size_t limit, int& error) {
     FileState state;
     state.own.mode = 0666 & ~[] {
         const mode_t mask = ::umask(0);
@@ -454,14 +447,19 @@ std::optional<FileState> LoadForWriting(const std::string& path, int& error) {
             error = errno;
             return std::nullopt;
         }
-        std::optional<std::string> old = ReadWholeFile(path);
-        if (!old) {
-            error = errno;
+        // A file too large to read is never replaced: the new one would hold
+        // only what was written, and the rest of the user's file would be lost.
+        BoundedFile old = ReadBoundedFile(path, limit);
+        if (old.result != FileReadResult::Read) {
+            error = old.result == FileReadResult::TooLarge     ? EFBIG
+                    : old.result == FileReadResult::NotRegular ? EINVAL
+                    : old.error != 0                           ? old.error
+                                                               : EIO;
             return std::nullopt;
         }
-        state.content = std::move(*old);
-        state.own.mode = st.st_mode & 07777;
-        state.own.owner.emplace(st.st_uid, st.st_gid);
+        state.content = std::move(old.bytes);
+        state.own.mode = old.st.st_mode & 07777;
+        state.own.owner.emplace(old.st.st_uid, old.st.st_gid);
     }
     return state;
 }
@@ -480,19 +478,21 @@ namespace {
 // caller holds the cache's lock.
 const SectionMap* CachedSections(ParseCache& cache, const std::string& file) {
     struct stat st {};
-    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
-    if (!CacheVouchesFor(cache, file, st)) {
-        timespec readAt{};
-        clock_gettime(CLOCK_REALTIME, &readAt);
-        std::optional<std::string> content = ReadWholeFile(file);
-        if (!content) return nullptr;
-        if (!cache.valid || cache.content != *content) cache.sections = Parse(*content);
-        cache.content = std::move(*content);
-        cache.valid = true;
-        cache.path = file;
-        cache.st = st;
-        cache.readAt = readAt;
+    if (::stat(file.c_str(), &st) == 0 && CacheVouchesFor(cache, file, st)) return &cache.sections;
+    timespec readAt{};
+    clock_gettime(CLOCK_REALTIME, &readAt);
+    BoundedFile read = ReadBoundedFile(file, kMaxFileBytes);
+    if (read.result != FileReadResult::Read) {
+        NoteRefusal(cache, file, read);
+        return nullptr;
     }
+    cache.refusal.reset();
+    if (!cache.valid || cache.content != read.bytes) cache.sections = Parse(read.bytes);
+    cache.content = std::move(read.bytes);
+    cache.valid = true;
+    cache.path = file;
+    cache.st = read.st;
+    cache.readAt = readAt;
     return &cache.sections;
 }
 
@@ -504,12 +504,12 @@ using Edit = std::function<std::optional<std::string>(const std::string& old)>;
 
 // One store of `file`: the contents `edit` makes of it replace it. False, and
 // why in `failure` when one is given, when the store could not be made.
-bool Store(const std::string& file, const Edit& edit, WriteFailure* failure) {
+bool Store(const std::string& file, std::size_t limit, const Edit& edit, WriteFailure* failure) {
     int error = 0;
     std::string path = file;
     if (const std::optional<std::string> found = WrittenPath(file, error)) {
         path = *found;
-        if (std::optional<FileState> state = LoadForWriting(path, error)) {
+        if (std::optional<FileState> state = LoadForWriting(path, limit, error)) {
             const std::optional<std::string> content = edit(state->content);
             error = content ? ReplaceFile(path, *content, state->own) : ECANCELED;
         }
@@ -534,7 +534,7 @@ bool WriteBatch::Write(std::string_view section, std::string_view key, std::stri
     if (!writableKnown_) {
         int error = 0;
         const std::optional<std::string> path = WrittenPath(file_, error);
-        writable_ = path && LoadForWriting(*path, error).has_value();
+        writable_ = path && LoadForWriting(*path, kMaxFileBytes, error).has_value();
         writableKnown_ = true;
         if (!writable_) Failed({path.value_or(file_), error});
     }
@@ -562,7 +562,7 @@ bool WriteBatch::Commit() {
     // meanwhile without the batch is kept.
     WriteFailure failure;
     const bool stored = Store(
-        file_,
+        file_, kMaxFileBytes,
         [&held](const std::string& old) -> std::optional<std::string> {
             std::string content = old;
             for (const HeldWrite& w : held)
@@ -590,17 +590,17 @@ std::string ReadString(const std::string& file, std::string_view section, std::s
 bool WriteString(const std::string& file, std::string_view section, std::string_view key,
                  std::string_view value, WriteFailure* failure) {
     return Store(
-        file,
+        file, kMaxFileBytes,
         [&](const std::string& old) -> std::optional<std::string> {
             return WithWrittenValue(old, section, key, value);
         },
         failure);
 }
 
-bool RewriteFile(const std::string& file,
+bool RewriteFile(const std::string& file, std::size_t limit,
                  const std::function<std::optional<std::string>(const std::string& old)>& change,
                  WriteFailure* failure) {
-    return Store(file, change, failure);
+    return Store(file, limit, change, failure);
 }
 
 StoreCalls SystemStoreCalls() {

@@ -25,6 +25,13 @@ namespace zn::ini {
 // Longest value a read returns, in bytes; longer values are cut.
 inline constexpr std::size_t kMaxValueLength = 259;
 
+// The largest file the engine reads: a settings file holds a few kilobytes.
+// A larger file, or one that is no regular file (a named pipe, a device), is
+// read as empty, so every key takes its default, and it is said once on
+// standard error. Such a file is never written: a write would replace the
+// user's file by one that holds only the written key, so it fails instead.
+inline constexpr std::size_t kMaxFileBytes = std::size_t(1) << 20;
+
 // The value of key in section, cut at an embedded NUL, then trimmed of blanks
 // and tabs at both ends and cut at kMaxValueLength; `def` when the file, the
 // section or the key is missing. A key present with an empty value gives "".
@@ -42,8 +49,9 @@ struct WriteFailure {
 // needed (and the file's folder, where AllowFolderMaking gave leave). Returns
 // false, leaving the file as it was, when the file is marked read-only (no
 // write permission bits), cannot be read, is reached through links that loop,
-// or the new contents cannot be written, synced, closed and renamed into
-// place; then `failure`, when given, says why.
+// is not a regular file of at most kMaxFileBytes, or the new contents cannot
+// be written, synced, closed and renamed into place; then `failure`, when
+// given, says why.
 bool WriteString(const std::string& file, std::string_view section, std::string_view key,
                  std::string_view value, WriteFailure* failure = nullptr);
 
@@ -101,8 +109,9 @@ void AllowFolderMaking(const std::string& file, const std::string& base);
 // for a missing file), with a settings write's care: links, owner, permission
 // bits, the folder leave and the temporary file renamed into place all as
 // above. Returns false, leaving the file as it was, where a settings write
-// would, or when `change` gives nothing. For the program's other text files.
-bool RewriteFile(const std::string& file,
+// would (with `limit` in place of kMaxFileBytes), or when `change` gives
+// nothing. For the program's other text files.
+bool RewriteFile(const std::string& file, std::size_t limit,
                  const std::function<std::optional<std::string>(const std::string& old)>& change,
                  WriteFailure* failure = nullptr);
 

@@ -10,7 +10,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -222,15 +221,7 @@ void AddPreview(QFileDialog& dialog) {
     grid->addWidget(preview, 1, grid->columnCount(), 1, 1);
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview,
                      [preview](const QString& path) {
-                         QImageReader reader(path);
-                         const QSize size = reader.size();
-                         // Only pictures of a sane size are decoded, and only at preview size.
-                         if (!size.isValid() || size.width() > 8192 || size.height() > 8192) {
-                             preview->clear();
-                             return;
-                         }
-                         reader.setScaledSize(size.scaled(preview->size(), Qt::KeepAspectRatio));
-                         const QImage image = reader.read();
+                         const QImage image = SkinPreview(path, preview->size());
                          if (image.isNull())
                              preview->clear();
                          else

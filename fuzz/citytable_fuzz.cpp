@@ -39,6 +39,13 @@ void CheckRow(const QString& row) {
     const int rule = zn::RowDstRule(row);
     ZN_FUZZ_CHECK(InRange(rule, -9, 99));
 
+    // A city row, the kind a city file must hold one of to be taken, has a
+    // name and an offset within the world's zones.
+    if (zn::IsCityRow(row)) {
+        ZN_FUZZ_CHECK(!zn::TrimControls(name).isEmpty());
+        ZN_FUZZ_CHECK(std::fabs(offset) <= 14);
+    }
+
     const zn::TCityData city = zn::CityFromRow(row);
     ZN_FUZZ_CHECK(city.Name == name);
     ZN_FUZZ_CHECK(city.Latitude == latitude);

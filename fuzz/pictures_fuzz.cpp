@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "fuzz_support.h"
@@ -37,11 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zn::fuzz::WriteFile(path, std::string_view(reinterpret_cast<const char*>(data), size));
     const QString file = QString::fromStdString(path);
 
-    const QImage world = zn::LoadWorldPicture(file);
+    std::string problem;
+    const QImage world = zn::LoadWorldPicture(file, &problem);
     if (!world.isNull()) {
-        ZN_FUZZ_CHECK(world.width() > 0 && world.height() > 0);
-        ZN_FUZZ_CHECK(std::int64_t(world.width()) * world.height() * 4 <=
-                      zn::kWorldPictureLimitBytes);
+        ZN_FUZZ_CHECK(world.width() >= zn::kMinWorldPictureWidth &&
+                      world.height() >= zn::kMinWorldPictureHeight);
+        ZN_FUZZ_CHECK(std::int64_t(world.width()) * world.height() <= zn::kMaxWorldPicturePixels);
+        ZN_FUZZ_CHECK(zn::FitWorldPicture(world, QSize(316, 158)).size() == QSize(316, 158));
+    } else {
+        ZN_FUZZ_CHECK(!problem.empty());
     }
 
     // A skin of any dimensions lies over the built-in one, or over black when

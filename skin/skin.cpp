@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/boundedfile.h"
+
 namespace zn {
 
 QRegion RegionFromBitmap(const QImage& bitmap, std::int64_t key, int ox, int oy) {
@@ -107,10 +109,11 @@ bool IsWholeSkinFile(QByteArrayView bytes) {
 }
 
 QImage ReadWholeSkin(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
     // No more than the larger form: a longer file is refused unread.
-    QByteArray bytes = file.read(kSkinFileSize24Bit + 1);
+    const BoundedFile file =
+        ReadBoundedFile(QFile::encodeName(path).toStdString(), std::size_t(kSkinFileSize24Bit));
+    if (file.result != FileReadResult::Read) return {};
+    QByteArray bytes = QByteArray::fromStdString(file.bytes);
     if (!IsWholeSkinFile(bytes)) return {};
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, "bmp");
@@ -125,22 +128,34 @@ QImage BuiltInSkin() {
 
 namespace {
 
-// Whether a file that is a bitmap has all of its rows: a cut one would show
+// Whether bytes that are a bitmap have all of its rows: a cut one would show
 // its missing rows in the reader's fill. Other pictures pass.
-bool BitmapRowsComplete(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return true;  // the reader finds out
-    const std::optional<BitmapLayout> layout = ReadBitmapLayout(file.read(kLayoutBytes));
-    return !layout || RowsWithinFile(*layout, file.size());
+bool BitmapRowsComplete(const QByteArray& bytes) {
+    const std::optional<BitmapLayout> layout = ReadBitmapLayout(bytes);
+    return !layout || RowsWithinFile(*layout, bytes.size());
+}
+
+QImage Refuse(std::string* problem, std::string why) {
+    if (problem) *problem = std::move(why);
+    return {};
 }
 
 }  // namespace
 
-QImage LoadSkinPicture(const QString& path, const QImage& builtIn) {
-    if (!BitmapRowsComplete(path)) return {};
-    QImageReader reader(path);
+QImage LoadSkinPicture(const QString& path, const QImage& builtIn, std::string* problem) {
+    const BoundedFile file =
+        ReadBoundedFile(QFile::encodeName(path).toStdString(), kMaxSkinPictureFileBytes);
+    if (file.result != FileReadResult::Read)
+        return Refuse(problem, ReadRefusal(file, kMaxSkinPictureFileBytes));
+    QByteArray bytes = QByteArray::fromStdString(file.bytes);
+    if (!BitmapRowsComplete(bytes)) return Refuse(problem, "a bitmap cut short");
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.width() > kMaxSkinPictureSide || size.height() > kMaxSkinPictureSide)
+        return Refuse(problem, "a picture far larger than a skin");
     const QImage loaded = reader.read();
-    if (loaded.isNull()) return {};
+    if (loaded.isNull()) return Refuse(problem, "no readable picture");
     QImage skin = builtIn.isNull() ? QImage(kSkinWidth, kSkinHeight, QImage::Format_RGB32)
                                    : builtIn.convertToFormat(QImage::Format_RGB32);
     if (builtIn.isNull()) skin.fill(Qt::black);
@@ -148,6 +163,21 @@ QImage LoadSkinPicture(const QString& path, const QImage& builtIn) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, loaded.convertToFormat(QImage::Format_RGB32));
     return skin;
+}
+
+QImage SkinPreview(const QString& path, QSize box) {
+    constexpr int kMaxPreviewedSide = 8192;
+    const BoundedFile file =
+        ReadBoundedFile(QFile::encodeName(path).toStdString(), kMaxSkinPictureFileBytes);
+    if (file.result != FileReadResult::Read) return {};
+    QByteArray bytes = QByteArray::fromStdString(file.bytes);
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxPreviewedSide || size.height() > kMaxPreviewedSide)
+        return {};
+    reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio));
+    return reader.read();
 }
 
 ButtonPictures CutButtonPictures(const QImage& skin, int firstCell, int size) {

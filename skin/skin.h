@@ -7,8 +7,10 @@
 #include <QImage>
 #include <QRegion>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace zn {
 
@@ -53,8 +55,9 @@ bool RowsWithinFile(const BitmapLayout& layout, std::int64_t fileSize);
 // for (8 bits for 102018 bytes, 24 bits for 300914), all rows in the file.
 bool IsWholeSkinFile(QByteArrayView bytes);
 
-// The picture of a skin file read whole: the file read once, checked with
-// IsWholeSkinFile and decoded from those same bytes; a null image otherwise.
+// The picture of a skin file read whole: a regular file, read once, checked
+// with IsWholeSkinFile and decoded from those same bytes; a null image
+// otherwise.
 QImage ReadWholeSkin(const QString& path);
 
 // The key colour that stands for the colour of the bitmap's own top-left pixel.
@@ -88,11 +91,26 @@ QImage PictureAtRatio(const QImage& picture, const QImage& dense, qreal ratio,
 // rectangle's edges), so the finer edge decides each pixel by majority.
 QRegion RegionFromDenseBitmap(const QImage& dense, QRgb key, int ox, int oy);
 
+// The largest file the start-up reads as a skin: a 409 x 245 picture in
+// any common form (as an uncompressed 32-bit bitmap, 400,954 bytes) fits,
+// with room to spare. Pictures whose sides pass kMaxSkinPictureSide are
+// refused from their header: only the top-left 409 x 245 pixels show.
+inline constexpr std::size_t kMaxSkinPictureFileBytes = std::size_t(1) << 20;
+inline constexpr int kMaxSkinPictureSide = 4096;
+
 // The picture of a skin file laid over the built-in skin from the top-left
 // corner, so that a picture of other dimensions still leaves a whole skin.
-// A null image when the file cannot be read as a picture, or is a bitmap
-// whose rows run past the end of the file.
-QImage LoadSkinPicture(const QString& path, const QImage& builtIn);
+// A null image when the file is not a regular file of at most
+// kMaxSkinPictureFileBytes, cannot be read as a picture, is larger than
+// kMaxSkinPictureSide, or is a bitmap whose rows run past the end of the file;
+// `problem`, when given, then says why in a few words.
+QImage LoadSkinPicture(const QString& path, const QImage& builtIn, std::string* problem = nullptr);
+
+// The skin chooser's preview of the file at `path`: the picture scaled to fit
+// `box`, read as the start-up reads a skin (a regular file within
+// kMaxSkinPictureFileBytes) and decoded only at that size, and only up to
+// 8192 pixels a side; a null image for anything else.
+QImage SkinPreview(const QString& path, QSize box);
 
 // The three pictures of a button whose idle cell is `firstCell`.
 struct ButtonPictures {

@@ -1,6 +1,8 @@
 // The main window on the offscreen platform: start-up from the settings file,
 // the tick, the skin and shape, closing, and the clock it reads and sets.
 
+#include <sys/stat.h>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
@@ -9,8 +11,11 @@
 #include <QToolTip>
 #include <QtTest>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 
 #include "app/zn_main.h"
+#include "core/boundedfile.h"
 #include "core/inifile.h"
 #include "core/localefmt.h"
 #include "desktop/fittext.h"
@@ -52,6 +57,10 @@ test::Bytes TimeProtocolCount(std::int64_t unixSeconds) {
 }
 
 }  // namespace
+
+static QString S(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // The text a tool tip shows: Qt renders it as markup when it looks like markup.
 static QString ShownText(const QString& toolTip) {
@@ -621,13 +630,12 @@ private slots:
         QCOMPARE(w->WorkBitmap.pixel(158, 32), qRgb(255, 0, 0));
     }
 
-    void replacementMapPictureSizesTheMapOrFallsBack() {
-        const QImage builtIn(":/zonaria/map_world.bmp");
-        struct Case {
-            const char* name;
-            QByteArray bytes;
-            QSize expected;
-        };
+    // A replacement world picture is shown at the view's size, whatever its
+    // own; one that is unusable leaves the built-in map, and the program says
+    // so on standard error.
+    void replacementMapPictureIsScaledOrRefused() {
+        const QImage builtIn =
+            QImage(":/zonaria/map_world.bmp").convertToFormat(QImage::Format_RGB32);
         QImage small(1, 1, QImage::Format_RGB32);
         small.fill(Qt::blue);
         QImage wide(640, 320, QImage::Format_RGB32);
@@ -635,25 +643,84 @@ private slots:
         const QByteArray good = tools::EncodeBmp24(wide);
         QByteArray oddDepth = good;
         oddDepth[28] = 7;  // bits per pixel
-        QImage huge(8192, 4096, QImage::Format_RGB32);
-        huge.fill(Qt::darkGreen);
-        const Case cases[] = {
-            {"1 x 1", tools::EncodeBmp24(small), QSize(1, 1)},
-            {"640 x 320", good, QSize(640, 320)},
-            {"truncated", good.left(200), QSize()},  // whatever the reader makes of it
-            {"not a picture", QByteArray("hello, world\n"), builtIn.size()},
-            {"7 bits per pixel", oddDepth, builtIn.size()},
-            {"8192 x 4096", tools::EncodeBmp24(huge), QSize(8192, 4096)},
+        // Its header says 8000 x 8000; its rows are not there, nor needed.
+        QByteArray huge = tools::EncodeBmp24(small);
+        for (int i = 0; i < 4; ++i) huge[18 + i] = huge[22 + i] = char((8000 >> (8 * i)) & 0xFF);
+        struct Case {
+            const char* name;
+            QByteArray bytes;
+            QRgb shown;           // at the map's far corner; 0 for the built-in map
+            const char* problem;  // said on standard error; "" for none
+        } const cases[] = {
+            {"640 x 320", good, qRgb(0, 255, 0), ""},
+            {"1 x 1", tools::EncodeBmp24(small), 0, "a picture of 1 x 1 pixels, smaller than"},
+            {"8000 x 8000", huge, 0, "a picture of 8000 x 8000 pixels, more than"},
+            {"not a picture", QByteArray("hello, world\n"), 0, "no readable picture"},
+            {"7 bits per pixel", oddDepth, 0, "no readable picture"},
         };
         for (const Case& c : cases) {
-            tools::WriteFileBytes(QString::fromStdString(values_.ProgramFolder + "map.bmp"),
-                                  c.bytes);
+            const std::string file = values_.ProgramFolder + "map.bmp";
+            tools::WriteFileBytes(QString::fromStdString(file), c.bytes);
+            QStringList said;
+            SetUnusableFileSink([&](const std::string& line) { said << S(line); });
             auto w = Start();
+            SetUnusableFileSink({});
             w->TimerTick();
-            if (c.expected.isValid()) QVERIFY2(w->Map->size() == c.expected, c.name);
-            QVERIFY2(!w->Map->size().isEmpty(), c.name);
+            QVERIFY2(w->Map->size() == QSize(316, 158), c.name);
+            QVERIFY2(w->MapBitmap.size() == QSize(316, 158), c.name);
             QVERIFY2(w->WorkBitmap.size() == w->Map->size(), c.name);
             QVERIFY(w->MapReady);
+            const QRgb corner = w->MapBitmap.pixel(315, 157);
+            QVERIFY2(corner == (c.shown ? c.shown : builtIn.pixel(315, 157)), c.name);
+            if (*c.problem) {
+                QCOMPARE(said.size(), 1);
+                QVERIFY2(said[0].startsWith(S("zonaria: " + file + ": " + c.problem)), c.name);
+                QVERIFY2(said[0].endsWith("; the built-in map is shown"), c.name);
+            } else {
+                QVERIFY2(said.isEmpty(), c.name);
+            }
+        }
+    }
+
+    // A city file that yields no city row, or cannot be read, leaves the
+    // built-in table, and the program says so; so does an unreadable file of
+    // added cities, which adds none.
+    void unusableCityFilesLeaveTheBuiltInTable() {
+        Set("World Cities", "City 1", "Paris, France");
+        struct Case {
+            const char* name;
+            const char* file;
+            std::function<void(const std::string& path)> make;
+            const char* said;
+        } const cases[] = {
+            {"an empty cities.dat", "cities.dat",
+             [](const std::string& path) { tools::WriteFileBytes(S(path), {}); },
+             "holds no city rows; the built-in cities are used"},
+            {"a binary cities.dat", "cities.dat",
+             [](const std::string& path) {
+                 QByteArray bytes(4096, '\0');
+                 for (int i = 0; i < bytes.size(); ++i) bytes[i] = char(i * 37 % 251);
+                 tools::WriteFileBytes(S(path), bytes);
+             },
+             "holds no city rows; the built-in cities are used"},
+            {"a named pipe as cities.dat", "cities.dat",
+             [](const std::string& path) { QCOMPARE(::mkfifo(path.c_str(), 0600), 0); },
+             "not a regular file; the built-in cities are used"},
+            {"a named pipe as added-cities.dat", "added-cities.dat",
+             [](const std::string& path) { QCOMPARE(::mkfifo(path.c_str(), 0600), 0); },
+             "not a regular file; no added cities are shown"},
+        };
+        for (const Case& c : cases) {
+            const std::string path = values_.ProgramFolder + c.file;
+            c.make(path);
+            QStringList said;
+            SetUnusableFileSink([&](const std::string& line) { said << S(line); });
+            auto w = Start();
+            SetUnusableFileSink({});
+            std::remove(path.c_str());
+            QCOMPARE(w->CityData.Count(), 134);
+            QCOMPARE(w->CitySlots[0].Name, QString("Paris"));
+            QCOMPARE(said, QStringList{S("zonaria: " + path + ": " + c.said)});
         }
     }
 

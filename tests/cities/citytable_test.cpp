@@ -7,11 +7,16 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
+#include <string>
+#include <utility>
 
+#include "cities/addedcities.h"
 #include "cities/citylist.h"
 #include "tests/cities/city_fixtures.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace zn {
@@ -300,56 +305,95 @@ TEST_F(CityFile, UnreadableFileLeavesTheTable) {
     EXPECT_EQ(table.Count(), 134);
 }
 
-TEST_F(CityFile, EmptyFileEmptiesTheTable) {
+// A file that yields no city row is no table: the table stays as it was.
+TEST_F(CityFile, FileWithoutACityRowIsNoTable) {
+    std::mt19937 random(20240601);
+    std::string binary(1 << 20, '\0');
+    for (char& b : binary) b = static_cast<char>(random());
+    const std::string kRow = "Gotham, Nowhere                   -5.0  -74     41      2";
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"blank lines", "\r\n\r\n   \n"},
+        {"binary", binary},
+        {"rows without a name",
+         ", Nowhere                         -5.0  -74     41      2\n"
+         "   , Nowhere                      -5.0  -74     41      2\n"},
+        {"rows without a comma", "Gotham Nowhere                    -5.0  -74     41      2\n"},
+        {"offsets that are no number or too far",
+         "Gotham, Nowhere                   +?.0  -74     41      2\n"
+         "Gotham, Nowhere                   +15.0 -74     41      2\n"},
+        {"control characters in the label",
+         std::string("Got\x01ham, Nowhere                 -5.0  -74     41      2\n")},
+        {"a row cut before its offset", kRow.substr(0, 33)},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        CityTable table = LoadBuiltInCities();
+        Put(bytes);
+        std::string problem;
+        EXPECT_FALSE(LoadCityFile(table, path_, &problem));
+        EXPECT_EQ(problem, "holds no city rows");
+        EXPECT_EQ(table.Count(), 134);
+    }
+    // One city row among the binary bytes makes a table, of every line.
     CityTable table = LoadBuiltInCities();
-    Put("");
+    Put(binary + "\n" + kRow + "\n");
     ASSERT_TRUE(LoadCityFile(table, path_));
-    EXPECT_EQ(table.Count(), 0);
-    TCitySlots citySlots;
-    ResolveCityList(
-        table, [](int n) { return n == 1 ? std::string("Paris, France") : ""; }, citySlots);
-    EXPECT_TRUE(citySlots[0].Name.isEmpty());
+    const auto lineEnds = std::count(binary.begin(), binary.end(), '\n') +
+                          std::count(binary.begin(), binary.end(), '\r');
+    EXPECT_GT(table.Count(), 1);
+    EXPECT_LE(table.Count(), lineEnds + 2);
+    EXPECT_EQ(table.Row(table.Count() - 1), Q(kRow));
+    for (const QString& row : table.Rows()) EXPECT_TRUE(std::isfinite(CityFromRow(row).UtcOffset));
 }
 
-TEST_F(CityFile, BinaryFileLoadsAndEveryRowParses) {
-    std::mt19937 random(20240601);
-    std::string bytes(1 << 20, '\0');
-    for (char& b : bytes) b = static_cast<char>(random());
-    Put(bytes);
-    CityTable table;
-    ASSERT_TRUE(LoadCityFile(table, path_));
-    const auto lineEnds =
-        std::count(bytes.begin(), bytes.end(), '\n') + std::count(bytes.begin(), bytes.end(), '\r');
-    EXPECT_GT(table.Count(), 0);
-    EXPECT_LE(table.Count(), lineEnds + 1);
-    for (const QString& row : table.Rows()) {
-        const TCityData city = CityFromRow(row);
-        EXPECT_TRUE(std::isfinite(city.UtcOffset));
+// Neither city file is read unless it is a regular file within its bound.
+TEST_F(CityFile, OnlyARegularFileWithinTheBoundIsRead) {
+    const std::string kRow = "Gotham, Nowhere                   -5.0  -74     41      2\n";
+    for (const test::HostileFile& hostile : test::HostileFiles(kMaxCityFileBytes, kRow)) {
+        SCOPED_TRACE(hostile.what);
+        fs::remove(path_.toStdString());
+        hostile.make(path_.toStdString());
+        const std::optional<std::string> got = test::RunWithWatchdog([&] {
+            CityTable table = LoadBuiltInCities();
+            std::string out = LoadCityFile(table, path_) ? "loaded" : "refused";
+            out += AppendCityFile(table, path_) ? " appended" : " refused";
+            out += AppendRowToFile(path_.toStdString(), "ROW") ? " written" : " refused";
+            return out + " " + std::to_string(table.Count());
+        });
+        ASSERT_TRUE(got) << "the read did not end";
+        EXPECT_EQ(*got, "refused refused refused 134");
     }
+    // The file past the bound is as it was.
+    EXPECT_EQ(fs::file_size(path_.toStdString()), kMaxCityFileBytes + 1);
 }
 
 TEST_F(CityFile, HugeLineIsOneRow) {
-    std::string line(32 << 20, 'x');
+    const int length = int(kMaxCityFileBytes) - 100;
+    std::string line(length, 'x');
     line.replace(0, 13, "Paris, France");
-    Put(line + "\nTokyo, Japan");
+    const std::string tokyo = "Tokyo, Japan                      +9.0  140     36      0";
+    Put(line + "\n" + tokyo);
     CityTable table;
     ASSERT_TRUE(LoadCityFile(table, path_));
     ASSERT_EQ(table.Count(), 2);
-    EXPECT_EQ(table.Row(0).size(), 32 << 20);
+    EXPECT_EQ(table.Row(0).size(), length);
     EXPECT_EQ(RowName(table.Row(0)), "Paris");
-    EXPECT_EQ(table.Row(1), "Tokyo, Japan");
+    EXPECT_EQ(table.Row(1), Q(tokyo));
 }
 
-TEST_F(CityFile, MillionLines) {
+TEST_F(CityFile, AsManyLinesAsTheBoundHolds) {
     const std::string row = "Filler, Nowhere                   +1.0    5     52      1\n";
+    const std::string last = "Last, Somewhere                   +2.0   20     20      0";
+    const int rows = int((kMaxCityFileBytes - last.size()) / row.size());
     std::string bytes;
-    bytes.reserve(row.size() * 1000000 + 100);
-    for (int i = 0; i < 999999; ++i) bytes += row;
-    bytes += "Last, Somewhere                   +2.0   20     20      0";
+    bytes.reserve(kMaxCityFileBytes);
+    for (int i = 0; i < rows; ++i) bytes += row;
+    bytes += last;
     Put(bytes);
     CityTable table;
     ASSERT_TRUE(LoadCityFile(table, path_));
-    ASSERT_EQ(table.Count(), 1000000);
+    ASSERT_EQ(table.Count(), rows + 1);
     TCitySlots citySlots;
     ResolveCityList(
         table,

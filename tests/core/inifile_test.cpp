@@ -12,10 +12,14 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "core/boundedfile.h"
+#include "tests/support/hostile_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace zn::ini {
@@ -339,14 +343,62 @@ TEST_F(IniFile, StoresMakeMissingFoldersOnlyBelowTheBaseGiven) {
 }
 
 TEST_F(IniFile, HugeFileStillReadsAndWrites) {
+    const std::string tail = "[MainWin]\nLeft=42\n";
     std::string big = "[Junk]\n";
-    for (int i = 0; i < 200000; ++i) big += "key" + std::to_string(i) + "=value\n";
-    big += "[MainWin]\nLeft=42\n";
+    int keys = 0;
+    while (big.size() + tail.size() + 32 < kMaxFileBytes)
+        big += "key" + std::to_string(keys++) + "=value\n";
+    big += tail;
     Put(big);
     EXPECT_EQ(ReadString(path_, "MainWin", "Left", ""), "42");
     ASSERT_TRUE(WriteString(path_, "MainWin", "Left", "43"));
     EXPECT_EQ(ReadString(path_, "MainWin", "Left", ""), "43");
-    EXPECT_EQ(ReadString(path_, "Junk", "key199999", ""), "value");
+    EXPECT_EQ(ReadString(path_, "Junk", "key" + std::to_string(keys - 1), ""), "value");
+}
+
+// A file that is no settings file reads as empty, and no write replaces it:
+// the user's file stays as it was, however large.
+TEST_F(IniFile, RefusedFileReadsAsEmptyAndIsNeverWritten) {
+    const std::string head = "[MainWin]\nLeft=42\n";
+    for (const test::HostileFile& hostile : test::HostileFiles(kMaxFileBytes, head)) {
+        SCOPED_TRACE(hostile.what);
+        fs::remove(path_);
+        hostile.make(path_);
+        const std::string before = Tree(dir_);
+        const std::optional<std::string> got = test::RunWithWatchdog([&] {
+            std::string out = ReadString(path_, "MainWin", "Left", "default");
+            out += WriteString(path_, "MainWin", "Left", "43") ? " written" : " refused";
+            WriteBatch batch(path_);
+            out += batch.Write("MainWin", "Top", "7") ? " held" : " refused";
+            return out;
+        });
+        ASSERT_TRUE(got) << "the read did not end";
+        EXPECT_EQ(*got, "default refused refused");
+        EXPECT_EQ(Tree(dir_), before);
+    }
+    // What is left of the large file is the user's own.
+    std::ifstream in(path_, std::ios::binary);
+    std::string start(head.size(), '\0');
+    in.read(start.data(), std::streamsize(start.size()));
+    EXPECT_EQ(start, head);
+}
+
+// A refused file is said once on standard error, not at every read, and
+// again once it has changed.
+TEST_F(IniFile, RefusedFileIsReportedOnce) {
+    std::vector<std::string> lines;
+    SetUnusableFileSink([&](const std::string& line) { lines.push_back(line); });
+    Put("[MainWin]\nLeft=42\n");
+    ::truncate(path_.c_str(), off_t(kMaxFileBytes + 1));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadString(path_, "MainWin", "Left", "d"), "d");
+    ::truncate(path_.c_str(), off_t(kMaxFileBytes + 2));
+    EXPECT_EQ(ReadString(path_, "MainWin", "Left", "d"), "d");
+    ::truncate(path_.c_str(), 18);
+    EXPECT_EQ(ReadString(path_, "MainWin", "Left", "d"), "42");
+    SetUnusableFileSink({});
+    const std::string line =
+        "zonaria: " + path_ + ": larger than 1 MiB; read as empty and left unwritten";
+    EXPECT_EQ(lines, (std::vector<std::string>{line, line}));
 }
 
 TEST_F(IniFile, ABatchStoresItsWritesOnceAndAsSingleWritesWould) {
@@ -482,7 +534,7 @@ TEST_F(IniFile, AFailedStoreSaysWhyAndKeepsTheFile) {
 
         failure = {};
         EXPECT_FALSE(RewriteFile(
-            path_, [](const std::string&) { return "new"; }, &failure));
+            path_, kMaxFileBytes, [](const std::string&) { return "new"; }, &failure));
         EXPECT_EQ(failure.error, c.error);
         {
             WriteBatch batch(path_);

@@ -142,7 +142,7 @@ TEST_F(SavedListFixture, ResolvesTheSavedListOfTheView) {
         {"a row with a broken offset shows at UTC",
          "[World Cities]\nCity 1=Broken, Row\n",
          0,
-         FileRow("Broken, Row", "+?.0", 10, 10, 1),
+         FileRow("Broken, Row", "+?.0", 10, 10, 1) + FileRow("Tokyo, Japan", "+9.0", 140, 36, 0),
          {{"Broken", 10, -10, 0.0, 1}}},
     };
     const std::string& cityFile = cityFile_;

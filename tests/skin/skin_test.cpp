@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
+#include <optional>
+#include <string>
 
+#include "tests/support/hostile_files.h"
 #include "tools/bmpfile.h"
 
 namespace zn {
@@ -109,6 +114,51 @@ TEST(SkinFile, UnreadableFilesKeepTheBuiltInSkinAndOtherSizesAreLaidOver) {
     EXPECT_EQ(small.pixel(99, 49), qRgb(1, 2, 3));
     EXPECT_EQ(small.pixel(100, 49), qRgb(40, 50, 60));
     EXPECT_EQ(small.pixel(408, 244), qRgb(40, 50, 60));
+}
+
+// The readers of a skin, the start-up's and the chooser's with its preview,
+// read only a regular file within their bound; a picture far larger than a
+// skin is refused from its header.
+TEST(SkinFile, OnlyARegularFileWithinTheBoundIsRead) {
+    const QImage base = Filled(kSkinWidth, kSkinHeight, qRgb(40, 50, 60));
+    const std::string whole = tools::EncodeBmp24(PatternedSkin()).toStdString();
+    const QSize box(205, 123);
+    struct Reader {
+        const char* what;
+        std::size_t limit;
+        std::function<QImage(const QString& path)> read;
+    } const readers[] = {
+        {"start-up", kMaxSkinPictureFileBytes,
+         [&](const QString& path) { return LoadSkinPicture(path, base); }},
+        {"preview", kMaxSkinPictureFileBytes,
+         [&](const QString& path) { return SkinPreview(path, box); }},
+        {"chooser", std::size_t(kSkinFileSize24Bit), ReadWholeSkin},
+    };
+    for (const Reader& reader : readers) {
+        for (const test::HostileFile& hostile : test::HostileFiles(reader.limit, whole)) {
+            SCOPED_TRACE(std::string(reader.what) + ": " + hostile.what);
+            QTemporaryDir dir;
+            const QString path = dir.filePath("skin.bmp");
+            hostile.make(path.toStdString());
+            const std::optional<std::string> got = test::RunWithWatchdog(
+                [&] { return reader.read(path).isNull() ? "refused" : "loaded"; });
+            ASSERT_TRUE(got) << "the read did not end";
+            EXPECT_EQ(*got, "refused");
+        }
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("wide.bmp");
+    QByteArray wide;  // a few hundred bytes
+    QBuffer buffer(&wide);
+    ASSERT_TRUE(Filled(kMaxSkinPictureSide + 1, 1, qRgb(1, 2, 3)).save(&buffer, "PNG"));
+    ASSERT_TRUE(tools::WriteFileBytes(path, wide));
+    std::string problem;
+    EXPECT_TRUE(LoadSkinPicture(path, base, &problem).isNull());
+    EXPECT_EQ(problem, "a picture far larger than a skin");
+    // The preview shows a skin whole, fitted to its box.
+    const QString skin = dir.filePath("skin.bmp");
+    ASSERT_TRUE(tools::WriteFileBytes(skin, QByteArray::fromStdString(whole)));
+    EXPECT_EQ(SkinPreview(skin, box).size(), QSize(205, 123));
 }
 
 // A bitmap file with one header field set to `value`, `bytes` wide (2 or 4).
