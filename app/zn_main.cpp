@@ -1,7 +1,5 @@
 #include "app/zn_main.h"
 
-#include <unistd.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,30 +12,19 @@
 #include <QShortcut>
 #include <QToolTip>
 #include <QWindow>
-#include <climits>
-#include <cmath>
 
 #include "app/mapaccessible.h"
 #include "cities/addedcities.h"
 #include "cities/atlas.h"
-#include "cities/citylist.h"
-#include "cities/localtime.h"
-#include "core/boundedfile.h"
 #include "core/localefmt.h"
 #include "desktop/fittext.h"
 #include "desktop/help.h"
 #include "desktop/messagebox.h"
 #include "desktop/pixelfont.h"
-#include "desktop/screenplace.h"
 #include "desktop/shell.h"
-#include "dialogs/model/starterlists.h"
 #include "dialogs/uCalendar.h"
 #include "map/mapdraw.h"
-#include "map/mapfile.h"
-#include "settings/displaylist.h"
 #include "settings/settingsfile.h"
-#include "skin/skin.h"
-#include "timesync/process.h"
 #include "timesync/ras.h"
 #include "timesync/systemclock.h"
 
@@ -73,20 +60,10 @@ protected:
 
 }  // namespace
 
-ProcessValues MakeProcessValues(std::string programFolder, const PathEnvironment& env) {
-    ProgramPaths p = DecideProgramPaths(std::move(programFolder), env);
-    return {std::move(p.ProgramFolder), std::move(p.SettingsFile), std::move(p.HelpFile),
-            std::move(p.ManualFile),    std::move(p.SkinsFolder),  std::move(p.DataFolders),
-            std::move(p.SettingsBase)};
-}
-
 TznMain::TznMain(ProcessValues values, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      values_(std::move(values)),
+      model_(std::move(values), [this] { return devicePixelRatioF(); }),
       clockDriver_(&RefusingSystemClock()) {
-    AllowSettingsFolder(values_.SettingsFile, values_.SettingsBase);
-    // The added cities live beside the settings, in a folder made alike.
-    AllowSettingsFolder(AddedCitiesFile(values_.SettingsFile), values_.SettingsBase);
     setWindowTitle(QStringLiteral("Zonaria"));
     // The skin is a picture with its controls drawn in place: a right-to-left
     // language mirrors the dialogs, never the clock itself.
@@ -94,17 +71,6 @@ TznMain::TznMain(ProcessValues values, QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(kClientWidth, kClientHeight);
-    Skin = BuiltInSkin();
-    CityData = LoadBuiltInCities();
-    MapBitmap = QImage(QStringLiteral(":/zonaria/map_world.bmp"));
-    EUMapBitmap = QImage(QStringLiteral(":/zonaria/map_eu.bmp"));
-    NAMapBitmap = QImage(QStringLiteral(":/zonaria/map_na.bmp"));
-    if (PixelRatio() != 1.0) {
-        Skin2x = BuiltInSkin2x();
-        MapBitmap2x = QImage(QStringLiteral(":/zonaria/map_world@2x.png"));
-        EUMapBitmap2x = QImage(QStringLiteral(":/zonaria/map_eu@2x.png"));
-        NAMapBitmap2x = QImage(QStringLiteral(":/zonaria/map_na@2x.png"));
-    }
     CreateControls();
     CreateTrayIcon();
     ConnectHandlers();
@@ -164,9 +130,9 @@ void TznMain::CreateShortcuts() {
 
 std::vector<AccessibleCity> TznMain::AccessibleCities() const {
     std::vector<AccessibleCity> cities;
-    if (!MapReady) return cities;
+    if (!model_.MapReady) return cities;
     constexpr int kReach = 7;  // as far as the hover hint reaches
-    for (const TCityData& city : CitySlots) {
+    for (const TCityData& city : model_.CitySlots) {
         if (city.Name.isEmpty()) break;
         const QString name =
             tr("%1, %2, %3", "a city on the map: name, local time, local date")
@@ -230,72 +196,25 @@ void TznMain::ConnectHandlers() {
 void TznMain::FormCreate() {
     setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     PlaceWindow();
-    ReadSettings();
-    LoadSkinSetting();
+    // "Last update" goes to the clock updater, which keeps it from now on.
+    CreateClockUpdater(model_.Load());
     ApplySkin();
     if (Settings.UpdateType == 0) ibSetClock->hide();
-    LoadReplacementFiles();
-    ResolveCityList();
     SetUpTrayMode();
-    CreateMapBitmaps();
-    PrepareBaseMap();
-    KeyColour = Window->Picture().isNull() ? 0 : Window->Picture().pixel(0, 0);
+    Map->resize(model_.MapGeometry.W, model_.MapGeometry.H);
     BuildWindowShape();
     TickTimer = std::make_unique<TSimpleTimer>(1000, [this] { TimerTick(); });
     TickTimer->Start();
 }
 
 void TznMain::PlaceWindow() {
-    // A saved place that fits a screen is used as it is. One saved on a
-    // monitor that is gone, at another scale or edited by hand would leave
-    // the window, and its buttons, out of reach: it is brought onto a screen.
-    const WindowPosition pos = ReadWindowPosition(values_.SettingsFile);
     std::vector<QRect> screens;
     if (const QScreen* primary = QGuiApplication::primaryScreen())
         screens.push_back(primary->availableGeometry());
     for (const QScreen* screen : QGuiApplication::screens())
         if (screen != QGuiApplication::primaryScreen())
             screens.push_back(screen->availableGeometry());
-    move(PlaceOnScreens({pos.left, pos.top}, size(), screens));
-}
-
-// Every setting the window keeps, at once; LastUpdate goes to the clock
-// updater, which keeps it from now on.
-void TznMain::ReadSettings() {
-    const std::string& file = values_.SettingsFile;
-    const DisplaySettings d = ReadDisplaySettings(file);
-    const ClockSettings c = ReadClockSettings(file);
-    Settings = SettingsValues{
-        .TrayMode = ExactOneSetting(ReadSetting(file, kDisplaySection, "TrayIcon", "0")),
-        .SkinFile = ReadSetting(file, kMainWinSection, "Skin", ""),
-        .UpdateType = c.updateType,
-        .UpdateInterval = c.updateInterval,
-        .TimeServer = c.timeServer,
-        .ShowShadow = d.showShadow,
-        .LabelsApart = d.labelsApart,
-        .MapView = d.mapView,
-        .LabelFontName = d.labelFontName,
-        .LabelFontSize = d.labelFontSize,
-        .LabelFontStyle = d.labelFontStyle,
-        .CityListSection = zn::CityListSection(d.mapView),
-    };
-    W32tmPath = zn::W32tmPath(SystemDirectory());
-    CreateClockUpdater(c.lastUpdate);
-}
-
-void TznMain::LoadSkinSetting() {
-    const std::string& skinFile = Settings.SkinFile;
-    if (skinFile.empty() || ::access(skinFile.c_str(), F_OK) != 0) return;
-    // A file that is no readable picture leaves the built-in skin in place.
-    std::string problem;
-    const QImage loaded = LoadSkinPicture(QString::fromStdString(skinFile), Skin, &problem);
-    if (loaded.isNull()) {
-        ReportUnusableFile(skinFile, problem, "the built-in skin is shown");
-        return;
-    }
-    Skin = loaded;
-    Skin2x = QImage();  // a user's skin is a 1x picture
-    QCoreApplication::processEvents();
+    move(model_.StartPlace(size(), screens));
 }
 
 void TznMain::CreateClockUpdater(TDateTime lastUpdate) {
@@ -379,116 +298,28 @@ void TznMain::miSyncClick() {
     UpdateClock(Settings.TimeServer, true);
 }
 
-// The first of the data folders that holds `name`, or "" when none does.
-// Whatever is there is the user's file: the reader says if it is unusable.
-std::string TznMain::ReplacementFile(const char* name) const {
-    for (const std::string& folder : values_.DataFolders)
-        if (::access((folder + name).c_str(), F_OK) == 0) return folder + name;
-    return {};
-}
-
-void TznMain::LoadReplacementFiles() {
-    std::string problem;
-    if (const std::string mapFile = ReplacementFile("map.bmp"); !mapFile.empty()) {
-        // The map shows a world picture at the built-in one's size; one that
-        // cannot be read, or of an unusable size, leaves the built-in picture.
-        const QImage loaded = LoadWorldPicture(QString::fromStdString(mapFile), &problem);
-        if (loaded.isNull()) {
-            ReportUnusableFile(mapFile, problem, "the built-in map is shown");
-        } else {
-            const QSize size = MapBitmap.size();
-            MapBitmap = FitWorldPicture(loaded, size);
-            if (PixelRatio() != 1.0) MapBitmap2x = FitWorldPicture(loaded, size * 2);
-        }
-        QCoreApplication::processEvents();
-    }
-    if (const std::string cityFile = ReplacementFile("cities.dat"); !cityFile.empty())
-        if (!LoadCityFile(CityData, QString::fromStdString(cityFile), &problem))
-            ReportUnusableFile(cityFile, problem, "the built-in cities are used");
-    // The cities added from the world atlas follow the table, which stays as
-    // it is; a missing file adds none.
-    if (const std::string added = AddedCitiesFile(values_.SettingsFile); !added.empty())
-        if (!AppendCityFile(CityData, QString::fromStdString(added), &problem))
-            ReportUnusableFile(added, problem, "no added cities are shown");
-}
-
-void TznMain::ResolveCityList() {
-    // A view whose list was never saved shows its starter list.
-    zn::ResolveCityList(CityData, DisplayListReader(values_.SettingsFile, Settings.CityListSection),
-                        CitySlots);
-}
-
 // ---------------------------------------------------------------------------
 // The map
 
-void TznMain::CreateMapBitmaps() {
-    const QSize size = MapBitmap.size();
-    WorkBitmap = QImage(size, QImage::Format_RGB32);
-    WorkBitmap.fill(Qt::black);
-    // A view number without a picture of its own leaves the base as made
-    // here, so the map shows the world rather than nothing.
-    BaseBitmap = MapBitmap.convertToFormat(QImage::Format_RGB32);
-    Map->resize(size);
-    MapGeometry.SetMapSize(size.width(), size.height());
-    if (PixelRatio() != 1.0)
-        DenseBaseBitmap = zn::PrepareDenseBaseMap(0, MapBitmap2x, EUMapBitmap2x, NAMapBitmap2x,
-                                                  size, PixelRatio());
-}
-
-void TznMain::PrepareBaseMap() {
-    zn::PrepareBaseMap(Settings.MapView, MapBitmap, EUMapBitmap, NAMapBitmap, BaseBitmap,
-                       MapGeometry);
-    PrepareDenseBaseMap();
-}
-
-void TznMain::PrepareDenseBaseMap() {
-    if (PixelRatio() == 1.0) return;
-    // A view without a picture leaves the base as it was, as at 1.
-    QImage dense = zn::PrepareDenseBaseMap(Settings.MapView, MapBitmap2x, EUMapBitmap2x,
-                                           NAMapBitmap2x, MapBitmap.size(), PixelRatio());
-    if (!dense.isNull()) DenseBaseBitmap = std::move(dense);
-}
-
-qreal TznMain::PixelRatio() const {
-    return devicePixelRatioF();
-}
-
-bool TznMain::MapRedrawDue() const {
-    constexpr double kMinuteAndABit = 0.0007;   // 60.48 seconds
-    constexpr double kMostOfASecond = 0.00001;  // 0.864 seconds
-    const double d = CurrentTime - LastMapDraw;
-    return d > kMinuteAndABit || d < -kMinuteAndABit ||
-           (d > kMostOfASecond && DecodeTime(CurrentTime).second == 0 &&
-            WindowState != TWindowState::wsMinimized);
-}
-
 void TznMain::RedrawMap() {
-    MapInputs in;
-    in.Projection = MapGeometry;
-    in.CurrentTime = CurrentTime;
-    in.PcUtcOffset = CurrentUtcOffset;
-    in.ShowShadow = Settings.ShowShadow;
-    in.LabelsApart = Settings.LabelsApart;
-    const FontStyle& style = Settings.LabelFontStyle;
-    in.LabelFont = MakeLabelFont(QString::fromStdString(Settings.LabelFontName),
-                                 Settings.LabelFontSize, style.bold, style.italic, style.underline);
-    in.CityLocalTime = CityLocalTime;
-    const bool dense = PixelRatio() != 1.0 && !DenseBaseBitmap.isNull();
-    in.PixelRatio = dense ? PixelRatio() : 1.0;
-    zn::RedrawMap(in, dense ? DenseBaseBitmap : BaseBitmap, WorkBitmap, CitySlots, &mapLabels_,
-                  &denseMapLabels_);
-    MapReady = true;
-    Map->repaint();
+    model_.RedrawMap();
+    ShowMap();
+}
+
+void TznMain::ShowMap() {
+    // Painted with the clock panel's new texts, once the tick is done.
+    Map->update();
     MapCitiesChanged(Map);
 }
 
 void TznMain::MapPaint(QPainter& painter) {
-    zn::MapPaint(painter, WorkBitmap, MapReady, MapGeometry.W, MapGeometry.H);
+    zn::MapPaint(painter, model_.WorkBitmap, model_.MapReady, model_.MapGeometry.W,
+                 model_.MapGeometry.H);
 }
 
 void TznMain::MapMouseMove(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (const auto change = mapHint_.Update(MapHintText(CitySlots, at.x(), at.y()))) {
+    if (const auto change = mapHint_.Update(MapHintText(model_.CitySlots, at.x(), at.y()))) {
         Map->setToolTip(change->ShowHint ? MapHintToolTip(change->Hint) : QString());
         if (!change->ShowHint) QToolTip::hideText();
     }
@@ -498,118 +329,43 @@ void TznMain::MapMouseMove(QMouseEvent* event) {
 // Skin and window shape
 
 void TznMain::ApplySkin() {
-    QImage picture = Window->HasPicture()
-                         ? Window->Picture()
-                         : QImage(Window->width(), Window->height(), QImage::Format_RGB32);
-    if (!Window->HasPicture()) picture.fill(Qt::black);
-    if (!Skin.isNull()) {
-        QPainter painter(&picture);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QPoint(0, 0), Skin, QRect(0, 0, picture.width(), picture.height()));
+    const SkinCut cut = model_.ApplySkin(Window->Picture(), Window->size());
+    Window->SetPicture(cut.window, cut.windowShown);
+    TEzRgnBtn* const buttons[kSkinButtonCount] = {btnMinimize, btnClose,   ibSetClock,
+                                                  ibShowCal,   ibSettings, ibHelp};
+    for (int i = 0; i < kSkinButtonCount; ++i) {
+        buttons[i]->SetPicIdle(cut.buttons[i].idle);
+        buttons[i]->SetPicUp(cut.buttons[i].up);
+        buttons[i]->SetPicDown(cut.buttons[i].down);
     }
-    // On a denser screen the window shows the 2x drawing of the built-in
-    // skin, or the 1x picture smoothly scaled; its key colour is the 1x one.
-    const qreal ratio = PixelRatio();
-    QImage shown;
-    if (ratio != 1.0) {
-        const QImage window2x = WindowPicture2x();
-        shown = PictureAtRatio(picture, window2x, ratio, picture.pixel(0, 0));
-    }
-    Window->SetPicture(picture, shown);
-    QCoreApplication::processEvents();
-
-    struct Cut {
-        TEzRgnBtn* button;
-        int firstCell;
-        int size;
-    };
-    const Cut cuts[] = {
-        {btnMinimize, 0, kSmallButtonSize}, {btnClose, 3, kSmallButtonSize},
-        {ibSetClock, 6, kLargeButtonSize},  {ibShowCal, 9, kLargeButtonSize},
-        {ibSettings, 12, kLargeButtonSize}, {ibHelp, 15, kLargeButtonSize},
-    };
-    for (const Cut& cut : cuts) {
-        const ButtonPictures pics = CutButtonPictures(Skin, cut.firstCell, cut.size);
-        ButtonPictures dense;
-        if (ratio != 1.0 && !Skin2x.isNull())
-            dense = CutButtonPictures(Skin2x, cut.firstCell, cut.size);
-        cut.button->SetPicIdle(PictureAtRatio(pics.idle, dense.idle, ratio));
-        cut.button->SetPicUp(PictureAtRatio(pics.up, dense.up, ratio));
-        cut.button->SetPicDown(PictureAtRatio(pics.down, dense.down, ratio));
-    }
-}
-
-QImage TznMain::WindowPicture2x() const {
-    if (Skin2x.isNull() || PixelRatio() == 1.0) return {};
-    QImage window = Skin2x.copy(0, 0, 2 * Window->width(), 2 * Window->height());
-    window.setDevicePixelRatio(2);
-    return window;
 }
 
 void TznMain::BuildWindowShape() {
-    // A frameless window has no system frame: frame and client coincide, so
-    // the region starts empty and every offset is zero.
-    const QRect frame = frameGeometry(), client = geometry();
-    const int fx = (frame.width() - client.width()) / 2;
-    const int fy = frame.height() - client.height() - fx;
-    QRegion region = QRegion(0, 0, frame.width(), frame.height()) -
-                     QRegion(fx, fy, client.width(), client.height());
-
+    std::vector<ShapePart> parts;
     for (QObject* child : children()) {
         auto* control = qobject_cast<QWidget*>(child);
         if (!control || control->isHidden()) continue;
-        auto* image = qobject_cast<TImage*>(control);
-        // The window picture drawn at twice the size gives the finer outline.
-        const QImage window2x = image == Window ? WindowPicture2x() : QImage();
-        if (image && image->HasPicture() && !window2x.isNull())
-            region +=
-                RegionFromDenseBitmap(window2x, KeyColour, fx + control->x(), fy + control->y());
-        else if (image && image->HasPicture())
-            region += RegionFromBitmap(image->Picture(), KeyColour & 0xFFFFFF, fx + control->x(),
-                                       fy + control->y());
-        else
-            region += control->geometry().translated(fx, fy);
+        ShapePart part{control->geometry(), {}, {}};
+        if (auto* image = qobject_cast<TImage*>(control); image && image->HasPicture()) {
+            part.picture = image->Picture();
+            // The window picture drawn at twice the size gives the finer outline.
+            if (image == Window) part.dense = model_.WindowPicture2x(Window->size());
+        }
+        parts.push_back(std::move(part));
     }
-    setMask(region);
+    setMask(zn::BuildWindowShape(frameGeometry(), geometry(), parts, model_.KeyColour));
 }
 
 // ---------------------------------------------------------------------------
 // The one-second tick
 
-const QString& TznMain::LongTimeText(TDateTime t) {
-    const double msecs = std::nearbyint(t * static_cast<double>(kMSecsPerDay));
-    const auto second = static_cast<qint64>(std::floor(msecs / 1000.0));
-    if (second != formattedSecond_) {
-        formattedSecond_ = second;
-        formattedTime_ = FormatLongTime(t);
-    }
-    return formattedTime_;
-}
-
-const QString& TznMain::LongDateText(TDateTime t) {
-    const CivilDate date = DecodeDate(t);
-    const qint64 day = DaysFromCivil(date.year, date.month, date.day);
-    if (day != formattedDay_) {
-        formattedDay_ = day;
-        formattedDate_ = FormatLongDate(t);
-    }
-    return formattedDate_;
-}
-
 void TznMain::TimerTick() {
     ticked_ = true;
     const ZonedTime now = localClock_();
-    CurrentTime = now.local;
-    // Whole minutes, as PcUtcOffset gives them.
-    CurrentUtcOffset = static_cast<double>(now.utcOffsetSeconds / 60) / kMinutesPerDay;
-    const QString& timeText = LongTimeText(CurrentTime);
-    if (timeText != LastTimeText) {
-        ShowTimeAndDate(timeText);
-        if (MapRedrawDue()) {
-            LastMapDraw = CurrentTime;
-            QCoreApplication::processEvents();
-            RedrawMap();
-        }
+    const TickChange change = model_.TimerTick(now.local, now.utcOffsetSeconds);
+    if (change.secondChanged) {
+        ShowTimeAndDate(change.dateChanged);
+        if (change.mapRedrawn) ShowMap();
         clockUpdater_->CheckUpdateSchedule(Settings.TimeServer, Settings.UpdateType,
                                            Settings.UpdateInterval, IsDialupActive);
     }
@@ -624,25 +380,23 @@ void TznMain::showEvent(QShowEvent* event) {
     if (!ticked_ && TickTimer) TimerTick();
 }
 
-void TznMain::ShowTimeAndDate(const QString& timeText) {
+void TznMain::ShowTimeAndDate(bool dateChanged) {
+    const QString& timeText = model_.LastTimeText;
     // Long texts of some languages outgrow the panel's fixed labels: they are
     // drawn narrower rather than cut.
     SetFittedText(lbTime, timeText, ClockPanel->font());
     // A screen reader reads the whole texts, however the panel fits them.
     lbTime->setAccessibleName(timeText);
-    LastTimeText = timeText;
-    const QString& dateText = LongDateText(CurrentTime);
-    if (dateText != LastDateText) {
+    if (dateChanged) {
         // A long date too wide for the panel takes the locale's medium form,
         // then its short one; only a short one still too wide is condensed.
         QStringList forms = PanelDateTexts(CurrentTime);
         for (QString& form : forms) form.prepend(QLatin1Char(' '));
         SetFittedText(lbDate, FirstThatFits(forms, ClockPanel->font(), lbDate->width()),
                       ClockPanel->font());
-        lbDate->setAccessibleName(dateText);
-        LastDateText = dateText;
+        lbDate->setAccessibleName(model_.LastDateText);
     }
-    const QString title = timeText + QStringLiteral("  ") + LastDateText;
+    const QString title = timeText + QStringLiteral("  ") + model_.LastDateText;
     setWindowTitle(title);
     if (Settings.TrayMode) SysTrayIcon->SetHint(title);
 }
@@ -675,7 +429,7 @@ void TznMain::CreateTrayIcon() {
     SysTrayIcon->OnClick = [this] { SysTrayIconClick(); };
     SysTrayIcon->OnStartup = [this](bool& show) { SysTrayIconStartup(show); };
     SysTrayIcon->OnMinimizeToTray = [this] {
-        WindowState = TWindowState::wsMinimized;
+        model_.WindowState = TWindowState::wsMinimized;
         SetRestoreCaption(true);
     };
 }
@@ -685,15 +439,8 @@ void TznMain::SetRestoreCaption(bool minimised) {
 }
 
 void TznMain::SysTrayIconStartup(bool& ShowMainForm) {
-    const std::string& file = values_.SettingsFile;
-    if (ReadSetting(file, kMainWinSection, "Minimized", "0") != "1") return;
-    // The program writes "Minimized" = "1" only from the tray. Without tray
-    // mode, or with no tray to hold the icon, a hidden window could never be
-    // called back: it starts shown.
-    if (!ExactOneSetting(ReadSetting(file, kDisplaySection, "TrayIcon", "0"))) return;
-    if (!SysTrayIcon->HostAvailable()) return;
+    if (!model_.StartsInTray([this] { return SysTrayIcon->HostAvailable(); })) return;
     ShowMainForm = false;
-    WindowState = TWindowState::wsMinimized;
     SetRestoreCaption(true);
 }
 
@@ -708,7 +455,7 @@ void TznMain::SetTrayMode(bool on) {
     if (on) return;
     // With the icon gone nothing could call the window back from the tray,
     // and the taskbar holds the program again.
-    if (WindowState == TWindowState::wsMinimized) miRestoreClick();
+    if (model_.WindowState == TWindowState::wsMinimized) miRestoreClick();
     SysTrayIcon->ShowTaskBarIcon();
 }
 
@@ -716,21 +463,21 @@ void TznMain::btnMinimizeClick() {
     // Into the tray in tray mode; to the taskbar otherwise, and also while no
     // tray runs to hold the icon.
     if (Settings.TrayMode && SysTrayIcon->HideMainForm())
-        WindowState = TWindowState::wsMinimized;
+        model_.WindowState = TWindowState::wsMinimized;
     else
         showMinimized();
     SetRestoreCaption(true);
 }
 
 void TznMain::miRestoreClick() {
-    if (WindowState != TWindowState::wsNormal) {
-        WindowState = TWindowState::wsNormal;
+    if (model_.WindowState != TWindowState::wsNormal) {
+        model_.WindowState = TWindowState::wsNormal;
         SysTrayIcon->ShowMainForm();
         if (Settings.TrayMode) SysTrayIcon->HideTaskBarIcon();
         SetRestoreCaption(false);
     } else {
         if (SysTrayIcon->HideMainForm())
-            WindowState = TWindowState::wsMinimized;
+            model_.WindowState = TWindowState::wsMinimized;
         else
             showMinimized();
         SetRestoreCaption(true);
@@ -742,7 +489,7 @@ void TznMain::SysTrayIconClick() {
 }
 
 void TznMain::BringForward() {
-    if (WindowState == TWindowState::wsMinimized)
+    if (model_.WindowState == TWindowState::wsMinimized)
         miRestoreClick();
     else
         SysTrayIcon->ShowMainForm();
@@ -755,7 +502,8 @@ void TznMain::BringForward() {
 void TznMain::KeepTrayState() {
     SysTrayIcon->HideTaskBarIcon();
     // A tray that went away took the icon with it: bring the window back.
-    if (WindowState == TWindowState::wsMinimized && !SysTrayIcon->HostAvailable()) miRestoreClick();
+    if (model_.WindowState == TWindowState::wsMinimized && !SysTrayIcon->HostAvailable())
+        miRestoreClick();
 }
 
 // ---------------------------------------------------------------------------
@@ -811,16 +559,7 @@ void TznMain::ibHelpClick() {
 }
 
 void TznMain::FormClose() {
-    WorkBitmap = QImage();
-    BaseBitmap = QImage();
-    const std::string& file = values_.SettingsFile;
-    if (WindowState == TWindowState::wsMinimized) {
-        WriteSetting(file, kMainWinSection, "Minimized", "1");
-    } else {
-        WriteSetting(file, kMainWinSection, "Left", std::to_string(x()));
-        WriteSetting(file, kMainWinSection, "Top", std::to_string(y()));
-        WriteSetting(file, kMainWinSection, "Minimized", "0");
-    }
+    model_.FormClose(pos());
     // The timer may be the very one whose tick is running underneath (a close
     // from a box shown during a tick's clock update): stop it now, free it
     // with the window.
@@ -896,39 +635,16 @@ void TznMain::ibSettingsClick() {
 
 void TznMain::ApplySettingsDialog(const SettingsChoice& choice, int notedMapView,
                                   bool notedTrayMode) {
-    const std::string& file = values_.SettingsFile;
-    // Every value is written as it is taken, and all of them reach the disk in
-    // one replacement of the file, before the city list is read back.
-    SettingsBatch batch(file);
-    ApplyActions actions;
-    actions.writeSetting = [&batch](std::string_view section, std::string_view key,
-                                    const std::string& value) { batch.Write(section, key, value); };
-    actions.writeDisplayList = [&batch](const std::string& section,
-                                        const std::vector<std::string>& entries) {
-        WriteDisplayList(batch, section, entries);
-    };
-    actions.storeWrites = [&batch] { batch.Commit(); };
-    actions.setTrayMode = [this](bool on) { SetTrayMode(on); };
-    actions.prepareBaseMap = [this] { PrepareBaseMap(); };
-    actions.resolveCityList = [this] { ResolveCityList(); };
-    actions.redrawMap = [this] { RedrawMap(); };
-    // The window's own settings take the choice, so the steps after the
-    // writes find them as they stand by then.
-    ApplySettings(choice, Settings, notedMapView, notedTrayMode, actions);
-    if (batch.Failure()) ShowStoreFailure(*batch.Failure());
+    const auto failure = model_.ApplySettingsDialog(
+        choice, notedMapView, notedTrayMode, [this](bool on) { SetTrayMode(on); },
+        [this] { ShowMap(); });
+    if (failure) ShowStoreFailure(*failure);
 }
 
 void TznMain::UseSkin(const std::string& file, const QImage& picture) {
-    Settings.SkinFile = file;
-    if (ini::WriteFailure failure;
-        !WriteSetting(values_.SettingsFile, kMainWinSection, "Skin", Settings.SkinFile, &failure))
-        ShowStoreFailure(failure);
-    Skin = picture.convertToFormat(QImage::Format_RGB32);
-    Skin2x = QImage();  // a user's skin is a 1x picture
-    QCoreApplication::processEvents();
+    if (const auto failure = model_.UseSkin(file, picture)) ShowStoreFailure(*failure);
     ApplySkin();
     // The new picture brings its own outline.
-    KeyColour = Window->Picture().isNull() ? 0 : Window->Picture().pixel(0, 0);
     BuildWindowShape();
 }
 

@@ -1,33 +1,27 @@
-// The main window: it owns all of the program's state for the life of the
-// process, runs the start-up sequence, the one-second tick and the closing.
+// The main window: it shows the state and rules of its model (ClockFace,
+// clockface/clockface.h), runs the start-up sequence, the one-second tick
+// and the closing, and connects the controls, the tray and the dialogs.
 #pragma once
 
 #include <QFrame>
-#include <QImage>
 #include <QLabel>
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
-#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/mapaccessible.h"
-#include "cities/citydata.h"
-#include "cities/citytable.h"
+#include "clockface/clockface.h"
 #include "core/datetime.h"
 #include "desktop/image.h"
 #include "desktop/rgnbutton.h"
 #include "desktop/simpletimer.h"
 #include "desktop/traysicon.h"
 #include "dialogs/settings.h"
-#include "map/labelink.h"
 #include "map/maphint.h"
-#include "map/projection.h"
-#include "settings/appsettings.h"
-#include "settings/paths.h"
 #include "settings/settingsfile.h"
 #include "timesync/clockupdate.h"
 #include "timesync/nettime.h"
@@ -40,33 +34,16 @@ namespace zn {
 class SystemClock;
 class TznCalendar;
 
-// The process-wide values, set once before the main window is created. The
-// files' places come from DecideProgramPaths (settings/paths.h).
-struct ProcessValues {
-    std::string ProgramFolder;             // ends with '/'
-    std::string SettingsFile;              // "zonaria.ini"
-    std::string HelpFile;                  // "zonaria.chm"
-    std::string ManualFile;                // the HTML manual, opened when there is no help file
-    std::string SkinsFolder;               // ends with '/'
-    std::vector<std::string> DataFolders;  // searched in order for "cities.dat" and "map.bmp"
-    std::string SettingsBase;              // where a missing settings folder may be made below
-};
-
-ProcessValues MakeProcessValues(std::string programFolder,
-                                const PathEnvironment& env = RealPathEnvironment());
-
 // The maker's web site, opened by the hot spot over the logo.
 inline constexpr const char* kMakerWebSite = "https://halvex.example/zonaria/";
-
-// The main window's own state. Minimising to the taskbar leaves it normal; it
-// is minimised only while the program sits in the tray.
-enum class TWindowState { wsNormal, wsMinimized };
 
 // The PC's local date-time and its offset from UTC, read at one instant.
 using LocalClock = std::function<ZonedTime()>;
 
 class TznMain : public QWidget {
     Q_OBJECT
+    ClockFace model_;
+
 public:
     explicit TznMain(ProcessValues values, QWidget* parent = nullptr);
     ~TznMain() override;
@@ -78,6 +55,10 @@ public:
     // has a driver that refuses (RefusingSystemClock): only main() hands it
     // the real one. Set before FormCreate.
     void SetClockDriver(SystemClock& driver) { clockDriver_ = &driver; }
+
+    // The window's state and rules.
+    ClockFace& Model() { return model_; }
+    const ClockFace& Model() const { return model_; }
 
     // Handlers, named as the window binds them.
     void FormCreate();
@@ -118,16 +99,12 @@ public:
     // window's outline.
     void UseSkin(const std::string& file, const QImage& picture);
 
-    // Skin and window shape.
+    // The skin's pictures on the window and its buttons, and the window's
+    // outline from its visible controls.
     void ApplySkin();
     void BuildWindowShape();
 
-    // Fills the city slots from the display list of CityListSection.
-    void ResolveCityList();
-
-    // The map: its base picture for MapView, the minute's redraw, painting
-    // and the hover hint.
-    void PrepareBaseMap();
+    // The map: the model's redraw shown, painting and the hover hint.
     void RedrawMap();
     void MapPaint(QPainter& painter);
     void MapMouseMove(QMouseEvent* event);
@@ -142,7 +119,7 @@ public:
     // it is shown ("Update Now" is pressed there), the main window otherwise.
     QWidget* BoxOwner();
 
-    const ProcessValues& Values() const { return values_; }
+    const ProcessValues& Values() const { return model_.Values(); }
 
     // Controls, in the order of the window's control list.
     TImage* Window = nullptr;
@@ -172,37 +149,10 @@ public:
     QPointer<TznCalendar> znCalendar;
     QPointer<TznSettings> znSettings;
 
-    // Hidden pictures and the city table. The "2x" ones are the same
-    // pictures drawn at twice the size for denser screens; a user's skin or
-    // world picture has none of its own (its 1x picture is scaled instead).
-    QImage Skin, Skin2x;
-    QImage MapBitmap, EUMapBitmap, NAMapBitmap;
-    QImage MapBitmap2x, EUMapBitmap2x, NAMapBitmap2x;
-    CityTable CityData;
-
-    // State.
-    TDateTime CurrentTime = 0.0;
-    // Days to add to CurrentTime to get UTC: PcUtcOffset as it stood when
-    // the tick read CurrentTime.
-    double CurrentUtcOffset = 0.0;
-    QString LastTimeText;
-    QString LastDateText;
-    TDateTime LastMapDraw = 0.0;
     std::unique_ptr<TSimpleTimer> TickTimer;
-    QImage BaseBitmap, WorkBitmap;
-    // The base picture at the screen's density, when that is not 1; the
-    // redraw then composes WorkBitmap at the screen's density from it.
-    QImage DenseBaseBitmap;
-    MapProjection MapGeometry;  // view, shifts, the map's size
-    bool MapReady = false;
-    QRgb KeyColour = 0;
-    TCitySlots CitySlots{};
-    TWindowState WindowState = TWindowState::wsNormal;
 
-    // The settings, read at start-up and changed by the settings dialog.
-    // LastUpdate is the clock updater's, which moves it.
-    SettingsValues Settings;
-    std::string W32tmPath;
+    // The model's settings (Settings is ClockFace's).
+    SettingsValues& Settings = model_.Settings;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -223,12 +173,6 @@ private:
     void KeepTrayState();
 
     void PlaceWindow();
-    void ReadSettings();
-    void LoadSkinSetting();
-    void LoadReplacementFiles();
-    std::string ReplacementFile(const char* name) const;
-    void CreateMapBitmaps();
-    bool MapRedrawDue() const;
     void CreateClockUpdater(TDateTime lastUpdate);
     SettingsContext SettingsDialogContext();
     void ReportClockUpdate(const std::string& logLine, TDateTime lastUpdate);
@@ -238,22 +182,17 @@ private:
     // by hand that is beyond the panic threshold; true: make it.
     bool ConfirmStep(const StepQuestion& question);
 
-    // Device pixels per logical pixel of the screen the window starts on.
-    qreal PixelRatio() const;
-    void PrepareDenseBaseMap();
-    // The window part of Skin2x, when the screen is denser and there is one.
-    QImage WindowPicture2x() const;
+    void ShowTimeAndDate(bool dateChanged);
+    // Shows the map the model has just redrawn.
+    void ShowMap();
 
-    const QString& LongTimeText(TDateTime t);
-    const QString& LongDateText(TDateTime t);
-    void ShowTimeAndDate(const QString& timeText);
-
-    ProcessValues values_;
+    // The model's, for the clock update until it moves there.
+    const ProcessValues& values_ = model_.Values();
+    const TDateTime& CurrentTime = model_.CurrentTime;
+    CityTable& CityData = model_.CityData;
+    const std::string& W32tmPath = model_.W32tmPath;
     LocalClock localClock_ = PcClockNow;
     SystemClock* clockDriver_;
-    // Label texts rendered once and reused by every redraw.
-    LabelInkCache mapLabels_;
-    LabelInkCache denseMapLabels_;  // the same at the screen's density
     MapHintState mapHint_;
 
     // Holds LastUpdate; created at start-up once the clock settings are read.
@@ -262,14 +201,6 @@ private:
     // failed store of its status is shown.
     bool handUpdate_ = false;
     StatusStoreNotice statusStoreNotice_;
-
-    // The long time text depends on the whole second only and the long date
-    // on the day, so each is formatted once per second or day however often
-    // the tick runs.
-    qint64 formattedSecond_ = -1;
-    QString formattedTime_;
-    qint64 formattedDay_ = LLONG_MIN;
-    QString formattedDate_;
 
     bool ticked_ = false;  // set by the first tick
     bool dragging_ = false;

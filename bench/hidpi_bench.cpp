@@ -24,10 +24,11 @@ qint64 Bytes(const QImage& img) {
 // Every picture the main window holds: the skin and its parts, the maps,
 // the base and the composed map.
 qint64 PictureBytes(const TznMain& w) {
-    qint64 n = Bytes(w.Skin) + Bytes(w.Skin2x) + Bytes(w.MapBitmap) + Bytes(w.EUMapBitmap) +
-               Bytes(w.NAMapBitmap) + Bytes(w.MapBitmap2x) + Bytes(w.EUMapBitmap2x) +
-               Bytes(w.NAMapBitmap2x) + Bytes(w.BaseBitmap) + Bytes(w.DenseBaseBitmap) +
-               Bytes(w.WorkBitmap) + Bytes(w.Window->Picture());
+    const ClockFace& m = w.Model();
+    qint64 n = Bytes(m.Skin) + Bytes(m.Skin2x) + Bytes(m.MapBitmap) + Bytes(m.EUMapBitmap) +
+               Bytes(m.NAMapBitmap) + Bytes(m.MapBitmap2x) + Bytes(m.EUMapBitmap2x) +
+               Bytes(m.NAMapBitmap2x) + Bytes(m.BaseBitmap) + Bytes(m.DenseBaseBitmap) +
+               Bytes(m.WorkBitmap) + Bytes(w.Window->Picture());
     if (w.Window->ShownPicture().constBits() != w.Window->Picture().constBits())
         n += Bytes(w.Window->ShownPicture());
     for (const TEzRgnBtn* b :

@@ -31,11 +31,11 @@ CityTable TableOf(int rows) {
 
 void BM_OpenSettings(benchmark::State& state) {
     Window w;
-    if (state.range(0) > 0) w.main.CityData = TableOf(int(state.range(0)));
+    if (state.range(0) > 0) w.main.Model().CityData = TableOf(int(state.range(0)));
     SettingsContext context;
     context.settingsFile = w.main.Values().SettingsFile;
     context.skinsFolder = w.main.Values().SkinsFolder;
-    context.cityData = &w.main.CityData;
+    context.cityData = &w.main.Model().CityData;
     SettingsValues values;
     for (auto _ : state) {
         TznSettings dialog(&w.main, context);
@@ -45,7 +45,7 @@ void BM_OpenSettings(benchmark::State& state) {
         dialog.repaint();
         benchmark::DoNotOptimize(dialog.lbAllCities->count());
     }
-    state.counters["rows"] = double(w.main.CityData.Count());
+    state.counters["rows"] = double(w.main.Model().CityData.Count());
 }
 // 0: the 134 built-in rows.
 BENCHMARK(BM_OpenSettings)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
@@ -57,7 +57,7 @@ void BM_CitySearchFirstKeystroke(benchmark::State& state) {
     Window w;
     SettingsContext context;
     context.settingsFile = w.main.Values().SettingsFile;
-    context.cityData = &w.main.CityData;
+    context.cityData = &w.main.Model().CityData;
     context.loadAtlas = [] { return Atlas::LoadSystem(); };
     for (auto _ : state) {
         state.PauseTiming();
@@ -77,7 +77,7 @@ void BM_CitySearchNextKeystroke(benchmark::State& state) {
     Window w;
     SettingsContext context;
     context.settingsFile = w.main.Values().SettingsFile;
-    context.cityData = &w.main.CityData;
+    context.cityData = &w.main.Model().CityData;
     context.loadAtlas = [] { return Atlas::LoadSystem(); };
     TznSettings dialog(&w.main, context);
     dialog.CopySettingsIn({});

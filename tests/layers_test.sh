@@ -1,7 +1,7 @@
 #!/bin/bash
 # The product's folders are layers, each built on those below it:
 #   core < desktop < settings < cities, map, timesync, skin < dialogs/model
-#   < dialogs < app
+#   < dialogs, clockface < app
 # A file may include its own folder's headers and those of lower layers; of
 # its own tier only map may include cities, and nothing includes app/. Every
 # include that breaks this is named with its file, and the test fails.
@@ -18,7 +18,7 @@ rank() {
         settings) echo 2 ;;
         cities | map | timesync | skin) echo 3 ;;
         dialogs/model) echo 4 ;;
-        dialogs) echo 5 ;;
+        dialogs | clockface) echo 5 ;;
         app) echo 6 ;;
     esac
 }
@@ -55,7 +55,7 @@ while IFS= read -r -d '' file; do
             status=1
         fi
     done < <(sed -n -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1/p' "$file")
-done < <(find core desktop settings cities map timesync skin dialogs app \
+done < <(find core desktop settings cities map timesync skin dialogs clockface app \
               -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
 
 # A check that read nothing would pass whatever the tree held.

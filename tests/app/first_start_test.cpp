@@ -65,13 +65,13 @@ private slots:
             auto w = Start(values);
             const std::vector<std::string>& starter = StarterList(w->Settings.CityListSection);
             for (std::size_t i = 0; i < starter.size(); ++i)
-                QCOMPARE(w->CitySlots[i].Name.toStdString(), NameOf(starter[i]));
-            QVERIFY(w->CitySlots[starter.size()].Name.isEmpty());
+                QCOMPARE(w->Model().CitySlots[i].Name.toStdString(), NameOf(starter[i]));
+            QVERIFY(w->Model().CitySlots[starter.size()].Name.isEmpty());
         }
         // A list the user emptied stays empty.
         QVERIFY(WriteSetting(values.SettingsFile, "USA Cities", "City 1", ""));
         auto w = Start(values);
-        QVERIFY(w->CitySlots[0].Name.isEmpty());
+        QVERIFY(w->Model().CitySlots[0].Name.isEmpty());
     }
 
     // The first tick runs as the window is shown, before its first paint:
@@ -80,17 +80,17 @@ private slots:
         auto w = Start(MakeProcessValues(dir_->path().toStdString()));
         QVERIFY(w->lbTime->text().isEmpty());
         w->show();
-        QCOMPARE(w->LastTimeText, w->lbTime->text());
+        QCOMPARE(w->Model().LastTimeText, w->lbTime->text());
         QVERIFY(!w->lbTime->text().isEmpty());
         QVERIFY(w->lbDate->text().startsWith(' '));
-        QVERIFY(w->MapReady);
-        QCOMPARE(w->LastMapDraw, now_);
+        QVERIFY(w->Model().MapReady);
+        QCOMPARE(w->Model().LastMapDraw, now_);
         QVERIFY(w->TickTimer->Active());
         // Showing again (back from the tray) adds no tick of its own.
         now_ += 2 * kOneSecond;
         w->hide();
         w->show();
-        QCOMPARE(w->CurrentTime, now_ - 2 * kOneSecond);
+        QCOMPARE(w->Model().CurrentTime, now_ - 2 * kOneSecond);
     }
 
     void helpOpensTheHelpFileElseTheManual() {
@@ -123,11 +123,11 @@ private slots:
         PutFile(root + "/usr/share/zonaria/cities.dat", row + row);
         {
             auto w = Start(values);
-            QCOMPARE(w->CityData.Count(), 2);
+            QCOMPARE(w->Model().CityData.Count(), 2);
         }
         PutFile(root + "/cfg/zonaria/cities.dat", row);
         auto w = Start(values);
-        QCOMPARE(w->CityData.Count(), 1);
+        QCOMPARE(w->Model().CityData.Count(), 1);
         w->move(31, 41);
         w->close();
         QCOMPARE(ReadSetting(values.SettingsFile, "MainWin", "Left", ""), std::string("31"));
@@ -152,7 +152,7 @@ private slots:
             auto w = Start(values);
             QVERIFY(!QDir(root + "/home/.config").exists());
             w->ApplySettingsDialog(choice, 0, false);
-            QCOMPARE(w->CitySlots[0].Name, QStringLiteral("Baghdad"));
+            QCOMPARE(w->Model().CitySlots[0].Name, QStringLiteral("Baghdad"));
         }
         struct stat st {};
         QCOMPARE(::stat((root + "/home/.config/zonaria").toLocal8Bit().constData(), &st), 0);
@@ -163,8 +163,8 @@ private slots:
         QCOMPARE(w->Settings.ShowShadow, false);
         QCOMPARE(w->Settings.TimeServer, std::string("127.0.0.1"));
         QCOMPARE(w->Settings.UpdateType, 2);
-        QCOMPARE(w->CitySlots[0].Name, QStringLiteral("Baghdad"));
-        QCOMPARE(w->CitySlots[1].Name, QStringLiteral("London"));
+        QCOMPARE(w->Model().CitySlots[0].Name, QStringLiteral("Baghdad"));
+        QCOMPARE(w->Model().CitySlots[1].Name, QStringLiteral("London"));
     }
 
     // Hostile settings folders: the program starts with its defaults and
@@ -199,14 +199,15 @@ private slots:
 
         auto w = Start(values);
         w->show();
-        QVERIFY(w->MapReady);
+        QVERIFY(w->Model().MapReady);
         QCOMPARE(w->Settings.MapView, 0);
         if (ini.isEmpty()) {
             QCOMPARE(w->pos(), QPoint(0, 0));
-            QCOMPARE(w->CitySlots[0].Name.toStdString(), NameOf(StarterList("World Cities")[0]));
+            QCOMPARE(w->Model().CitySlots[0].Name.toStdString(),
+                     NameOf(StarterList("World Cities")[0]));
         } else {
             QCOMPARE(w->pos(), QPoint(7, 8));
-            QVERIFY(w->CitySlots[0].Name.isEmpty());
+            QVERIFY(w->Model().CitySlots[0].Name.isEmpty());
         }
         w->move(100, 100);
         w->close();

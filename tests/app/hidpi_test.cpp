@@ -142,7 +142,7 @@ private slots:
         QVERIFY(tools::WriteFileBytes(path, tools::EncodeBmp24(skin)));
         QVERIFY(WriteSetting(values_.SettingsFile, kMainWinSection, "Skin", path.toStdString()));
         auto w = Start();
-        QVERIFY(w->Skin2x.isNull());
+        QVERIFY(w->Model().Skin2x.isNull());
         QCOMPARE(w->mask(), RegionFromBitmap(skin.copy(0, 0, 409, 225), kKey & 0xFFFFFF, 0, 0) +
                                 ControlRects(*w));
         const QImage shown = w->Window->ShownPicture();
@@ -170,19 +170,19 @@ private slots:
         auto w = Start();
         const qreal r = Ratio();
         QCOMPARE(w->Map->size(), QSize(316, 158));
-        QCOMPARE(w->WorkBitmap.size(), MapDeviceSize(316, 158, r));
-        QCOMPARE(w->WorkBitmap.devicePixelRatio(), r);
+        QCOMPARE(w->Model().WorkBitmap.size(), MapDeviceSize(316, 158, r));
+        QCOMPARE(w->Model().WorkBitmap.devicePixelRatio(), r);
         // Positions stay in map pixels: London in view 0.
-        for (const TCityData& c : w->CitySlots)
+        for (const TCityData& c : w->Model().CitySlots)
             if (c.Name == QStringLiteral("London"))
                 QCOMPARE(QPoint(c.MapX, c.MapY), QPoint(159, 33));
         if (r != 2.0) return;
         // Coasts of the 2x picture: Britain's west coast (about 6W, 50-58N,
         // map x 150-156, y 26-36) has detail within 2x2 blocks.
-        QVERIFY(DetailedBlocks(w->DenseBaseBitmap, QRect(145, 24, 14, 14)) > 40);
+        QVERIFY(DetailedBlocks(w->Model().DenseBaseBitmap, QRect(145, 24, 14, 14)) > 40);
         // A city mark is a disc of the finer pixels: London's red disc spans
         // device pixels 314 to 321 across.
-        QCOMPARE(w->WorkBitmap.pixel(2 * 159 - 2, 2 * 33 - 1), qRgb(255, 0, 0));
+        QCOMPARE(w->Model().WorkBitmap.pixel(2 * 159 - 2, 2 * 33 - 1), qRgb(255, 0, 0));
     }
 
     // The calendar's arrows: the 1x pictures at 1, the 2x drawings otherwise,

@@ -177,7 +177,7 @@ private slots:
         QTest::keyClick(w.get(), Qt::Key_Escape);
         QCoreApplication::processEvents();
         QVERIFY(w->isVisible());
-        QCOMPARE(w->WindowState, TWindowState::wsNormal);
+        QCOMPARE(w->Model().WindowState, TWindowState::wsNormal);
 
         bool settingsOpened = false;
         WhenShown([&]() -> QWidget* { return w->znSettings; },
@@ -250,7 +250,7 @@ private slots:
         w->TimerTick();
         QCOMPARE(map->childCount(), 2);
         const auto nameOf = [&](int slot) {
-            const TCityData& c = w->CitySlots[slot];
+            const TCityData& c = w->Model().CitySlots[slot];
             return c.Name + ", " + FormatShortTime(c.LocalTime) + ", " +
                    FormatLongDate(c.LocalTime);
         };
@@ -262,7 +262,8 @@ private slots:
         QCOMPARE(map->indexOfChild(map->child(1)), 1);
         QCOMPARE(map->child(1)->text(QAccessible::Name), nameOf(1));
         // Around its mark on the screen, where the pointer finds it too.
-        const QPoint mark = w->Map->mapToGlobal(QPoint(w->CitySlots[0].MapX, w->CitySlots[0].MapY));
+        const QPoint mark =
+            w->Map->mapToGlobal(QPoint(w->Model().CitySlots[0].MapX, w->Model().CitySlots[0].MapY));
         QVERIFY(london->rect().contains(mark));
         QCOMPARE(map->childAt(mark.x(), mark.y()), london);
 
@@ -274,7 +275,7 @@ private slots:
         QVERIFY(london->text(QAccessible::Name) != before);
 
         // A list made shorter takes the gone city out of the tree.
-        w->CitySlots[1] = TCityData{};
+        w->Model().CitySlots[1] = TCityData{};
         now_ = EncodeDate(2026, 6, 21) + EncodeTime(13, 2, 0, 0);
         w->TimerTick();
         QCOMPARE(map->childCount(), 1);
@@ -294,8 +295,9 @@ private slots:
         const auto isData = [&](const QString& text) {
             // The product's name, the city, the clock's time and date.
             static const QRegularExpression kTimeOrDate(QStringLiteral("^[\\d:,. /\\-]*$"));
-            return text == "Zonaria" || cities.contains(text) || text.contains(w->LastTimeText) ||
-                   text.contains(w->LastDateText) || kTimeOrDate.match(text).hasMatch() ||
+            return text == "Zonaria" || cities.contains(text) ||
+                   text.contains(w->Model().LastTimeText) ||
+                   text.contains(w->Model().LastDateText) || kTimeOrDate.match(text).hasMatch() ||
                    text.contains(FormatLongDate(now_));
         };
         QStringList unmarked = test::UnmarkedTexts(w.get(), isData);

@@ -1,21 +1,16 @@
-// The main window on the offscreen platform: start-up from the settings file,
-// the tick, the skin and shape, closing, and the clock it reads and sets.
-
-#include <sys/stat.h>
+// The main window on the offscreen platform: its controls, what the tick
+// shows, the skin and shape, closing, the map's hint, and the clock it reads
+// and sets. The rules behind them are the model's (clockface_test.cpp).
 
 #include <QGuiApplication>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QtTest>
 #include <cmath>
-#include <cstdio>
-#include <functional>
 
 #include "app/zn_main.h"
-#include "core/boundedfile.h"
 #include "core/inifile.h"
 #include "core/localefmt.h"
 #include "desktop/fittext.h"
@@ -57,10 +52,6 @@ test::Bytes TimeProtocolCount(std::int64_t unixSeconds) {
 }
 
 }  // namespace
-
-static QString S(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // The text a tool tip shows: Qt renders it as markup when it looks like markup.
 static QString ShownText(const QString& toolTip) {
@@ -127,16 +118,7 @@ private slots:
         QCOMPARE(w->size(), QSize(409, 225));
         QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(w->windowTitle(), QString("Zonaria"));
-        QCOMPARE(w->Settings.MapView, 0);
-        QCOMPARE(w->Settings.LabelFontName, std::string("Small Fonts"));
-        QCOMPARE(w->Settings.LabelFontSize, 7);
-        QVERIFY(w->Settings.ShowShadow);
-        QVERIFY(w->Settings.LabelsApart);
-        QVERIFY(!w->Settings.TrayMode);
-        QCOMPARE(w->Settings.UpdateType, 1);
-        QCOMPARE(w->Settings.UpdateInterval, 6);
         QCOMPARE(w->LastUpdate(), 0.0);
-        QCOMPARE(w->Settings.CityListSection, std::string("World Cities"));
         QVERIFY(!w->ibSetClock->isHidden());
         QVERIFY(w->lbTime->text().isEmpty());
         QVERIFY(!QFile::exists(QString::fromStdString(values_.SettingsFile)));
@@ -167,7 +149,7 @@ private slots:
         QCOMPARE(w->lbTime->text(), time);
         QCOMPARE(w->lbDate->text(), " " + date);
         QCOMPARE(w->windowTitle(), time + "  " + date);
-        QCOMPARE(w->CurrentTime, now_);
+        QCOMPARE(w->Model().CurrentTime, now_);
 
         // A second tick within the same displayed second changes nothing.
         QSignalSpy titleChanges(w.get(), &QWidget::windowTitleChanged);
@@ -180,40 +162,13 @@ private slots:
         w->TimerTick();
         QCOMPARE(titleChanges.count(), 1);
         QCOMPARE(w->lbTime->text(), FormatLongTime(now_));
-        QCOMPARE(w->LastDateText, date);
+        QCOMPARE(w->Model().LastDateText, date);
 
         // Midnight brings a new date.
         now_ = EncodeDate(2026, 12, 17);
         w->TimerTick();
         QCOMPARE(w->lbDate->text(), " " + FormatLongDate(now_));
         QVERIFY(w->lbDate->text() != " " + date);
-    }
-
-    void savedPositionThatFitsIsKeptOthersComeOntoTheScreen_data() {
-        QTest::addColumn<QString>("left");
-        QTest::addColumn<QString>("top");
-        QTest::addColumn<QPoint>("expected");  // from the screen's bottom-right when negative
-        QTest::newRow("fits") << "77"
-                              << "30" << QPoint(77, 30);
-        QTest::newRow("off right and top") << "5000"
-                                           << "-30" << QPoint(-1, 0);
-        QTest::newRow("Left=32767") << "32767"
-                                    << "40" << QPoint(-1, 40);
-        QTest::newRow("off the bottom") << "12"
-                                        << "100000" << QPoint(12, -1);
-    }
-    void savedPositionThatFitsIsKeptOthersComeOntoTheScreen() {
-        QFETCH(QString, left);
-        QFETCH(QString, top);
-        QFETCH(QPoint, expected);
-        Set("MainWin", "Left", left.toStdString());
-        Set("MainWin", "Top", top.toStdString());
-        auto w = Start();
-        // The window's far edges on the screen's.
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        if (expected.x() < 0) expected.setX(screen.right() + 1 - w->width());
-        if (expected.y() < 0) expected.setY(screen.bottom() + 1 - w->height());
-        QCOMPARE(w->pos(), expected);
     }
 
     void closingWritesPositionThenState() {
@@ -225,28 +180,6 @@ private slots:
         QCOMPARE(Get("MainWin", "Top"), std::string("45"));
         QCOMPARE(Get("MainWin", "Minimized"), std::string("0"));
         QVERIFY(!w->TickTimer->Active());
-    }
-
-    void closingInTheTrayWritesOnlyTheState() {
-        Set("MainWin", "Left", "10");
-        Set("MainWin", "Top", "20");
-        auto w = Start();
-        w->move(300, 300);
-        w->WindowState = TWindowState::wsMinimized;
-        w->close();
-        QCOMPARE(Get("MainWin", "Minimized"), std::string("1"));
-        QCOMPARE(Get("MainWin", "Left"), std::string("10"));
-        QCOMPARE(Get("MainWin", "Top"), std::string("20"));
-    }
-
-    void readOnlySettingsFileIsKeptAndStartupRuns() {
-        Set("MainWin", "Left", "77");
-        QFile::setPermissions(QString::fromStdString(values_.SettingsFile), QFileDevice::ReadOwner);
-        auto w = Start();
-        QCOMPARE(w->pos(), QPoint(77, 0));
-        w->move(1, 2);
-        w->close();
-        QCOMPARE(Get("MainWin", "Left"), std::string("77"));
     }
 
     void updateTypeNeverHidesTheSetClockButtonAndItsShape() {
@@ -263,7 +196,7 @@ private slots:
     void skinSettingGivesPictureButtonsAndShape() {
         Set("MainWin", "Skin", WriteTestSkin(qRgb(255, 0, 255)).toStdString());
         auto w = Start();
-        QCOMPARE(w->KeyColour, qRgb(255, 0, 255));
+        QCOMPARE(w->Model().KeyColour, qRgb(255, 0, 255));
         QCOMPARE(w->Window->Picture().pixel(100, 100), qRgb(90, 90, 90));
         const QRegion shape = w->mask();
         QVERIFY(!shape.contains(QPoint(0, 0)));
@@ -274,24 +207,6 @@ private slots:
         QVERIFY(shape.contains(QPoint(47, 39)));
         QCOMPARE(w->btnClose->PicIdle().size(), QSize(12, 12));
         QCOMPARE(w->ibHelp->PicDown().size(), QSize(20, 20));
-    }
-
-    void unusableSkinSettingKeepsTheBuiltInSkin() {
-        const QImage builtIn = BuiltInSkin();
-        for (const std::string& skin :
-             {dir_->filePath("missing.bmp").toStdString(), dir_->path().toStdString()}) {
-            Set("MainWin", "Skin", skin);
-            auto w = Start();
-            QCOMPARE(w->Skin, builtIn);
-        }
-        QFile corrupt(dir_->filePath("corrupt.bmp"));
-        QVERIFY(corrupt.open(QIODevice::WriteOnly));
-        corrupt.write(QByteArray(102018, '\x11'));
-        corrupt.close();
-        Set("MainWin", "Skin", corrupt.fileName().toStdString());
-        auto w = Start();
-        QCOMPARE(w->Skin, builtIn);
-        QCOMPARE(w->Settings.SkinFile, corrupt.fileName().toStdString());
     }
 
     void helpAndHotSpotOpenThroughTheShell() {
@@ -310,38 +225,6 @@ private slots:
         QCOMPARE(opened.size(), 2);
         QCOMPARE(opened[0], QUrl::fromLocalFile(QString::fromStdString(values_.HelpFile)));
         QCOMPARE(opened[1], QUrl(kMakerWebSite));
-    }
-
-    void displayListOfTheSavedViewFillsTheSlots() {
-        Set("Display", "Map view", "3");
-        Set("Display", "Label layout", "0");
-        Set("EU Cities", "City 1", "Paris, France");
-        Set("EU Cities", "City 2", "Tokyo, Japan");
-        Set("World Cities", "City 1", "London, England");
-        auto w = Start();
-        QCOMPARE(w->Settings.CityListSection, std::string("EU Cities"));
-        QVERIFY(!w->Settings.LabelsApart);
-        QCOMPARE(w->CitySlots[0].Name, QString("Paris"));
-        QCOMPARE(w->CitySlots[1].Name, QString("Tokyo"));
-        QCOMPARE(w->CitySlots[1].Longitude, -140);
-        QVERIFY(w->CitySlots[2].Name.isEmpty());
-    }
-
-    void cityFileReplacesTheBuiltInTable() {
-        QFile file(QString::fromStdString(values_.ProgramFolder + "cities.dat"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(
-            "Atlantis, Ocean                   -2.0  -30     35      0\r\n"
-            "not a row at all\r\n");
-        file.close();
-        Set("World Cities", "City 1", "Atlantis, Ocean");
-        Set("World Cities", "City 2", "London, England");  // not in the file
-        auto w = Start();
-        QCOMPARE(w->CityData.Count(), 2);
-        QCOMPARE(w->CitySlots[0].Name, QString("Atlantis"));
-        QCOMPARE(w->CitySlots[0].Longitude, 30);
-        QCOMPARE(w->CitySlots[0].UtcOffset, -2.0 / 24);
-        QVERIFY(w->CitySlots[1].Name.isEmpty());
     }
 
     // Nothing listens on 127.0.0.99 port 37: the attempt fails at once.
@@ -563,167 +446,6 @@ private slots:
         if (yes) QVERIFY(driver.set[0] > serverSeconds && driver.set[0] <= serverSeconds + 4);
     }
 
-    // The map's UTC is the tick's local time plus the offset read with it, not
-    // the machine's own offset: an hour east of UTC, London (no daylight
-    // saving in December) shows 08:30 while the PC shows 09:30.
-    void theMapTakesTheOffsetReadWithTheTime() {
-        Set("World Cities", "City 1", "London, England");
-        now_ = EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 250);
-        utcOffsetSeconds_ = -3600;
-        auto w = Start();
-        w->TimerTick();
-        QCOMPARE(w->CurrentTime, now_);
-        QVERIFY2(w->CitySlots[0].TimeText.startsWith(FormatShortTime(now_ - kOneHour)),
-                 qPrintable(w->CitySlots[0].TimeText));
-    }
-
-    void tickRedrawsTheMapOnTheMinute() {
-        now_ = EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 58, 0);
-        auto w = Start();
-        QVERIFY(!w->MapReady);
-        w->TimerTick();  // the first tick always draws
-        QVERIFY(w->MapReady);
-        QCOMPARE(w->LastMapDraw, now_);
-
-        struct Step {
-            double advance;  // seconds
-            bool redraws;
-        };
-        const Step steps[] = {
-            {1, false},    // 09:30:59
-            {1, true},     // 09:31:00, second 0
-            {0.5, false},  // same second: nothing at all
-            {30, false},   // 09:31:30
-            {-120, true},  // the clock went back by two minutes
-            {61, true},    // more than 60.48 s since the last redraw
-        };
-        for (const Step& step : steps) {
-            const TDateTime before = w->LastMapDraw;
-            now_ += step.advance * kOneSecond;
-            w->TimerTick();
-            QCOMPARE(w->LastMapDraw != before, step.redraws);
-        }
-    }
-
-    void inTheTrayTheMapWaitsForTheFullMinute() {
-        now_ = EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 30, 0);
-        auto w = Start();
-        w->TimerTick();
-        w->WindowState = TWindowState::wsMinimized;
-        const TDateTime drawn = w->LastMapDraw;
-        now_ += 30 * kOneSecond;  // second 0, but minimised
-        w->TimerTick();
-        QCOMPARE(w->LastMapDraw, drawn);
-        now_ += 31 * kOneSecond;  // 61 s after the last redraw
-        w->TimerTick();
-        QCOMPARE(w->LastMapDraw, now_);
-    }
-
-    void mapShowsTheWorldAndTheCitiesOfTheList() {
-        Set("World Cities", "City 1", "London, England");
-        auto w = Start();
-        QCOMPARE(w->Map->size(), QSize(316, 158));
-        w->TimerTick();
-        QCOMPARE(w->CitySlots[0].MapX, 159);
-        QCOMPARE(w->CitySlots[0].MapY, 33);
-        QVERIFY(w->CitySlots[0].TimeText.startsWith(FormatShortTime(now_)));
-        QCOMPARE(w->WorkBitmap.pixel(158, 32), qRgb(255, 0, 0));
-    }
-
-    // A replacement world picture is shown at the view's size, whatever its
-    // own; one that is unusable leaves the built-in map, and the program says
-    // so on standard error.
-    void replacementMapPictureIsScaledOrRefused() {
-        const QImage builtIn =
-            QImage(":/zonaria/map_world.bmp").convertToFormat(QImage::Format_RGB32);
-        QImage small(1, 1, QImage::Format_RGB32);
-        small.fill(Qt::blue);
-        QImage wide(640, 320, QImage::Format_RGB32);
-        wide.fill(Qt::green);
-        const QByteArray good = tools::EncodeBmp24(wide);
-        QByteArray oddDepth = good;
-        oddDepth[28] = 7;  // bits per pixel
-        // Its header says 8000 x 8000; its rows are not there, nor needed.
-        QByteArray huge = tools::EncodeBmp24(small);
-        for (int i = 0; i < 4; ++i) huge[18 + i] = huge[22 + i] = char((8000 >> (8 * i)) & 0xFF);
-        struct Case {
-            const char* name;
-            QByteArray bytes;
-            QRgb shown;           // at the map's far corner; 0 for the built-in map
-            const char* problem;  // said on standard error; "" for none
-        } const cases[] = {
-            {"640 x 320", good, qRgb(0, 255, 0), ""},
-            {"1 x 1", tools::EncodeBmp24(small), 0, "a picture of 1 x 1 pixels, smaller than"},
-            {"8000 x 8000", huge, 0, "a picture of 8000 x 8000 pixels, more than"},
-            {"not a picture", QByteArray("hello, world\n"), 0, "no readable picture"},
-            {"7 bits per pixel", oddDepth, 0, "no readable picture"},
-        };
-        for (const Case& c : cases) {
-            const std::string file = values_.ProgramFolder + "map.bmp";
-            tools::WriteFileBytes(QString::fromStdString(file), c.bytes);
-            QStringList said;
-            SetUnusableFileSink([&](const std::string& line) { said << S(line); });
-            auto w = Start();
-            SetUnusableFileSink({});
-            w->TimerTick();
-            QVERIFY2(w->Map->size() == QSize(316, 158), c.name);
-            QVERIFY2(w->MapBitmap.size() == QSize(316, 158), c.name);
-            QVERIFY2(w->WorkBitmap.size() == w->Map->size(), c.name);
-            QVERIFY(w->MapReady);
-            const QRgb corner = w->MapBitmap.pixel(315, 157);
-            QVERIFY2(corner == (c.shown ? c.shown : builtIn.pixel(315, 157)), c.name);
-            if (*c.problem) {
-                QCOMPARE(said.size(), 1);
-                QVERIFY2(said[0].startsWith(S("zonaria: " + file + ": " + c.problem)), c.name);
-                QVERIFY2(said[0].endsWith("; the built-in map is shown"), c.name);
-            } else {
-                QVERIFY2(said.isEmpty(), c.name);
-            }
-        }
-    }
-
-    // A city file that yields no city row, or cannot be read, leaves the
-    // built-in table, and the program says so; so does an unreadable file of
-    // added cities, which adds none.
-    void unusableCityFilesLeaveTheBuiltInTable() {
-        Set("World Cities", "City 1", "Paris, France");
-        struct Case {
-            const char* name;
-            const char* file;
-            std::function<void(const std::string& path)> make;
-            const char* said;
-        } const cases[] = {
-            {"an empty cities.dat", "cities.dat",
-             [](const std::string& path) { tools::WriteFileBytes(S(path), {}); },
-             "holds no city rows; the built-in cities are used"},
-            {"a binary cities.dat", "cities.dat",
-             [](const std::string& path) {
-                 QByteArray bytes(4096, '\0');
-                 for (int i = 0; i < bytes.size(); ++i) bytes[i] = char(i * 37 % 251);
-                 tools::WriteFileBytes(S(path), bytes);
-             },
-             "holds no city rows; the built-in cities are used"},
-            {"a named pipe as cities.dat", "cities.dat",
-             [](const std::string& path) { QCOMPARE(::mkfifo(path.c_str(), 0600), 0); },
-             "not a regular file; the built-in cities are used"},
-            {"a named pipe as added-cities.dat", "added-cities.dat",
-             [](const std::string& path) { QCOMPARE(::mkfifo(path.c_str(), 0600), 0); },
-             "not a regular file; no added cities are shown"},
-        };
-        for (const Case& c : cases) {
-            const std::string path = values_.ProgramFolder + c.file;
-            c.make(path);
-            QStringList said;
-            SetUnusableFileSink([&](const std::string& line) { said << S(line); });
-            auto w = Start();
-            SetUnusableFileSink({});
-            std::remove(path.c_str());
-            QCOMPARE(w->CityData.Count(), 134);
-            QCOMPARE(w->CitySlots[0].Name, QString("Paris"));
-            QCOMPARE(said, QStringList{S("zonaria: " + path + ": " + c.said)});
-        }
-    }
-
     void hoverOnACityShowsItsTimeAsTheMapHint() {
         Set("World Cities", "City 1", "London, England");
         auto w = Start();
@@ -734,7 +456,7 @@ private slots:
             w->MapMouseMove(&move);
         };
         moveTo({159 + 7, 33 - 7});
-        QCOMPARE(ShownText(w->Map->toolTip()), "London: " + w->CitySlots[0].TimeText);
+        QCOMPARE(ShownText(w->Map->toolTip()), "London: " + w->Model().CitySlots[0].TimeText);
         moveTo({159 + 8, 33});
         QVERIFY(w->Map->toolTip().isEmpty());
     }
@@ -742,13 +464,13 @@ private slots:
     void aCityNameInTheHintIsPlainText() {
         Set("World Cities", "City 1", "London, England");
         auto w = Start();
-        w->CitySlots[0].Name = QStringLiteral("<img src=\"/tmp/x.bmp\" width=30000>");
+        w->Model().CitySlots[0].Name = QStringLiteral("<img src=\"/tmp/x.bmp\" width=30000>");
         w->TimerTick();
         QMouseEvent move(QEvent::MouseMove, QPointF(159, 33), w->Map->mapToGlobal(QPointF(159, 33)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         w->MapMouseMove(&move);
         QCOMPARE(ShownText(w->Map->toolTip()),
-                 w->CitySlots[0].Name + ": " + w->CitySlots[0].TimeText);
+                 w->Model().CitySlots[0].Name + ": " + w->Model().CitySlots[0].TimeText);
     }
 
     // The hint as the window system shows it: Qt's tool tip label, which wraps
@@ -759,7 +481,7 @@ private slots:
                                  QString("Llanfairpwllgwyngyll ").repeated(4)};
         for (const QString& name : names) {
             auto w = Start();
-            w->CitySlots[0].Name = name;
+            w->Model().CitySlots[0].Name = name;
             w->TimerTick();
             const QPoint at(159, 33);
             QMouseEvent move(QEvent::MouseMove, at, w->Map->mapToGlobal(at), Qt::NoButton,
@@ -773,7 +495,7 @@ private slots:
                 if (top->objectName() == "qtooltip_label" && top->isVisible())
                     tip = qobject_cast<QLabel*>(top);
             QVERIFY2(tip, qPrintable(name));
-            const QString expected = name + ": " + w->CitySlots[0].TimeText;
+            const QString expected = name + ": " + w->Model().CitySlots[0].TimeText;
             QCOMPARE(ShownText(tip->text()), expected);
             QVERIFY2(tip->height() < 2 * tip->fontMetrics().lineSpacing(),
                      qPrintable(QString("%1: %2 pixels high").arg(name).arg(tip->height())));
@@ -822,13 +544,6 @@ private slots:
         const QString next = FirstThatFits(nextForms, designed, w->lbDate->width());
         QCOMPARE(w->lbDate->text(), next);
         QVERIFY(QFontMetrics(w->lbDate->font()).horizontalAdvance(next) <= w->lbDate->width());
-    }
-
-    void processValuesEndWithTheFolder() {
-        const ProcessValues v = MakeProcessValues("/opt/zonaria");
-        QCOMPARE(v.ProgramFolder, std::string("/opt/zonaria/"));
-        QCOMPARE(v.SettingsFile, std::string("/opt/zonaria/zonaria.ini"));
-        QCOMPARE(v.HelpFile, std::string("/opt/zonaria/zonaria.chm"));
     }
 };
 

@@ -230,7 +230,7 @@ private slots:
         auto w = Start();
         QCOMPARE(shownAtStart_, !inTray);
         QCOMPARE(w->isVisible(), !inTray);
-        QCOMPARE(w->WindowState == TWindowState::wsMinimized, inTray);
+        QCOMPARE(w->Model().WindowState == TWindowState::wsMinimized, inTray);
         QCOMPARE(Caption(*w), inTray ? QString("Restore") : QString("Minimize"));
         QCOMPARE(w->Settings.TrayMode, trayMode);
         QCOMPARE(w->SysTrayIcon->IconVisible(), trayMode);
@@ -246,14 +246,14 @@ private slots:
 
         w->btnMinimize->click();
         QVERIFY(!w->isVisible());
-        QCOMPARE(w->WindowState, TWindowState::wsMinimized);
+        QCOMPARE(w->Model().WindowState, TWindowState::wsMinimized);
         QCOMPARE(Caption(*w), QString("Restore"));
         QVERIFY(!host_->taskbarButton);
 
         ClickIcon(*w);
         QVERIFY(w->isVisible());
         QVERIFY(!w->isMinimized());
-        QCOMPARE(w->WindowState, TWindowState::wsNormal);
+        QCOMPARE(w->Model().WindowState, TWindowState::wsNormal);
         QCOMPARE(Caption(*w), QString("Minimize"));
         QVERIFY(!host_->taskbarButton);
 
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(Caption(*w), QString("Minimize"));
         w->miRestore->trigger();
         QVERIFY(!w->isVisible());
-        QCOMPARE(w->WindowState, TWindowState::wsMinimized);
+        QCOMPARE(w->Model().WindowState, TWindowState::wsMinimized);
     }
 
     void withoutTrayModeMinimiseGoesToTheTaskbar() {
@@ -275,7 +275,7 @@ private slots:
         w->btnMinimize->click();
         QVERIFY(w->isVisible());
         QVERIFY(w->isMinimized());
-        QCOMPARE(w->WindowState, TWindowState::wsNormal);
+        QCOMPARE(w->Model().WindowState, TWindowState::wsNormal);
         QCOMPARE(Caption(*w), QString("Restore"));
         QVERIFY(host_->taskbarButton);
         // Restoring from the taskbar leaves the caption as it is.
@@ -299,13 +299,13 @@ private slots:
 
         w->BringForward();
         QVERIFY(w->isVisible());
-        QCOMPARE(w->WindowState, TWindowState::wsNormal);
+        QCOMPARE(w->Model().WindowState, TWindowState::wsNormal);
         QCOMPARE(Caption(*w), QString("Minimize"));
         QVERIFY(!host_->taskbarButton);
         QTRY_VERIFY(w->isActiveWindow());
         w->BringForward();
         QVERIFY(w->isVisible());
-        QCOMPARE(w->WindowState, TWindowState::wsNormal);
+        QCOMPARE(w->Model().WindowState, TWindowState::wsNormal);
 
         w->SetTrayMode(false);
         w->btnMinimize->click();
@@ -325,7 +325,7 @@ private slots:
         w->btnMinimize->click();
         QVERIFY(w->isVisible());
         QVERIFY(w->isMinimized());
-        QCOMPARE(w->WindowState, TWindowState::wsNormal);
+        QCOMPARE(w->Model().WindowState, TWindowState::wsNormal);
         ClickIcon(*w);  // even if a click came, nothing hides the window
         QVERIFY(w->isVisible());
         QVERIFY(host_->taskbarButton);
@@ -346,7 +346,7 @@ private slots:
         now_ += kOneSecond;
         w->TimerTick();
         QVERIFY(w->isVisible());
-        QCOMPARE(w->WindowState, TWindowState::wsNormal);
+        QCOMPARE(w->Model().WindowState, TWindowState::wsNormal);
         QVERIFY(host_->taskbarButton);
     }
 
@@ -355,7 +355,7 @@ private slots:
         auto w = Start();
         w->showMinimized();  // as the window manager would
         QTRY_VERIFY(!w->isVisible());
-        QCOMPARE(w->WindowState, TWindowState::wsMinimized);
+        QCOMPARE(w->Model().WindowState, TWindowState::wsMinimized);
         QCOMPARE(Caption(*w), QString("Restore"));
         ClickIcon(*w);
         QVERIFY(w->isVisible());
@@ -420,7 +420,7 @@ private slots:
         QVERIFY(!w->isVisible());
         w->SetTrayMode(false);
         QVERIFY(w->isVisible());
-        QCOMPARE(w->WindowState, TWindowState::wsNormal);
+        QCOMPARE(w->Model().WindowState, TWindowState::wsNormal);
     }
 
     void unloadFromTheTrayKeepsThePosition() {
@@ -471,7 +471,8 @@ private slots:
         QVERIFY(!w->SysTrayIcon->ClickPending());
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
         QCOMPARE(w->isVisible(), !startShown);
-        QCOMPARE(w->WindowState, startShown ? TWindowState::wsMinimized : TWindowState::wsNormal);
+        QCOMPARE(w->Model().WindowState,
+                 startShown ? TWindowState::wsMinimized : TWindowState::wsNormal);
         QCOMPARE(changes, 1);
     }
 
@@ -486,10 +487,10 @@ private slots:
             QCOMPARE(calendar->windowModality(), Qt::WindowModal);
             w->miRestore->trigger();
             QVERIFY(!w->isVisible());
-            QCOMPARE(w->WindowState, TWindowState::wsMinimized);
+            QCOMPARE(w->Model().WindowState, TWindowState::wsMinimized);
             w->miRestore->trigger();
             QVERIFY(w->isVisible());
-            QCOMPARE(w->WindowState, TWindowState::wsNormal);
+            QCOMPARE(w->Model().WindowState, TWindowState::wsNormal);
             w->miClose->trigger();
             QVERIFY(!calendar->isVisible());
             checked = true;

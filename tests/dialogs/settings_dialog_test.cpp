@@ -1156,7 +1156,7 @@ private slots:
         QCOMPARE(w.Settings.MapView, 4);
         QCOMPARE(w.Settings.CityListSection, std::string("USA Cities"));
         QCOMPARE(w.Settings.UpdateInterval, 12);
-        QCOMPARE(w.CitySlots[0].Name, QString("Minneapolis"));
+        QCOMPARE(w.Model().CitySlots[0].Name, QString("Minneapolis"));
         QVERIFY(!w.ibSetClock->isHidden());
         const auto get = [&](const char* s, const char* k) {
             return ReadSetting(values.SettingsFile, s, k, "<missing>");

@@ -1,0 +1,345 @@
+#include "clockface/clockface.h"
+
+#include <unistd.h>
+
+#include <cmath>
+
+#include "cities/addedcities.h"
+#include "cities/citylist.h"
+#include "cities/localtime.h"
+#include "core/boundedfile.h"
+#include "core/localefmt.h"
+#include "desktop/screenplace.h"
+#include "desktop/shell.h"
+#include "dialogs/model/settingsmodel.h"
+#include "dialogs/model/starterlists.h"
+#include "map/mapdraw.h"
+#include "map/mapfile.h"
+#include "settings/displaylist.h"
+#include "settings/settingsfile.h"
+#include "skin/skin.h"
+#include "timesync/process.h"
+
+namespace zn {
+
+namespace {
+
+constexpr double kMSecsPerMinute = 60'000.0;
+// Beyond this either way since the last redraw the map is redrawn whatever
+// the minute shows: a clock set, or the minute of a window in the tray.
+constexpr double kMinuteAndABitMSecs = 60'480.0;
+
+// Milliseconds since 1899-12-30, to the nearest, as the clock panel shows them.
+double MSecsOf(TDateTime t) {
+    return std::nearbyint(t * static_cast<double>(kMSecsPerDay));
+}
+
+// The displayed minute of t, counted from the epoch.
+qint64 MinuteOf(TDateTime t) {
+    return static_cast<qint64>(std::floor(MSecsOf(t) / kMSecsPerMinute));
+}
+
+}  // namespace
+
+ProcessValues MakeProcessValues(std::string programFolder, const PathEnvironment& env) {
+    ProgramPaths p = DecideProgramPaths(std::move(programFolder), env);
+    return {std::move(p.ProgramFolder), std::move(p.SettingsFile), std::move(p.HelpFile),
+            std::move(p.ManualFile),    std::move(p.SkinsFolder),  std::move(p.DataFolders),
+            std::move(p.SettingsBase)};
+}
+
+bool MapRedrawDue(TDateTime now, TDateTime lastDraw, TWindowState state) {
+    const double elapsed = MSecsOf(now) - MSecsOf(lastDraw);
+    if (std::fabs(elapsed) > kMinuteAndABitMSecs) return true;
+    return state != TWindowState::wsMinimized && MinuteOf(now) != MinuteOf(lastDraw);
+}
+
+ClockFace::ClockFace(ProcessValues values, PixelRatioFn pixelRatio)
+    : values_(std::move(values)), pixelRatio_(std::move(pixelRatio)) {
+    AllowSettingsFolder(values_.SettingsFile, values_.SettingsBase);
+    // The added cities live beside the settings, in a folder made alike.
+    AllowSettingsFolder(AddedCitiesFile(values_.SettingsFile), values_.SettingsBase);
+    Skin = BuiltInSkin();
+    CityData = LoadBuiltInCities();
+    MapBitmap = QImage(QStringLiteral(":/zonaria/map_world.bmp"));
+    EUMapBitmap = QImage(QStringLiteral(":/zonaria/map_eu.bmp"));
+    NAMapBitmap = QImage(QStringLiteral(":/zonaria/map_na.bmp"));
+    if (PixelRatio() != 1.0) {
+        Skin2x = BuiltInSkin2x();
+        MapBitmap2x = QImage(QStringLiteral(":/zonaria/map_world@2x.png"));
+        EUMapBitmap2x = QImage(QStringLiteral(":/zonaria/map_eu@2x.png"));
+        NAMapBitmap2x = QImage(QStringLiteral(":/zonaria/map_na@2x.png"));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Start-up
+
+QPoint ClockFace::StartPlace(QSize windowSize, const std::vector<QRect>& screens) const {
+    // A saved place that fits a screen is used as it is. One saved on a
+    // monitor that is gone, at another scale or edited by hand would leave
+    // the window, and its buttons, out of reach: it is brought onto a screen.
+    const WindowPosition pos = ReadWindowPosition(values_.SettingsFile);
+    return PlaceOnScreens({pos.left, pos.top}, windowSize, screens);
+}
+
+TDateTime ClockFace::Load() {
+    const TDateTime lastUpdate = ReadSettings();
+    LoadSkinSetting();
+    LoadReplacementFiles();
+    ResolveCityList();
+    CreateMapBitmaps();
+    PrepareBaseMap();
+    return lastUpdate;
+}
+
+TDateTime ClockFace::ReadSettings() {
+    const std::string& file = values_.SettingsFile;
+    const DisplaySettings d = ReadDisplaySettings(file);
+    const ClockSettings c = ReadClockSettings(file);
+    Settings = SettingsValues{
+        .TrayMode = ExactOneSetting(ReadSetting(file, kDisplaySection, "TrayIcon", "0")),
+        .SkinFile = ReadSetting(file, kMainWinSection, "Skin", ""),
+        .UpdateType = c.updateType,
+        .UpdateInterval = c.updateInterval,
+        .TimeServer = c.timeServer,
+        .ShowShadow = d.showShadow,
+        .LabelsApart = d.labelsApart,
+        .MapView = d.mapView,
+        .LabelFontName = d.labelFontName,
+        .LabelFontSize = d.labelFontSize,
+        .LabelFontStyle = d.labelFontStyle,
+        .CityListSection = zn::CityListSection(d.mapView),
+    };
+    W32tmPath = zn::W32tmPath(SystemDirectory());
+    return c.lastUpdate;
+}
+
+void ClockFace::LoadSkinSetting() {
+    const std::string& skinFile = Settings.SkinFile;
+    if (skinFile.empty() || ::access(skinFile.c_str(), F_OK) != 0) return;
+    // A file that is no readable picture leaves the built-in skin in place.
+    std::string problem;
+    const QImage loaded = LoadSkinPicture(QString::fromStdString(skinFile), Skin, &problem);
+    if (loaded.isNull()) {
+        ReportUnusableFile(skinFile, problem, "the built-in skin is shown");
+        return;
+    }
+    Skin = loaded;
+    Skin2x = QImage();  // a user's skin is a 1x picture
+}
+
+// The first of the data folders that holds `name`, or "" when none does.
+// Whatever is there is the user's file: the reader says if it is unusable.
+std::string ClockFace::ReplacementFile(const char* name) const {
+    for (const std::string& folder : values_.DataFolders)
+        if (::access((folder + name).c_str(), F_OK) == 0) return folder + name;
+    return {};
+}
+
+void ClockFace::LoadReplacementMap() {
+    const std::string mapFile = ReplacementFile("map.bmp");
+    if (mapFile.empty()) return;
+    // The map shows a world picture at the built-in one's size; one that
+    // cannot be read, or of an unusable size, leaves the built-in picture.
+    std::string problem;
+    const QImage loaded = LoadWorldPicture(QString::fromStdString(mapFile), &problem);
+    if (loaded.isNull()) {
+        ReportUnusableFile(mapFile, problem, "the built-in map is shown");
+        return;
+    }
+    const QSize size = MapBitmap.size();
+    MapBitmap = FitWorldPicture(loaded, size);
+    if (PixelRatio() != 1.0) MapBitmap2x = FitWorldPicture(loaded, size * 2);
+}
+
+void ClockFace::LoadReplacementFiles() {
+    LoadReplacementMap();
+    std::string problem;
+    if (const std::string cityFile = ReplacementFile("cities.dat"); !cityFile.empty())
+        if (!LoadCityFile(CityData, QString::fromStdString(cityFile), &problem))
+            ReportUnusableFile(cityFile, problem, "the built-in cities are used");
+    // The cities added from the world atlas follow the table, which stays as
+    // it is; a missing file adds none.
+    if (const std::string added = AddedCitiesFile(values_.SettingsFile); !added.empty())
+        if (!AppendCityFile(CityData, QString::fromStdString(added), &problem))
+            ReportUnusableFile(added, problem, "no added cities are shown");
+}
+
+void ClockFace::ResolveCityList() {
+    // A view whose list was never saved shows its starter list.
+    zn::ResolveCityList(CityData, DisplayListReader(values_.SettingsFile, Settings.CityListSection),
+                        CitySlots);
+}
+
+void ClockFace::CreateMapBitmaps() {
+    const QSize size = MapBitmap.size();
+    WorkBitmap = QImage(size, QImage::Format_RGB32);
+    WorkBitmap.fill(Qt::black);
+    // A view number without a picture of its own leaves the base as made
+    // here, so the map shows the world rather than nothing.
+    BaseBitmap = MapBitmap.convertToFormat(QImage::Format_RGB32);
+    MapGeometry.SetMapSize(size.width(), size.height());
+    if (PixelRatio() != 1.0)
+        DenseBaseBitmap = zn::PrepareDenseBaseMap(0, MapBitmap2x, EUMapBitmap2x, NAMapBitmap2x,
+                                                  size, PixelRatio());
+}
+
+void ClockFace::PrepareBaseMap() {
+    zn::PrepareBaseMap(Settings.MapView, MapBitmap, EUMapBitmap, NAMapBitmap, BaseBitmap,
+                       MapGeometry);
+    PrepareDenseBaseMap();
+}
+
+void ClockFace::PrepareDenseBaseMap() {
+    if (PixelRatio() == 1.0) return;
+    // A view without a picture leaves the base as it was, as at 1.
+    QImage dense = zn::PrepareDenseBaseMap(Settings.MapView, MapBitmap2x, EUMapBitmap2x,
+                                           NAMapBitmap2x, MapBitmap.size(), PixelRatio());
+    if (!dense.isNull()) DenseBaseBitmap = std::move(dense);
+}
+
+bool ClockFace::StartsInTray(const std::function<bool()>& trayHostAvailable) {
+    const std::string& file = values_.SettingsFile;
+    if (ReadSetting(file, kMainWinSection, "Minimized", "0") != "1") return false;
+    // The program writes "Minimized" = "1" only from the tray. Without tray
+    // mode, or with no tray to hold the icon, a hidden window could never be
+    // called back: it starts shown.
+    if (!ExactOneSetting(ReadSetting(file, kDisplaySection, "TrayIcon", "0"))) return false;
+    if (!trayHostAvailable()) return false;
+    WindowState = TWindowState::wsMinimized;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// The skin
+
+SkinCut ClockFace::ApplySkin(const QImage& shown, QSize window) {
+    SkinCut cut =
+        CutSkin(Skin, PixelRatio() != 1.0 ? Skin2x : QImage(), shown, window, PixelRatio());
+    KeyColour = KeyColourOf(cut.window);
+    return cut;
+}
+
+QImage ClockFace::WindowPicture2x(QSize window) const {
+    if (PixelRatio() == 1.0) return {};
+    return WindowPart2x(Skin2x, window);
+}
+
+std::optional<ini::WriteFailure> ClockFace::UseSkin(const std::string& file,
+                                                    const QImage& picture) {
+    Settings.SkinFile = file;
+    std::optional<ini::WriteFailure> failed;
+    if (ini::WriteFailure failure;
+        !WriteSetting(values_.SettingsFile, kMainWinSection, "Skin", Settings.SkinFile, &failure))
+        failed = failure;
+    Skin = picture.convertToFormat(QImage::Format_RGB32);
+    Skin2x = QImage();  // a user's skin is a 1x picture
+    return failed;
+}
+
+// ---------------------------------------------------------------------------
+// The one-second tick and the map
+
+const QString& ClockFace::LongTimeText(TDateTime t) {
+    const auto second = static_cast<qint64>(std::floor(MSecsOf(t) / 1000.0));
+    if (second != formattedSecond_) {
+        formattedSecond_ = second;
+        formattedTime_ = FormatLongTime(t);
+    }
+    return formattedTime_;
+}
+
+const QString& ClockFace::LongDateText(TDateTime t) {
+    const CivilDate date = DecodeDate(t);
+    const qint64 day = DaysFromCivil(date.year, date.month, date.day);
+    if (day != formattedDay_) {
+        formattedDay_ = day;
+        formattedDate_ = FormatLongDate(t);
+    }
+    return formattedDate_;
+}
+
+TickChange ClockFace::TimerTick(TDateTime local, std::int32_t utcOffsetSeconds) {
+    CurrentTime = local;
+    // Whole minutes, as PcUtcOffset gives them.
+    CurrentUtcOffset = static_cast<double>(utcOffsetSeconds / 60) / kMinutesPerDay;
+    TickChange change;
+    const QString& timeText = LongTimeText(CurrentTime);
+    if (timeText == LastTimeText) return change;
+    change.secondChanged = true;
+    LastTimeText = timeText;
+    const QString& dateText = LongDateText(CurrentTime);
+    change.dateChanged = dateText != LastDateText;
+    LastDateText = dateText;
+    // The first tick always draws: nothing was drawn at day 0.
+    if (!MapReady || MapRedrawDue(CurrentTime, LastMapDraw, WindowState)) {
+        LastMapDraw = CurrentTime;
+        RedrawMap();
+        change.mapRedrawn = true;
+    }
+    return change;
+}
+
+void ClockFace::RedrawMap() {
+    MapInputs in;
+    in.Projection = MapGeometry;
+    in.CurrentTime = CurrentTime;
+    in.PcUtcOffset = CurrentUtcOffset;
+    in.ShowShadow = Settings.ShowShadow;
+    in.LabelsApart = Settings.LabelsApart;
+    const FontStyle& style = Settings.LabelFontStyle;
+    in.LabelFont = MakeLabelFont(QString::fromStdString(Settings.LabelFontName),
+                                 Settings.LabelFontSize, style.bold, style.italic, style.underline);
+    in.CityLocalTime = CityLocalTime;
+    const bool dense = PixelRatio() != 1.0 && !DenseBaseBitmap.isNull();
+    in.PixelRatio = dense ? PixelRatio() : 1.0;
+    zn::RedrawMap(in, dense ? DenseBaseBitmap : BaseBitmap, WorkBitmap, CitySlots, &mapLabels_,
+                  &denseMapLabels_);
+    MapReady = true;
+}
+
+// ---------------------------------------------------------------------------
+// The settings dialog's apply step and closing
+
+std::optional<ini::WriteFailure> ClockFace::ApplySettingsDialog(
+    const SettingsChoice& choice, int notedMapView, bool notedTrayMode,
+    const std::function<void(bool)>& setTrayMode, const std::function<void()>& mapRedrawn) {
+    // Every value is written as it is taken, and all of them reach the disk in
+    // one replacement of the file, before the city list is read back.
+    SettingsBatch batch(values_.SettingsFile);
+    ApplyActions actions;
+    actions.writeSetting = [&batch](std::string_view section, std::string_view key,
+                                    const std::string& value) { batch.Write(section, key, value); };
+    actions.writeDisplayList = [&batch](const std::string& section,
+                                        const std::vector<std::string>& entries) {
+        WriteDisplayList(batch, section, entries);
+    };
+    actions.storeWrites = [&batch] { batch.Commit(); };
+    actions.setTrayMode = setTrayMode;
+    actions.prepareBaseMap = [this] { PrepareBaseMap(); };
+    actions.resolveCityList = [this] { ResolveCityList(); };
+    actions.redrawMap = [this, &mapRedrawn] {
+        RedrawMap();
+        mapRedrawn();
+    };
+    // The settings take the choice, so the steps after the writes find them
+    // as they stand by then.
+    ApplySettings(choice, Settings, notedMapView, notedTrayMode, actions);
+    return batch.Failure();
+}
+
+void ClockFace::FormClose(QPoint at) {
+    WorkBitmap = QImage();
+    BaseBitmap = QImage();
+    const std::string& file = values_.SettingsFile;
+    if (WindowState == TWindowState::wsMinimized) {
+        WriteSetting(file, kMainWinSection, "Minimized", "1");
+    } else {
+        WriteSetting(file, kMainWinSection, "Left", std::to_string(at.x()));
+        WriteSetting(file, kMainWinSection, "Top", std::to_string(at.y()));
+        WriteSetting(file, kMainWinSection, "Minimized", "0");
+    }
+}
+
+}  // namespace zn

@@ -1,0 +1,182 @@
+// The main window's state and rules, without a widget: the settings as one
+// value, the city table and slots, the map's pictures and its redraw, the
+// data files that are read, the window's place and its own state. The
+// window shows what this holds and hands it the clock's readings; every
+// file it reads or writes goes through here.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cities/citydata.h"
+#include "cities/citytable.h"
+#include "core/datetime.h"
+#include "core/inifile.h"
+#include "map/labelink.h"
+#include "map/projection.h"
+#include "settings/appsettings.h"
+#include "settings/paths.h"
+#include "skin/windowparts.h"
+
+namespace zn {
+
+struct SettingsChoice;
+
+// The process-wide values, set once before the main window is created. The
+// files' places come from DecideProgramPaths (settings/paths.h).
+struct ProcessValues {
+    std::string ProgramFolder;             // ends with '/'
+    std::string SettingsFile;              // "zonaria.ini"
+    std::string HelpFile;                  // "zonaria.chm"
+    std::string ManualFile;                // the HTML manual, opened when there is no help file
+    std::string SkinsFolder;               // ends with '/'
+    std::vector<std::string> DataFolders;  // searched in order for "cities.dat" and "map.bmp"
+    std::string SettingsBase;              // where a missing settings folder may be made below
+};
+
+ProcessValues MakeProcessValues(std::string programFolder,
+                                const PathEnvironment& env = RealPathEnvironment());
+
+// The main window's own state. Minimising to the taskbar leaves it normal; it
+// is minimised only while the program sits in the tray.
+enum class TWindowState { wsNormal, wsMinimized };
+
+// Whether the map is due for a redraw at a tick of `now` after the last one
+// at `lastDraw`. The map shows the displayed minute: it is redrawn when that
+// minute changes, except while the window sits in the tray, where nobody
+// sees it; and whatever the state, once more than a minute and a bit lies
+// between the two either way (the clock was set, or the tray's minute).
+bool MapRedrawDue(TDateTime now, TDateTime lastDraw, TWindowState state);
+
+// What one tick changed.
+struct TickChange {
+    bool secondChanged = false;  // the displayed second: the time, title and hint show it
+    bool dateChanged = false;    // the long date text
+    bool mapRedrawn = false;     // WorkBitmap holds the new minute
+};
+
+class ClockFace {
+public:
+    // Device pixels per logical pixel of the screen the window is on.
+    using PixelRatioFn = std::function<qreal()>;
+
+    ClockFace(ProcessValues values, PixelRatioFn pixelRatio);
+
+    const ProcessValues& Values() const { return values_; }
+    qreal PixelRatio() const { return pixelRatio_(); }
+
+    // Start-up.
+    // The window's top-left corner: the saved place when it lies on one of
+    // `screens` (available areas, primary first), else brought onto one.
+    QPoint StartPlace(QSize windowSize, const std::vector<QRect>& screens) const;
+    // Everything start-up reads, in this order: the settings (Settings,
+    // W32tmPath), the skin named by SkinFile, "map.bmp" and "cities.dat"
+    // (the first of the data folders that holds each wins) with the added
+    // cities after the table, the city slots of CityListSection, and the
+    // map's pictures for MapView at the size of MapBitmap. Returns "Last
+    // update", which the clock updater keeps from then on.
+    TDateTime Load();
+    // Fills CitySlots from the display list of CityListSection.
+    void ResolveCityList();
+    // BaseBitmap (and its dense twin) for MapView.
+    void PrepareBaseMap();
+
+    // The tray's start-up rule: true when the window starts in the tray, as
+    // it was closed there ("Minimized" = "1"), in tray mode and with a tray
+    // to hold the icon (asked last, and only then); WindowState follows.
+    bool StartsInTray(const std::function<bool()>& trayHostAvailable);
+
+    // The skin cut for the window, whose picture now is `shown` (null: none
+    // yet); KeyColour becomes the new picture's.
+    SkinCut ApplySkin(const QImage& shown, QSize window);
+    // The window picture of the 2x skin at a denser screen, for the outline.
+    QImage WindowPicture2x(QSize window) const;
+    // Takes a skin chosen while running: written to "Skin" at once.
+    std::optional<ini::WriteFailure> UseSkin(const std::string& file, const QImage& picture);
+
+    // One tick at the PC's local time `local`, read with its offset: seconds
+    // to add to it to get UTC.
+    TickChange TimerTick(TDateTime local, std::int32_t utcOffsetSeconds);
+    // Composes WorkBitmap for CurrentTime; MapReady from then on.
+    void RedrawMap();
+
+    // The apply step of a confirmed settings dialog: the values written in one
+    // store, the tray mode switched through `setTrayMode`, the map prepared
+    // and redrawn (`mapRedrawn` then shows it). Returns the store's failure.
+    std::optional<ini::WriteFailure> ApplySettingsDialog(
+        const SettingsChoice& choice, int notedMapView, bool notedTrayMode,
+        const std::function<void(bool)>& setTrayMode, const std::function<void()>& mapRedrawn);
+
+    // Closing: the map's pictures are freed and the window's place (`at`)
+    // and state written; in the tray only the state, so the place of the
+    // last normal close stays.
+    void FormClose(QPoint at);
+
+    // The settings, read at start-up and changed by the settings dialog.
+    // LastUpdate is the clock updater's, which moves it.
+    SettingsValues Settings;
+    std::string W32tmPath;
+
+    CityTable CityData;
+    TCitySlots CitySlots{};
+
+    // The skin and the map's pictures. The "2x" ones are the same pictures
+    // drawn at twice the size for denser screens; a user's skin or world
+    // picture has none of its own (its 1x picture is scaled instead).
+    QImage Skin, Skin2x;
+    QImage MapBitmap, EUMapBitmap, NAMapBitmap;
+    QImage MapBitmap2x, EUMapBitmap2x, NAMapBitmap2x;
+    QImage BaseBitmap, WorkBitmap;
+    // The base picture at the screen's density, when that is not 1; the
+    // redraw then composes WorkBitmap at the screen's density from it.
+    QImage DenseBaseBitmap;
+    MapProjection MapGeometry;  // view, shifts, the map's size
+    bool MapReady = false;
+    QRgb KeyColour = 0;
+
+    // The tick's state.
+    TDateTime CurrentTime = 0.0;
+    // Days to add to CurrentTime to get UTC: PcUtcOffset as it stood when
+    // the tick read CurrentTime.
+    double CurrentUtcOffset = 0.0;
+    QString LastTimeText;
+    QString LastDateText;
+    TDateTime LastMapDraw = 0.0;
+    TWindowState WindowState = TWindowState::wsNormal;
+
+private:
+    TDateTime ReadSettings();
+    void LoadSkinSetting();
+    void LoadReplacementFiles();
+    void CreateMapBitmaps();
+    std::string ReplacementFile(const char* name) const;
+    void LoadReplacementMap();
+    void PrepareDenseBaseMap();
+    const QString& LongTimeText(TDateTime t);
+    const QString& LongDateText(TDateTime t);
+
+    ProcessValues values_;
+    PixelRatioFn pixelRatio_;
+    // Label texts rendered once and reused by every redraw.
+    LabelInkCache mapLabels_;
+    LabelInkCache denseMapLabels_;  // the same at the screen's density
+
+    // The long time text depends on the whole second only and the long date
+    // on the day, so each is formatted once per second or day however often
+    // the tick runs.
+    qint64 formattedSecond_ = -1;
+    QString formattedTime_;
+    qint64 formattedDay_ = LLONG_MIN;
+    QString formattedDate_;
+};
+
+}  // namespace zn
