@@ -10,9 +10,8 @@
 #include "desktop/singleinstance.h"
 #include "desktop/translations.h"
 #include "settings/settingsfile.h"
-#include "timesync/nettime.h"
 #include "timesync/ras.h"
-#include "timesync/systemclock.h"
+#include "timesync/timedated.h"
 
 namespace {
 
@@ -81,7 +80,6 @@ int main(int argc, char* argv[]) {
         });
         exitCode = app.exec();
     }
-    if (zn::WinsockStarted()) zn::StopWinsock();
     zn::UnloadRasLibrary();
     return exitCode;
 }

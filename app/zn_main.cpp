@@ -249,8 +249,13 @@ void TznMain::ReportClockUpdate(const std::string& logLine, TDateTime lastUpdate
     batch.Write(kClockSection, "Log", logLine);
     batch.Write(kClockSection, "Last update", FormatLastUpdate(lastUpdate));
     batch.Commit();
-    if (statusStoreNotice_.ShowAfter(!batch.Failure(), handUpdate_))
+    if (statusStoreNotice_.ShowAfter(!batch.Failure(), clockUpdater_->HandStarted()))
         ShowStoreFailure(*batch.Failure());
+    // The settings dialog shows the status as the attempt ends ("Update Now"
+    // returns as it starts).
+    if (znSettings)
+        znSettings->lbStatus->setText(
+            QString::fromStdString(ReadSetting(values_.SettingsFile, kClockSection, "Log", "")));
 }
 
 void TznMain::ShowStoreFailure(const ini::WriteFailure& failure) {
@@ -279,11 +284,11 @@ QWidget* TznMain::BoxOwner() {
 }
 
 void TznMain::UpdateClock(const std::string& server, bool interactive) {
-    // The schedule starts its attempts inside the updater, never through here.
-    const bool outer = handUpdate_;
-    handUpdate_ = interactive;
     clockUpdater_->UpdateClock(server, interactive);
-    handUpdate_ = outer;
+}
+
+bool TznMain::ClockUpdateRunning() const {
+    return clockUpdater_ && clockUpdater_->Running();
 }
 
 TDateTime TznMain::LastUpdate() const {
@@ -605,7 +610,7 @@ SettingsContext TznMain::SettingsDialogContext() {
     // Only the dialog's search reads the atlas, and only once the user types.
     c.loadAtlas = [] { return Atlas::LoadSystem(); };
     c.updateClock = [this](const std::string& server) { UpdateClock(server, true); };
-    c.updateRunning = [this] { return clockUpdater_ && clockUpdater_->Running(); };
+    c.updateRunning = [this] { return ClockUpdateRunning(); };
     c.applySkin = [this](const std::string& file, const QImage& picture) {
         UseSkin(file, picture);
     };

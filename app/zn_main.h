@@ -111,8 +111,11 @@ public:
     // The cities of the last redraw as a screen reader reads them.
     std::vector<AccessibleCity> AccessibleCities() const;
 
-    // One clock update with `server`, ending with a message box when asked.
+    // Starts one clock update with `server`, ending with a message box when
+    // asked; it runs on from the event loop (ClockUpdateRunning) and starts
+    // nothing while another runs.
     void UpdateClock(const std::string& server, bool interactive);
+    bool ClockUpdateRunning() const;
     // When the last clock update attempt began.
     TDateTime LastUpdate() const;
     // The window a clock update's box is modal to: the settings dialog while
@@ -197,9 +200,7 @@ private:
 
     // Holds LastUpdate; created at start-up once the clock settings are read.
     std::unique_ptr<ClockUpdater> clockUpdater_;
-    // Whether the running attempt was asked for by hand, and whether the
-    // failed store of its status is shown.
-    bool handUpdate_ = false;
+    // Whether the failed store of an attempt's status is shown.
     StatusStoreNotice statusStoreNotice_;
 
     bool ticked_ = false;  // set by the first tick

@@ -90,102 +90,125 @@ QString ShownSpan(double seconds) {
     return shown;
 }
 
-namespace {
-
-// Sets the busy cursor for the life of the object, so that every way out of
-// an attempt puts the default cursor back.
-class BusyCursor {
-public:
-    explicit BusyCursor(const std::function<void(bool)>& set) : set_(set) {
-        if (set_) set_(true);
-    }
-    ~BusyCursor() {
-        if (set_) set_(false);
-    }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-private:
-    const std::function<void(bool)>& set_;
-};
-
-}  // namespace
-
 ClockUpdater::ClockUpdater(ClockUpdateSeams seams, TDateTime lastUpdate)
     : seams_(std::move(seams)), lastUpdate_(lastUpdate) {}
 
+ClockUpdater::~ClockUpdater() = default;
+
+// A step that ends later (a fetch's answer, the time service's) may come when
+// the updater is gone; it is then dropped.
+template <class F>
+auto ClockUpdater::WhileAlive(F step) {
+    return [alive = std::weak_ptr<char>(alive_), step = std::move(step)](auto&&... args) {
+        if (alive.lock()) step(std::forward<decltype(args)>(args)...);
+    };
+}
+
 void ClockUpdater::UpdateClock(const std::string& server, bool interactive) {
-    // The events serviced while a server is waited on may bring a click or a
-    // tick back here; the running attempt (its socket, the socket layer's
-    // bookkeeping, LastUpdate) is not to be disturbed.
-    if (running_) return;
+    // The running attempt (its socket, the socket layer's bookkeeping,
+    // LastUpdate) is not to be disturbed.
+    if (Running()) return;
     const TDateTime current = seams_.currentTime ? seams_.currentTime() : 0.0;
     if (lastUpdate_ == current) return;
     lastUpdate_ = current;
 
-    running_ = true;
-    Outcome outcome;
-    {
-        BusyCursor busy(seams_.setBusyCursor);
-        outcome = server == kTimeServiceEntry ? UseTimeService(server)
-                                              : UseTimeServer(server, interactive);
-        Report(outcome);
-    }
-    running_ = false;
+    attempt_ = Attempt{server, interactive};
+    if (seams_.setBusyCursor) seams_.setBusyCursor(true);
+    if (server == kTimeServiceEntry)
+        UseTimeService();
+    else
+        UseTimeServer();
+}
+
+void ClockUpdater::Finish(const Outcome& outcome) {
+    const bool interactive = attempt_ && attempt_->interactive;
+    if (seams_.report)
+        seams_.report(
+            FormatStatusLine(outcome.reportTime, EnglishText(outcome.message), outcome.reason),
+            outcome.reportTime);
+    if (seams_.setBusyCursor) seams_.setBusyCursor(false);
+    attempt_.reset();
     if (interactive && seams_.showMessage)
         seams_.showMessage(ShownText(outcome.message).toStdString(), outcome.icon);
 }
 
-ClockUpdater::Outcome ClockUpdater::UseTimeService(const std::string& server) {
+// The time-service tool is waited for as it runs: a short local command.
+void ClockUpdater::UseTimeService() {
+    const std::string& server = attempt_->server;
     const TDateTime now = seams_.pcClock().local;
     const Outcome updated{{kServiceUpdated, server}, now, MessageIcon::Information};
     // Without chrony's tool, systemd-timesyncd may keep the clock instead.
     if (seams_.w32tmPath.empty() && seams_.systemClock && seams_.systemClock->TimeSyncRuns()) {
-        const std::error_code error = seams_.systemClock->SyncWithTimeSync();
-        if (error)
-            return {{kClockNotSet}, now, MessageIcon::Exclamation, ClockSetFailureReason(error)};
-        return updated;
+        seams_.systemClock->SyncWithTimeSyncThen(WhileAlive([this, now,
+                                                             updated](std::error_code error) {
+            if (error)
+                return Finish(
+                    {{kClockNotSet}, now, MessageIcon::Exclamation, ClockSetFailureReason(error)});
+            Finish(updated);
+        }));
+        return;
     }
     // With no tool there is nothing to start, whatever the command line.
     ProcessResult run;
     if (!seams_.w32tmPath.empty() && seams_.systemClock)
         run = seams_.systemClock->RunTimeService(TimeServiceCommandLine(seams_.w32tmPath));
-    if (!run.started) return {{kServiceFailed, server}, now, MessageIcon::Exclamation};
+    if (!run.started) return Finish({{kServiceFailed, server}, now, MessageIcon::Exclamation});
     // chronyc ends with a non-zero status when chronyd refuses (an ordinary
     // user may not make it step the clock) or cannot be reached: no success.
     if (run.exitCode != 0)
-        return {{kClockNotSet},
-                now,
-                MessageIcon::Exclamation,
-                "the time service refused, exit status " + std::to_string(run.exitCode)};
-    return updated;
+        return Finish({{kClockNotSet},
+                       now,
+                       MessageIcon::Exclamation,
+                       "the time service refused, exit status " + std::to_string(run.exitCode)});
+    Finish(updated);
+}
+
+void ClockUpdater::UseTimeServer() {
+    const std::string& server = attempt_->server;
+    const std::int64_t pcUnixSeconds = UnixSecondsOf(seams_.pcClock());
+    auto answered = WhileAlive([this](const ServerTime& t) { Answered(t); });
+    if (seams_.getServerTime) return seams_.getServerTime(server, pcUnixSeconds, answered);
+    if (!client_) client_ = std::make_unique<TimeClient>(MakeEventLoopWaiter());
+    client_->Fetch(server, pcUnixSeconds, answered);
 }
 
 // A failure reports the PC's own time, never the server's: a time that did
 // not set the clock must not stand as "Last update", or a bogus future answer
 // would hold the schedule off until that date.
-ClockUpdater::Outcome ClockUpdater::UseTimeServer(const std::string& server, bool interactive) {
-    const ServerTime t = seams_.getServerTime(server, UnixSecondsOf(seams_.pcClock()));
+void ClockUpdater::Answered(const ServerTime& t) {
+    if (!attempt_) return;
+    const std::string& server = attempt_->server;
     const ZonedTime now = seams_.pcClock();
-    if (std::optional<Outcome> refused = RefuseLargeStep(t, now, interactive)) return *refused;
+    if (std::optional<Outcome> refused = RefuseLargeStep(t, now, attempt_->interactive))
+        return Finish(*refused);
     // The Time Protocol's answer is the time when it came: what is set, and
     // the correction reported, is the server's time at the moment of setting.
     const ZonedTime pcAtSet = seams_.pcClock();
     const ServerTime target = ServerTimeNow(t);
     if (!t.kissCode.empty() && KissStopsAttempts(t.kissCode)) {
         silenced_.insert(server);
-        return {{kNoServer, server},
-                now.local,
-                MessageIcon::Exclamation,
-                "the server asks not to be asked again: " + t.kissCode};
+        return Finish({{kNoServer, server},
+                       now.local,
+                       MessageIcon::Exclamation,
+                       "the server asks not to be asked again: " + t.kissCode});
     }
     if (t.local == 0.0)
-        return {{kNoServer, server}, now.local, MessageIcon::Exclamation, t.failure};
-    const std::error_code error = seams_.systemClock
-                                      ? SetPcClock(target, *seams_.systemClock)
-                                      : std::make_error_code(std::errc::operation_not_supported);
+        return Finish({{kNoServer, server}, now.local, MessageIcon::Exclamation, t.failure});
+    if (!seams_.systemClock)
+        return ClockSet(std::make_error_code(std::errc::operation_not_supported), t, target,
+                        pcAtSet, now);
+    SetPcClockThen(target, *seams_.systemClock,
+                   WhileAlive([this, t, target, pcAtSet, now](std::error_code error) {
+                       ClockSet(error, t, target, pcAtSet, now);
+                   }));
+}
+
+void ClockUpdater::ClockSet(std::error_code error, const ServerTime& t, const ServerTime& target,
+                            const ZonedTime& pcAtSet, const ZonedTime& now) {
+    if (!attempt_) return;
     if (error)
-        return {{kClockNotSet}, now.local, MessageIcon::Exclamation, ClockSetFailureReason(error)};
+        return Finish(
+            {{kClockNotSet}, now.local, MessageIcon::Exclamation, ClockSetFailureReason(error)});
     // A clock set back before this tick's time stamp would otherwise leave
     // LastUpdate ahead of the clock, and no automatic attempt would come until
     // the clock had caught up with it.
@@ -193,7 +216,8 @@ ClockUpdater::Outcome ClockUpdater::UseTimeServer(const std::string& server, boo
     const std::string correction =
         t.clockOffsetNs ? FormatCorrection(static_cast<double>(*t.clockOffsetNs) / 1e9, 3)
                         : FormatCorrection(SecondsBetween(pcAtSet, target));
-    return {{kServerUpdated, server, correction}, target.local, MessageIcon::Information};
+    Finish(
+        {{kServerUpdated, attempt_->server, correction}, target.local, MessageIcon::Information});
 }
 
 namespace {
@@ -235,13 +259,6 @@ std::optional<ClockUpdater::Outcome> ClockUpdater::RefuseLargeStep(const ServerT
     if (seams_.confirmStep && seams_.confirmStep({pc, ServerTimeAgainst(t, pc), seconds}))
         return std::nullopt;
     return Outcome{{kClockNotSet}, now.local, MessageIcon::Exclamation, "the user declined"};
-}
-
-void ClockUpdater::Report(const Outcome& outcome) {
-    if (seams_.report)
-        seams_.report(
-            FormatStatusLine(outcome.reportTime, EnglishText(outcome.message), outcome.reason),
-            outcome.reportTime);
 }
 
 void ClockUpdater::CheckUpdateSchedule(const std::string& timeServer, int updateType,

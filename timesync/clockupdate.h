@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -55,15 +56,20 @@ struct StepQuestion {
 std::string EnglishSpan(double seconds);
 QString ShownSpan(double seconds);
 
+// Fetches the server's time, its count read in the era nearest the given
+// reading of the PC's clock (seconds since 1970 UTC), and hands it to the
+// callback: later, from the event loop, or at once.
+using ServerTimeFetch = std::function<void(const std::string& server, std::int64_t pcUnixSeconds,
+                                           std::function<void(const ServerTime&)> done)>;
+
 // Everything an attempt reaches outside itself; the main window fills it in,
 // tests replace each piece.
 struct ClockUpdateSeams {
     std::string w32tmPath;                            // empty: no time-service tool
     std::function<TDateTime()> currentTime;           // the tick's CurrentTime
     std::function<ZonedTime()> pcClock = PcClockNow;  // the PC's clock now
-    // The server's time, its count read in the era nearest the given reading
-    // of the PC's clock (seconds since 1970 UTC).
-    std::function<ServerTime(const std::string&, std::int64_t)> getServerTime = GetServerTime;
+    // Empty: the updater's own network time client, on the event loop.
+    ServerTimeFetch getServerTime;
     // Sets the clock and runs the time-service tool; nullptr: neither can be done.
     SystemClock* systemClock = nullptr;
     // Every attempt's end: its status line (FormatStatusLine) and the time it
@@ -77,15 +83,23 @@ struct ClockUpdateSeams {
     std::function<bool(const StepQuestion&)> confirmStep;
 };
 
+// One attempt at a time. An attempt runs from UpdateClock to its report: the
+// fetch, the question about a large step and the setting of the clock may
+// each end later, from the event loop, and the tick, paints and clicks go on
+// meanwhile. While it runs (Running) every other start is refused.
 class ClockUpdater {
 public:
     explicit ClockUpdater(ClockUpdateSeams seams, TDateTime lastUpdate = 0);
+    ~ClockUpdater();
+    ClockUpdater(const ClockUpdater&) = delete;
+    ClockUpdater& operator=(const ClockUpdater&) = delete;
 
-    // One attempt with `server` (a host name, or "Windows Time Service"),
-    // ending with a message box when `interactive`. Refused, with nothing shown
-    // or written, when LastUpdate equals CurrentTime (a second click within the
-    // tick) or while another attempt is still running (a nested click or tick
-    // once the time has moved on): the running attempt is left undisturbed.
+    // Starts one attempt with `server` (a host name, or "Windows Time
+    // Service"), ending with a message box when `interactive`. Refused, with
+    // nothing shown or written, when LastUpdate equals CurrentTime (a second
+    // click within the tick) or while another attempt is still running (a
+    // click or tick once the time has moved on): the running attempt is left
+    // undisturbed. The busy cursor is on from the start to the report.
     void UpdateClock(const std::string& server, bool interactive);
 
     // Step 7 of the tick: starts UpdateClock(timeServer, false) when the
@@ -100,7 +114,10 @@ public:
     // clock back before it.
     TDateTime LastUpdate() const { return lastUpdate_; }
     void SetLastUpdate(TDateTime t) { lastUpdate_ = t; }
-    bool Running() const { return running_; }
+    bool Running() const { return attempt_.has_value(); }
+    // Whether the running attempt was asked for by hand (so also while its
+    // report is made).
+    bool HandStarted() const { return attempt_ && attempt_->interactive; }
 
     // Whether an NTP server answered a kiss-o'-death that asks us to stop
     // (RATE, DENY, RSTR): automatic attempts leave it alone until the next
@@ -108,24 +125,38 @@ public:
     bool Silenced(const std::string& server) const { return silenced_.count(server) != 0; }
 
 private:
+    struct Attempt {
+        std::string server;
+        bool interactive;
+    };
     struct Outcome {
         StatusMessage message;
         TDateTime reportTime;
         MessageIcon icon;
         std::string reason = {};  // why it failed, for the status line only
     };
-    Outcome UseTimeService(const std::string& server);
-    Outcome UseTimeServer(const std::string& server, bool interactive);
+    void UseTimeService();
+    void UseTimeServer();
+    void Answered(const ServerTime& t);
+    void ClockSet(std::error_code error, const ServerTime& t, const ServerTime& target,
+                  const ZonedTime& pcAtSet, const ZonedTime& now);
     // The outcome of an attempt whose correction is beyond
     // kPanicThresholdSeconds and is not to be made; nothing when it may be.
     std::optional<Outcome> RefuseLargeStep(const ServerTime& t, const ZonedTime& now,
                                            bool interactive);
-    void Report(const Outcome& outcome);
+    // The attempt's end, on every path: the report, the default cursor, the
+    // box.
+    void Finish(const Outcome& outcome);
+    // `step` run later only while this updater lives.
+    template <class F>
+    auto WhileAlive(F step);
 
     ClockUpdateSeams seams_;
     TDateTime lastUpdate_;
-    bool running_ = false;
+    std::optional<Attempt> attempt_;
     std::set<std::string> silenced_;
+    std::unique_ptr<TimeClient> client_;  // made at the first fetch it serves
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 // The range of "Update interval" in hours that the settings dialog offers,

@@ -3,31 +3,21 @@
 #include <netinet/in.h>
 #include <sys/random.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
+#include <memory>
+#include <optional>
 #include <random>
 
 #include "timesync/serveraddress.h"
-#include "timesync/systemclock.h"
 
 namespace zn {
 
 namespace {
 
-constexpr std::int64_t kNsPerSecond = 1000000000;
 // Datagrams read between two rounds of events: a flood of them must not keep
 // the window from running.
 constexpr int kDatagramsPerRound = 64;
-
-std::int64_t RealtimeNs() {
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    return std::int64_t{now.tv_sec} * kNsPerSecond + now.tv_nsec;
-}
 
 // 64 random bits, never 0 (a zero origin is what a server sends to a client
 // that sent no time).
@@ -42,70 +32,6 @@ NtpTimestamp RandomTimestamp() {
     return value;
 }
 
-class ScopedSocket {
-public:
-    explicit ScopedSocket(int fd) : fd_(fd) {}
-    ~ScopedSocket() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    ScopedSocket(const ScopedSocket&) = delete;
-    ScopedSocket& operator=(const ScopedSocket&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-// A UDP socket bound to a port of the system's choosing, with kernel receive
-// time stamps on.
-int OpenUdpSocket(int family) {
-    const int fd = ::socket(family, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) return kNoSocket;
-    sockaddr_storage local{};
-    local.ss_family = static_cast<sa_family_t>(family);
-    const socklen_t length = family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
-    const int on = 1;
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&local), length) != 0 ||
-        ::setsockopt(fd, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof on) != 0) {
-        ::close(fd);
-        return kNoSocket;
-    }
-    return fd;
-}
-
-struct Datagram {
-    std::uint8_t data[512];
-    ssize_t size = -1;
-    sockaddr_storage from{};
-    socklen_t fromLength = sizeof from;
-    std::int64_t receivedNs = 0;
-};
-
-// One waiting datagram, with the time the kernel received it (the moment it
-// came, however long events kept us from reading it); size < 0 when none.
-void Receive(int fd, Datagram& d) {
-    iovec io{d.data, sizeof d.data};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(timespec))];
-    msghdr msg{};
-    msg.msg_name = &d.from;
-    msg.msg_namelen = sizeof d.from;
-    msg.msg_iov = &io;
-    msg.msg_iovlen = 1;
-    msg.msg_control = control;
-    msg.msg_controllen = sizeof control;
-    d.size = ::recvmsg(fd, &msg, MSG_DONTWAIT);
-    if (d.size < 0) return;
-    d.fromLength = msg.msg_namelen;
-    d.receivedNs = RealtimeNs();
-    for (cmsghdr* c = CMSG_FIRSTHDR(&msg); c; c = CMSG_NXTHDR(&msg, c)) {
-        if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_TIMESTAMPNS) {
-            timespec stamp{};
-            std::memcpy(&stamp, CMSG_DATA(c), sizeof stamp);
-            d.receivedNs = std::int64_t{stamp.tv_sec} * kNsPerSecond + stamp.tv_nsec;
-        }
-    }
-}
-
 std::optional<std::uint16_t> PortNumber(const std::string& port) {
     char* end = nullptr;
     const long number = std::strtol(port.c_str(), &end, 10);
@@ -113,37 +39,46 @@ std::optional<std::uint16_t> PortNumber(const std::string& port) {
     return static_cast<std::uint16_t>(number);
 }
 
-}  // namespace
-
-NtpExchange ExchangeWithNtpServer(const std::string& host, const std::string& port,
-                                  std::int64_t pcUnixSeconds, std::uint32_t timeoutMs) {
+// One exchange in flight: it lives as long as a wait of the waiter holds it.
+struct Exchange : std::enable_shared_from_this<Exchange> {
+    Waiter& waiter;
+    PeerAddress peer;
+    std::int64_t pcUnixSeconds;
+    std::uint32_t timeoutMs;
+    std::function<void(const NtpExchange&)> done;
+    ScopedSocket socket;
+    NtpTimestamp sent = 0;
+    std::int64_t t1 = 0;
+    std::uint32_t start = 0;
     NtpExchange result;
-    std::optional<PeerAddress> peer = ResolveHost(host);
-    const std::optional<std::uint16_t> portNumber = PortNumber(port);
-    if (!peer || !portNumber) {
-        result.failure = !peer ? "the server's name is not known" : "no such port";
-        return result;
+
+    Exchange(Waiter& w, PeerAddress p, std::int64_t pc, std::uint32_t timeout,
+             std::function<void(const NtpExchange&)> d)
+        : waiter(w), peer(p), pcUnixSeconds(pc), timeoutMs(timeout), done(std::move(d)) {}
+
+    // Sends the request; false, with the failure set, when it cannot be.
+    bool Send() {
+        result.failure = "the request could not be sent";
+        socket.reset(OpenUdpSocket(peer.Family()));
+        if (socket.get() == kNoSocket) return false;
+        sent = RandomTimestamp();
+        const auto request = EncodeNtpRequest(sent);
+        t1 = RealtimeNs();
+        if (::sendto(socket.get(), request.data(), request.size(), 0, peer.Sockaddr(),
+                     peer.length) != static_cast<ssize_t>(request.size()))
+            return false;
+        result.failure = "no answer within " + std::to_string(timeoutMs / 1000) + " s";
+        start = waiter.Now();
+        return true;
     }
-    peer->SetPort(htons(*portNumber));
-    const ScopedSocket socket(OpenUdpSocket(peer->Family()));
-    result.failure = "the request could not be sent";
-    if (socket.get() == kNoSocket) return result;
 
-    const NtpTimestamp sent = RandomTimestamp();
-    const auto request = EncodeNtpRequest(sent);
-    const std::int64_t t1 = RealtimeNs();
-    if (::sendto(socket.get(), request.data(), request.size(), 0, peer->Sockaddr(), peer->length) !=
-        static_cast<ssize_t>(request.size()))
-        return result;
-
-    result.failure = "no answer within " + std::to_string(timeoutMs / 1000) + " s";
-    const std::uint32_t start = WaitTicks();
-    Datagram d;
-    for (;;) {
+    // Reads what has come; true once an answer to this request is in.
+    bool ReadWaiting() {
+        Datagram d;
         for (int n = 0; n < kDatagramsPerRound; ++n) {
-            Receive(socket.get(), d);
-            if (d.size < 0) break;
-            if (!peer->SameAs(d.from, d.fromLength)) continue;
+            ReceiveDatagram(socket.get(), d);
+            if (d.size < 0) return false;
+            if (!peer.SameAs(d.from, d.fromLength)) continue;
             const NtpAnswer answer = ReadNtpAnswer(d.data, static_cast<std::size_t>(d.size), sent,
                                                    t1, d.receivedNs, pcUnixSeconds);
             if (answer.status == NtpStatus::Ignored) continue;
@@ -152,17 +87,59 @@ NtpExchange ExchangeWithNtpServer(const std::string& host, const std::string& po
             result.kissCode = answer.kissCode;
             result.receivedUnixNs = d.receivedNs;
             result.failure = NtpRefusalReason(answer);
-            return result;
+            return true;
         }
-        const std::uint32_t elapsed = WaitElapsedSince(start);
-        if (elapsed >= timeoutMs) return result;
-        WaitForReadable(socket.get(), timeoutMs - elapsed);
+        return false;
     }
+
+    void Round() {
+        const std::uint32_t elapsed = waiter.ElapsedSince(start);
+        if (ReadWaiting() || elapsed >= timeoutMs) return Finish();
+        waiter.Wait(socket.get(), Await::Readable, timeoutMs - elapsed,
+                    [self = shared_from_this()](bool) { self->Round(); });
+    }
+
+    void Finish() {
+        socket.reset();
+        done(result);
+    }
+};
+
+}  // namespace
+
+void ExchangeWithNtpServer(Waiter& waiter, const std::string& host, const std::string& port,
+                           std::int64_t pcUnixSeconds, std::uint32_t timeoutMs,
+                           std::function<void(const NtpExchange&)> done) {
+    std::optional<PeerAddress> peer = ResolveHost(host);
+    const std::optional<std::uint16_t> portNumber = PortNumber(port);
+    if (!peer || !portNumber) {
+        NtpExchange failed;
+        failed.failure = !peer ? "the server's name is not known" : "no such port";
+        waiter.Delay(0, [failed, done = std::move(done)] { done(failed); });
+        return;
+    }
+    peer->SetPort(htons(*portNumber));
+    auto exchange =
+        std::make_shared<Exchange>(waiter, *peer, pcUnixSeconds, timeoutMs, std::move(done));
+    if (!exchange->Send()) {
+        waiter.Delay(0, [exchange] { exchange->Finish(); });
+        return;
+    }
+    waiter.Wait(exchange->socket.get(), Await::Readable, timeoutMs,
+                [exchange](bool) { exchange->Round(); });
 }
 
-ServerTime GetNtpServerTime(const std::string& host, const std::string& port,
-                            std::int64_t pcUnixSeconds) {
-    const NtpExchange e = ExchangeWithNtpServer(host, port, pcUnixSeconds);
+NtpExchange ExchangeWithNtpServer(const std::string& host, const std::string& port,
+                                  std::int64_t pcUnixSeconds, std::uint32_t timeoutMs) {
+    BlockingWaiter waiter;
+    NtpExchange result;
+    ExchangeWithNtpServer(waiter, host, port, pcUnixSeconds, timeoutMs,
+                          [&result](const NtpExchange& e) { result = e; });
+    waiter.Run();
+    return result;
+}
+
+ServerTime NtpServerTime(const NtpExchange& e) {
     ServerTime t;
     if (e.status == NtpStatus::KissOfDeath) t.kissCode = e.kissCode;
     t.failure = e.failure;
@@ -176,14 +153,6 @@ ServerTime GetNtpServerTime(const std::string& host, const std::string& port,
     static_cast<ZonedTime&>(t) = LocalTimeAtMs(ms);
     t.clockOffsetNs = e.sample.offsetNs;
     return t;
-}
-
-std::error_code SetPcClockByOffset(std::int64_t offsetNs, SystemClock& clock) {
-    std::int64_t target = 0;
-    if (__builtin_add_overflow(RealtimeNs(), offsetNs, &target) || target < 0)
-        return std::make_error_code(std::errc::invalid_argument);
-    return clock.SetTime(timespec{static_cast<std::time_t>(target / kNsPerSecond),
-                                  static_cast<long>(target % kNsPerSecond)});
 }
 
 }  // namespace zn

@@ -2,8 +2,6 @@
 
 #include <cerrno>
 
-#include "timesync/timedated.h"
-
 namespace zn {
 
 namespace {
@@ -40,11 +38,17 @@ std::error_code SystemClock::SyncWithTimeSync() {
     return std::make_error_code(std::errc::operation_not_supported);
 }
 
-SystemClock& RealSystemClock() {
+void SystemClock::SetTimeThen(const timespec& utc, Done done) {
+    done(SetTime(utc));
+}
+
+void SystemClock::SyncWithTimeSyncThen(Done done) {
+    done(SyncWithTimeSync());
+}
+
+SystemClock& DirectSystemClock() {
     static RealClock direct;
-    static TimedatedClock service;
-    static ClockWithServiceFallback clock(direct, service);
-    return clock;
+    return direct;
 }
 
 SystemClock& RefusingSystemClock() {
@@ -53,7 +57,8 @@ SystemClock& RefusingSystemClock() {
 }
 
 std::string ClockSetFailureReason(std::error_code error) {
-    if (error.category() == TimeServiceCategory()) return error.message();
+    if (error.category() != std::generic_category() && error.category() != std::system_category())
+        return error.message();
     if (error == std::errc::operation_not_permitted || error == std::errc::permission_denied)
         return "no right to set the clock";
     // Linux refuses a time outside the range it keeps.

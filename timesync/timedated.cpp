@@ -1,15 +1,14 @@
 #include "timesync/timedated.h"
 
-#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
 #include <QString>
+#include <QTimer>
 #include <algorithm>
 #include <climits>
-
-#include "timesync/nettime.h"
+#include <memory>
 
 namespace zn {
 
@@ -64,23 +63,6 @@ QDBusConnection ConnectToBus(const std::string& address) {
     QDBusConnection::disconnectFromBus(name);
     return address.empty() ? QDBusConnection::connectToBus(QDBusConnection::SystemBus, name)
                            : QDBusConnection::connectToBus(QString::fromStdString(address), name);
-}
-
-// Waits for the call's answer, running events meanwhile, at most timeoutMs.
-// The watcher's signal wakes the wait as soon as the answer is in.
-bool AwaitAnswer(QDBusPendingCall& pending, std::uint32_t timeoutMs) {
-    if (!QCoreApplication::instance()) {
-        pending.waitForFinished();  // bounded by the call's own time-out
-        return pending.isFinished();
-    }
-    QDBusPendingCallWatcher watcher(pending);
-    const std::uint32_t start = WaitTicks();
-    while (!pending.isFinished()) {
-        const std::uint32_t elapsed = WaitElapsedSince(start);
-        if (elapsed >= timeoutMs) return false;
-        WaitForEvents(timeoutMs - elapsed);
-    }
-    return true;
 }
 
 // The unique name of the connection that holds `name` on the bus; empty when
@@ -144,27 +126,34 @@ std::int64_t MicrosecondsOf(const timespec& utc) {
 TimedatedClock::TimedatedClock(std::string busAddress, std::uint32_t answerTimeoutMs)
     : busAddress_(std::move(busAddress)), answerTimeoutMs_(answerTimeoutMs) {}
 
-std::error_code TimedatedClock::SetTime(const timespec& utc) {
-    // timedated takes microseconds in a 64-bit count; beyond it there is no
-    // such instant to ask for.
+namespace {
+
+// The SetTime call for the instant utc; nothing when timedated's 64-bit count
+// of microseconds holds no such instant.
+std::optional<QDBusMessage> SetTimeCall(const timespec& utc) {
     if (utc.tv_sec > INT64_MAX / 1000000 - 1 || utc.tv_sec < INT64_MIN / 1000000 + 1)
-        return std::make_error_code(std::errc::invalid_argument);
+        return std::nullopt;
     QDBusMessage call =
         QDBusMessage::createMethodCall(QString::fromLatin1(kService), QString::fromLatin1(kObject),
                                        QString::fromLatin1(kInterface), QStringLiteral("SetTime"));
     // Absolute (relative false); interactive, so that polkit has the desktop's
     // agent ask the user for the password rather than refuse outright.
     call << static_cast<qint64>(MicrosecondsOf(utc)) << false << true;
-    return AskInteractively(call, "");  // SetTime returns nothing
+    return call;
 }
 
-std::error_code TimedatedClock::AskInteractively(QDBusMessage& call, const char* signature) {
-    QDBusConnection bus = ConnectToBus(busAddress_);
-    if (!bus.isConnected()) return TimeServiceError::NoTimeService;
-    call.setInteractiveAuthorizationAllowed(true);
-    const int callTimeout = static_cast<int>(std::min<std::uint32_t>(answerTimeoutMs_, INT_MAX));
-    QDBusPendingCall pending = bus.asyncCall(call, callTimeout);
-    if (!AwaitAnswer(pending, answerTimeoutMs_)) return TimeServiceError::NoAnswer;
+QDBusMessage RestartTimeSyncCall() {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.systemd1"), QStringLiteral("/org/freedesktop/systemd1"),
+        QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("RestartUnit"));
+    call << QString::fromLatin1(kTimeSyncUnit) << QStringLiteral("replace");
+    return call;
+}
+
+// What the answer to `call` on the bus at busAddress says.
+std::error_code Judge(const std::string& busAddress, const QDBusPendingCall& pending,
+                      const QDBusMessage& call, const char* signature) {
+    if (!pending.isFinished()) return TimeServiceError::NoAnswer;
     if (pending.isError()) return TimeServiceErrorFromDBus(pending.error().name().toStdString());
     // The answer is matched to the call by its serial alone; only the
     // service's own plain return counts as done. The owner is asked after
@@ -172,9 +161,63 @@ std::error_code TimedatedClock::AskInteractively(QDBusMessage& call, const char*
     const QDBusMessage reply = pending.reply();
     if (reply.type() != QDBusMessage::ReplyMessage || reply.signature() != QLatin1String(signature))
         return TimeServiceError::UnexpectedAnswer;
+    QDBusConnection bus = ConnectToBus(busAddress);
     if (reply.service().isEmpty() || reply.service() != OwnerOf(bus, call.service()))
         return TimeServiceError::ForeignAnswer;
     return {};
+}
+
+}  // namespace
+
+std::error_code TimedatedClock::SetTime(const timespec& utc) {
+    std::optional<QDBusMessage> call = SetTimeCall(utc);
+    if (!call) return std::make_error_code(std::errc::invalid_argument);
+    return Ask(*call, "");  // SetTime returns nothing
+}
+
+void TimedatedClock::SetTimeThen(const timespec& utc, Done done) {
+    std::optional<QDBusMessage> call = SetTimeCall(utc);
+    if (!call) return done(std::make_error_code(std::errc::invalid_argument));
+    AskThen(*call, "", std::move(done));
+}
+
+std::optional<QDBusPendingCall> TimedatedClock::Send(QDBusMessage& call) {
+    QDBusConnection bus = ConnectToBus(busAddress_);
+    if (!bus.isConnected()) return std::nullopt;
+    call.setInteractiveAuthorizationAllowed(true);
+    const int callTimeout = static_cast<int>(std::min<std::uint32_t>(answerTimeoutMs_, INT_MAX));
+    return bus.asyncCall(call, callTimeout);
+}
+
+std::error_code TimedatedClock::Ask(QDBusMessage call, const char* signature) {
+    std::optional<QDBusPendingCall> pending = Send(call);
+    if (!pending) return TimeServiceError::NoTimeService;
+    pending->waitForFinished();  // bounded by the call's own time-out
+    return Judge(busAddress_, *pending, call, signature);
+}
+
+// The answer, or the bound, whichever comes first, ends the call: the watcher
+// and its timer go, and `done` hears of it once.
+void TimedatedClock::AskThen(QDBusMessage call, const char* signature, Done done) {
+    std::optional<QDBusPendingCall> pending = Send(call);
+    if (!pending) return done(TimeServiceError::NoTimeService);
+    auto* watcher = new QDBusPendingCallWatcher(*pending);
+    auto* bound = new QTimer(watcher);
+    bound->setSingleShot(true);
+    auto shared = std::make_shared<Done>(std::move(done));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [address = busAddress_, watcher, bound, call, signature, shared] {
+                         bound->stop();
+                         watcher->disconnect();
+                         watcher->deleteLater();
+                         (*shared)(Judge(address, *watcher, call, signature));
+                     });
+    QObject::connect(bound, &QTimer::timeout, watcher, [watcher, shared] {
+        watcher->disconnect();
+        watcher->deleteLater();
+        (*shared)(TimeServiceError::NoAnswer);
+    });
+    bound->start(static_cast<int>(std::min<std::uint32_t>(answerTimeoutMs_, INT_MAX)));
 }
 
 bool TimedatedClock::TimeSyncRuns() {
@@ -190,11 +233,19 @@ bool TimedatedClock::TimeSyncRuns() {
 }
 
 std::error_code TimedatedClock::SyncWithTimeSync() {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.systemd1"), QStringLiteral("/org/freedesktop/systemd1"),
-        QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("RestartUnit"));
-    call << QString::fromLatin1(kTimeSyncUnit) << QStringLiteral("replace");
-    return AskInteractively(call, "o");  // the job's object path
+    return Ask(RestartTimeSyncCall(), "o");  // the job's object path
+}
+
+void TimedatedClock::SyncWithTimeSyncThen(Done done) {
+    AskThen(RestartTimeSyncCall(), "o", std::move(done));
+}
+
+timespec ClockWithServiceFallback::Later(const timespec& utc, std::int64_t startNs) {
+    const std::int64_t nsec = utc.tv_nsec + (MonotonicNs() - startNs);
+    timespec later = utc;
+    later.tv_sec += static_cast<std::time_t>(nsec / 1000000000);
+    later.tv_nsec = static_cast<long>(nsec % 1000000000);
+    return later;
 }
 
 std::error_code ClockWithServiceFallback::SetTime(const timespec& utc) {
@@ -202,15 +253,24 @@ std::error_code ClockWithServiceFallback::SetTime(const timespec& utc) {
     const std::error_code direct = direct_.SetTime(utc);
     if (direct != std::errc::operation_not_permitted) return direct;
     // The instant was meant for the moment of the first try.
-    std::int64_t nsec = utc.tv_nsec + (MonotonicNs() - start);
-    timespec later = utc;
-    later.tv_sec += static_cast<std::time_t>(nsec / 1000000000);
-    later.tv_nsec = static_cast<long>(nsec % 1000000000);
-    return service_.SetTime(later);
+    return service_.SetTime(Later(utc, start));
+}
+
+void ClockWithServiceFallback::SetTimeThen(const timespec& utc, Done done) {
+    const std::int64_t start = MonotonicNs();
+    const std::error_code direct = direct_.SetTime(utc);
+    if (direct != std::errc::operation_not_permitted) return done(direct);
+    service_.SetTimeThen(Later(utc, start), std::move(done));
 }
 
 ProcessResult ClockWithServiceFallback::RunTimeService(const std::string& commandLine) {
     return direct_.RunTimeService(commandLine);
+}
+
+SystemClock& RealSystemClock() {
+    static TimedatedClock service;
+    static ClockWithServiceFallback clock(DirectSystemClock(), service);
+    return clock;
 }
 
 }  // namespace zn

@@ -6,12 +6,14 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "timesync/systemclock.h"
 
 class QDBusMessage;
+class QDBusPendingCall;
 
 namespace zn {
 
@@ -44,13 +46,16 @@ inline constexpr int kBusQueryTimeoutMs = 2000;
 // person to read the password prompt and type the password.
 inline constexpr std::uint32_t kTimeServiceAnswerMs = 120000;
 
-// The timedated driver: SetTime asks org.freedesktop.timedate1.SetTime on the
-// bus at `busAddress` (empty: the system bus) for the instant given, in
+// The timedated driver: SetTimeThen asks org.freedesktop.timedate1.SetTime on
+// the bus at `busAddress` (empty: the system bus) for the instant given, in
 // microseconds, absolute, with interactive authorisation allowed. The call is
-// asynchronous; while it waits the event loop runs (ticks, paints, clicks), at
-// most answerTimeoutMs. RunTimeService starts nothing.
+// asynchronous: nothing waits for it, the answer (or, after answerTimeoutMs,
+// NoAnswer) reaches `done` from the event loop, and the ticks, paints and
+// clicks go on meanwhile. SetTime is the same call waited for, blocking the
+// thread up to the call's bound, for tools without an event loop.
+// RunTimeService starts nothing.
 // TimeSyncRuns asks the bus whether systemd-timesyncd holds its name;
-// SyncWithTimeSync has systemd restart it (org.freedesktop.systemd1's
+// SyncWithTimeSync(Then) has systemd restart it (org.freedesktop.systemd1's
 // RestartUnit, interactive as SetTime), and a starting timesyncd asks its
 // servers at once.
 class TimedatedClock final : public SystemClock {
@@ -58,15 +63,18 @@ public:
     explicit TimedatedClock(std::string busAddress = {},
                             std::uint32_t answerTimeoutMs = kTimeServiceAnswerMs);
     std::error_code SetTime(const timespec& utc) override;
+    void SetTimeThen(const timespec& utc, Done done) override;
     bool TimeSyncRuns() override;
     std::error_code SyncWithTimeSync() override;
+    void SyncWithTimeSyncThen(Done done) override;
 
 private:
-    // Sends the call with interactive authorisation allowed and waits for
-    // its answer, at most answerTimeoutMs, running events meanwhile. Success
-    // only for a method return with `signature` from the connection that
-    // owns the call's service name.
-    std::error_code AskInteractively(QDBusMessage& call, const char* signature);
+    // Sends the call with interactive authorisation allowed; nothing when
+    // there is no bus. Success is only a method return with `signature` from
+    // the connection that owns the call's service name.
+    std::optional<QDBusPendingCall> Send(QDBusMessage& call);
+    std::error_code Ask(QDBusMessage call, const char* signature);
+    void AskThen(QDBusMessage call, const char* signature, Done done);
 
     std::string busAddress_;
     std::uint32_t answerTimeoutMs_;
@@ -80,14 +88,27 @@ public:
     ClockWithServiceFallback(SystemClock& direct, SystemClock& service)
         : direct_(direct), service_(service) {}
     std::error_code SetTime(const timespec& utc) override;
+    void SetTimeThen(const timespec& utc, Done done) override;
     ProcessResult RunTimeService(const std::string& commandLine) override;
     bool TimeSyncRuns() override { return service_.TimeSyncRuns(); }
     std::error_code SyncWithTimeSync() override { return service_.SyncWithTimeSync(); }
+    void SyncWithTimeSyncThen(Done done) override {
+        service_.SyncWithTimeSyncThen(std::move(done));
+    }
 
 private:
+    // The instant moved on from `utc` by the time since startNs, when the
+    // direct try began.
+    static timespec Later(const timespec& utc, std::int64_t startNs);
+
     SystemClock& direct_;
     SystemClock& service_;
 };
+
+// The real driver: it sets the clock itself when the process has CAP_SYS_TIME
+// (DirectSystemClock), and otherwise asks the system's time service, which
+// may ask the user for the right.
+SystemClock& RealSystemClock();
 
 // Microseconds since 1970 UTC of `utc`, to the nearest one, as timedated
 // takes them.

@@ -84,6 +84,11 @@ private:
     std::string Get(const char* section, const char* key) {
         return ReadSetting(values_.SettingsFile, section, key, "<missing>");
     }
+    // Runs the event loop until the window's clock update has ended (the
+    // slowest here waits out a connection's wind-down, 1.2 s).
+    static bool Ends(const TznMain* w) {
+        return QTest::qWaitFor([w] { return !w->ClockUpdateRunning(); }, 15000);
+    }
     // A 24-bit skin file whose window picture is plain grey with a key-coloured
     // border and a key-coloured island at (200, 180).
     QString WriteTestSkin(const QRgb key) {
@@ -238,7 +243,11 @@ private slots:
         auto w = Start();
         w->TimerTick();
         w->ibSetClock->click();
-        w->ibSetClock->click();  // the same second: refused
+        // The attempt runs on from the event loop, under the busy cursor.
+        QVERIFY(w->ClockUpdateRunning());
+        QCOMPARE(w->cursor().shape(), Qt::WaitCursor);
+        w->ibSetClock->click();  // the same second, and one runs: refused
+        QVERIFY(Ends(w.get()));
         SetMessageBoxHandler({});
         QCOMPARE(boxes, QStringList{"Zonaria|Unable to access server 127.0.0.99"});
         QVERIFY(Get("Clock", "Log").ends_with("  Unable to access server 127.0.0.99"));
@@ -270,6 +279,7 @@ private slots:
         QCOMPARE(Get("Clock", "Log"), std::string("<missing>"));
         now_ += kOneSecond;
         w->TimerTick();
+        QVERIFY(Ends(w.get()));
         SetMessageBoxHandler({});
         QCOMPARE(boxes, 0);
         QVERIFY(Get("Clock", "Log").ends_with("Unable to access server 127.0.0.99"));
@@ -301,12 +311,14 @@ private slots:
         const auto scheduled = [&] {
             now_ += 3.5 / 24;
             w->TimerTick();
+            QVERIFY(Ends(w.get()));
         };
         const QString disk =
             QString("The settings could not be saved to %1: No space left on device")
                 .arg(QString::fromStdString(values_.SettingsFile));
         fullDisk(true);
         w->TimerTick();  // the first tick's update: the log was never written
+        QVERIFY(Ends(w.get()));
         QCOMPARE(told, QStringList{disk});
         scheduled();
         scheduled();
@@ -315,6 +327,7 @@ private slots:
         now_ += kOneSecond;
         w->TimerTick();
         w->ibSetClock->click();  // by hand: told at once
+        QVERIFY(Ends(w.get()));
         QCOMPARE(told.size(), 2);
         now_ -= kOneSecond;  // the schedule looks at second 30
         fullDisk(false);
@@ -366,6 +379,7 @@ private slots:
         w->FormCreate();
         w->TimerTick();
         w->ibSetClock->click();
+        QVERIFY(Ends(w.get()));
         SetMessageBoxHandler({});
 
         QCOMPARE(boxes.size(), 1);
@@ -428,6 +442,7 @@ private slots:
         w->FormCreate();
         w->TimerTick();
         w->ibSetClock->click();
+        QVERIFY(Ends(w.get()));
         SetQuestionHandler({});
         SetMessageBoxHandler({});
 

@@ -610,6 +610,35 @@ private slots:
         QCOMPARE(Get("MainWin", "Minimized"), std::string("0"));
     }
 
+    // "Update Now" returns as its attempt starts; the dialog shows the
+    // attempt's status line once it has ended. A tick and the tray's "Sync
+    // Clock" while it runs start nothing.
+    void updateNowShowsTheStatusOnceTheAttemptEnds() {
+        Set("Clock", "Time server", "127.0.0.99");  // nothing listens there
+        QStringList boxes;
+        SetMessageBoxHandler([&](const QString&, const QString& text, BoxIcon) { boxes << text; });
+        auto w = Start();
+        w->TimerTick();
+        bool checked = false;
+        WhenOpens<TznSettings>([&](TznSettings* d) {
+            d->btnUpdate->click();
+            QVERIFY(w->ClockUpdateRunning());
+            now_ += kOneSecond;
+            w->TimerTick();
+            w->miSync->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(!w->ClockUpdateRunning(), 15000);
+            const std::string log = Get("Clock", "Log");
+            QVERIFY(log.ends_with("  Unable to access server 127.0.0.99"));
+            QCOMPARE(d->lbStatus->text(), QString::fromStdString(log));
+            QCOMPARE(boxes, QStringList{"Unable to access server 127.0.0.99"});
+            checked = true;
+            d->reject();
+        });
+        w->ibSettingsClick();
+        SetMessageBoxHandler({});
+        QVERIFY(checked);
+    }
+
     // The calendar from the tray menu opens beside the settings dialog; an OK
     // given meanwhile is applied once the calendar, opened over it, closes,
     // whether by its own button or with the program by "Unload".

@@ -170,6 +170,20 @@ std::int64_t Ms(TDateTime utc) {
     return std::llround(ToUnixSeconds(utc) * 1000);
 }
 
+// A fetch that answers at once with what `answer` gives.
+ServerTimeFetch Answering(std::function<ServerTime(const std::string&, std::int64_t)> answer) {
+    return [answer](const std::string& server, std::int64_t pcUnixSeconds,
+                    std::function<void(const ServerTime&)> done) {
+        done(answer(server, pcUnixSeconds));
+    };
+}
+
+// Runs the event loop until the updater's attempt has ended, within a bound
+// far past every wait of the real client.
+bool Ends(const ClockUpdater& updater) {
+    return test::RunUntil([&updater] { return !updater.Running(); }, 30000);
+}
+
 // A clock updater wired to fakes that record what it does.
 class ClockUpdate : public ::testing::Test {
 protected:
@@ -180,13 +194,13 @@ protected:
         s.w32tmPath = w32tmPath_;
         s.currentTime = [this] { return current_; };
         s.pcClock = [this] { return ZonedTime{pcLocal_, 0}; };
-        s.getServerTime = [this](const std::string& server, std::int64_t pcUnixSeconds) {
+        s.getServerTime = Answering([this](const std::string& server, std::int64_t pcUnixSeconds) {
             fetched_.push_back(server);
             pcClockAtFetch_.push_back(pcUnixSeconds);
             if (duringFetch_) duringFetch_();
             pcLocal_ += 2 * kSecond;  // the fetch takes its time
             return ServerTime{serverTime_ ? serverTime_(pcLocal_) : 0.0, 0};
-        };
+        });
         s.systemClock = &clock_;
         clock_.run = [this](const std::string& commandLine) {
             commandLines_.push_back(commandLine);
@@ -478,13 +492,13 @@ TEST_F(ClockUpdate, NestedAttemptWhileWaitingIsRefused) {
     EXPECT_EQ(cursor_, (std::vector<bool>{true, false}));
 }
 
-// The same with the real client and a silent server: the timer's nested
-// clicks during the 4 s wait are all refused; the one attempt ends as
-// "Unable to access server".
+// The same with the real client and a silent server: the clicks a timer
+// makes from the event loop during the 4 s wait are all refused; the one
+// attempt ends as "Unable to access server".
 TEST_F(ClockUpdate, NestedClicksDuringRealWaitAreRefused) {
     test::FakeServer server("127.0.0.17", 37, test::SendThenHold({}));
     ClockUpdateSeams seams = Seams();
-    seams.getServerTime = GetServerTime;
+    seams.getServerTime = {};  // the updater's own client
     ClockUpdater updater(std::move(seams), 0);
     const TDateTime first = current_;
     int ticks = 0;
@@ -497,6 +511,8 @@ TEST_F(ClockUpdate, NestedClicksDuringRealWaitAreRefused) {
     tick.start(250);
 
     updater.UpdateClock("127.0.0.17", true);
+    EXPECT_TRUE(updater.Running());
+    ASSERT_TRUE(Ends(updater));
 
     EXPECT_GE(ticks, 15);
     EXPECT_EQ(
@@ -537,12 +553,13 @@ TEST_F(ClockUpdate, RefusedAnswerIsAnUnreachableServer) {
         SCOPED_TRACE(c.address);
         test::FakeServer server(c.address, 37, test::SendThenClose(c.answer));
         ClockUpdateSeams seams = Seams();
-        seams.getServerTime = GetServerTime;
+        seams.getServerTime = {};  // the updater's own client
         pcLocal_ = c.pcClock;
         messages_.clear();
         ClockUpdater updater(std::move(seams), 0);
 
         updater.UpdateClock(c.address, true);
+        ASSERT_TRUE(Ends(updater));
 
         const std::string message = std::string("Unable to access server ") + c.address;
         EXPECT_EQ(messages_, (std::vector<Message>{{message, MessageIcon::Exclamation}}));
@@ -560,11 +577,12 @@ TEST_F(ClockUpdate, AnswerAfterTheWrapSetsAClockResetTo1970) {
     const std::int64_t y2037 = DaysFromCivil(2037, 3, 1) * 86400;
     test::FakeServer server("127.0.0.30", 37, test::SendThenClose(CountOf(y2037)));
     ClockUpdateSeams seams = Seams();
-    seams.getServerTime = GetServerTime;
+    seams.getServerTime = {};  // the updater's own client
     pcLocal_ = EncodeDate(1970, 1, 1) + EncodeTime(0, 0, 5, 0);
     ClockUpdater updater(std::move(seams), 0);
 
     updater.UpdateClock("127.0.0.30", true);
+    ASSERT_TRUE(Ends(updater));
 
     ASSERT_EQ(clock_.set.size(), 1u);
     EXPECT_GE(clock_.set[0].tv_sec, y2037 + 1);
@@ -623,9 +641,8 @@ TEST_F(ClockUpdate, CorrectionIsTheDifferenceOfTheInstants) {
         test::ScopedTz tz(c.tz);
         ClockUpdateSeams seams = Seams();
         seams.pcClock = [&c] { return LocalTimeAtMs(c.pcMs); };
-        seams.getServerTime = [&c](const std::string&, std::int64_t) {
-            return ServerTimeAt(c.server);
-        };
+        seams.getServerTime =
+            Answering([&c](const std::string&, std::int64_t) { return ServerTimeAt(c.server); });
         clock_ = RecordingClock{};
         messages_.clear();
         ClockUpdater updater(std::move(seams), 0);
@@ -756,11 +773,11 @@ TEST_F(ClockUpdate, LargeNtpOffsetIsRefusedOnTheSchedule) {
         clock_ = RecordingClock{};
         reports_.clear();
         ClockUpdateSeams seams = Seams();
-        seams.getServerTime = [&c](const std::string&, std::int64_t) {
+        seams.getServerTime = Answering([&c](const std::string&, std::int64_t) {
             ServerTime t = ServerTimeAt(1798761600);
             t.clockOffsetNs = c.offsetNs;
             return t;
-        };
+        });
         ClockUpdater updater(std::move(seams), 0);
         updater.UpdateClock("ntp:time.example", false);
         EXPECT_EQ(clock_.set.size(), c.set ? 1u : 0u);
@@ -852,13 +869,14 @@ TEST_F(ClockUpdate, TimeProtocolSetsTheTimeReadPlusTheTimeSince) {
                 test::SendAll(client, CountOf(now / 1'000'000'000));
             });
         ClockUpdateSeams seams = Seams();
-        seams.getServerTime = GetServerTime;
+        seams.getServerTime = {};  // the updater's own client
         seams.pcClock = PcClockNow;
         clock_ = RecordingClock{};
         messages_.clear();
         ClockUpdater updater(std::move(seams), 0);
 
         updater.UpdateClock(c.address, true);
+        ASSERT_TRUE(Ends(updater));
 
         ASSERT_EQ(clock_.set.size(), 1u);
         const double set = static_cast<double>(Ms(clock_.set[0])) / 1000;
@@ -911,11 +929,11 @@ namespace {
 // nanosecond, and the correction shows three decimals.
 TEST_F(ClockUpdate, NtpAnswerSetsTheClockByItsOffset) {
     ClockUpdateSeams seams = Seams();
-    seams.getServerTime = [](const std::string&, std::int64_t) {
+    seams.getServerTime = Answering([](const std::string&, std::int64_t) {
         ServerTime t = ServerTimeAt(1798761600);
         t.clockOffsetNs = -1234567891;  // the PC is 1.234567891 s fast
         return t;
-    };
+    });
     ClockUpdater updater(seams);
     timespec before{};
     ::clock_gettime(CLOCK_REALTIME, &before);
@@ -976,7 +994,7 @@ TEST_F(ClockUpdate, NtpAnswerIsTakenOnlyWhenItsTimesHangTogether) {
                                        r.Send(test::NtpPacketBytes(f));
                                    });
         ClockUpdateSeams seams = Seams();
-        seams.getServerTime = GetServerTime;
+        seams.getServerTime = {};  // the updater's own client
         clock_ = RecordingClock{};
         messages_.clear();
         reports_.clear();
@@ -984,6 +1002,7 @@ TEST_F(ClockUpdate, NtpAnswerIsTakenOnlyWhenItsTimesHangTogether) {
 
         const std::int64_t before = test::RealNowNs();
         updater.UpdateClock(server.Server(), true);
+        ASSERT_TRUE(Ends(updater));
 
         ASSERT_EQ(reports_.size(), 1u);
         if (!c.reason.empty()) {
@@ -1018,12 +1037,12 @@ TEST_F(ClockUpdate, KissOfDeathStopsAutomaticAttemptsToThatServer) {
         fetched_.clear();
         reports_.clear();
         ClockUpdateSeams seams = Seams();
-        seams.getServerTime = [this, &c](const std::string& server, std::int64_t) {
+        seams.getServerTime = Answering([this, &c](const std::string& server, std::int64_t) {
             fetched_.push_back(server);
             ServerTime t;
             if (server == "ntp:kiss.example") t.kissCode = c.code;
             return t;
-        };
+        });
         TDateTime now = EncodeDate(2027, 1, 1) + EncodeTime(0, 0, 30, 0);
         seams.currentTime = [&now] { return now; };
         ClockUpdater updater(seams);

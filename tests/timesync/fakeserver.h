@@ -10,6 +10,9 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -22,6 +25,7 @@
 #include <vector>
 
 #include "tests/support/scoped_tz.h"
+#include "timesync/nettime.h"
 
 namespace zn::test {
 
@@ -37,6 +41,40 @@ inline void EnsureQtApp() {
     static char name[] = "timesync_tests";
     static char* argv[] = {name, nullptr};
     if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+}
+
+// Runs the event loop until `done` holds or ms have passed; whether it holds.
+// It sleeps between events, looking every 10 ms.
+template <class Pred>
+bool RunUntil(Pred done, int ms) {
+    QDeadlineTimer deadline(ms);
+    if (done()) return true;
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (done() || deadline.hasExpired()) loop.quit();
+    });
+    look.start(10);
+    loop.exec();
+    return done();
+}
+
+// What a fetch on the event loop brought, and whether it ended at all.
+struct Fetched {
+    bool ended = false;
+    ServerTime t;
+};
+
+// Starts a fetch on the event loop and runs the loop until it has ended
+// (within a bound far past every wait of the client).
+inline Fetched FetchOnEventLoop(TimeClient& client, const std::string& server) {
+    Fetched f;
+    client.Fetch(server, PcClockUnixSeconds(), [&f](const ServerTime& t) {
+        f.ended = true;
+        f.t = t;
+    });
+    RunUntil([&f] { return f.ended; }, 30000);
+    return f;
 }
 
 inline double ProcessCpuSeconds() {

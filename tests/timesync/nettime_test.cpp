@@ -4,6 +4,8 @@
 
 #include <QTimer>
 #include <iostream>
+#include <map>
+#include <memory>
 
 #include "core/tickcount.h"
 #include "fakeserver.h"
@@ -21,10 +23,6 @@ const ServerTime kNoTime = {};
 class NetTime : public ::testing::Test {
 protected:
     void SetUp() override { test::EnsureQtApp(); }
-    void TearDown() override {
-        SetTickSource({});
-        SetConnectTimeoutMs(kDefaultConnectTimeoutMs);
-    }
 };
 
 // One row per way a server can answer, or fail to. Every fake server has a
@@ -124,89 +122,143 @@ TEST_P(ServerFetch, GivesTheServersTimeOrZeroInBoundedTime) {
     std::optional<test::FakeServer> server;
     if (c.behaviour) server.emplace(c.host, kTimePort, c.behaviour);
     test::ScopedTz tz(c.tz);
+    TimeClient client(MakeEventLoopWaiter());
 
     const test::Stopwatch watch;
-    const ServerTime t = GetServerTime(c.host);
+    const test::Fetched f = test::FetchOnEventLoop(client, c.host);
     const double ms = watch.Ms();
 
-    EXPECT_DOUBLE_EQ(t.local, c.expected.local);
-    EXPECT_EQ(t.utcOffsetSeconds, c.expected.utcOffsetSeconds);
+    ASSERT_TRUE(f.ended);
+    EXPECT_DOUBLE_EQ(f.t.local, c.expected.local);
+    EXPECT_EQ(f.t.utcOffsetSeconds, c.expected.utcOffsetSeconds);
     EXPECT_GE(ms, c.minMs);
     EXPECT_LE(ms, c.maxMs);
-    EXPECT_FALSE(WinsockStarted());
+    EXPECT_FALSE(client.Layer().Started());
+    EXPECT_FALSE(client.Busy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rfc868, ServerFetch, ::testing::ValuesIn(kServerCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The tick count is moved so that it crosses 2^31, or wraps past 2^32, in the
-// middle of a wait; waits and time-outs must last as long as at any other time.
-class TickWrap : public NetTime, public ::testing::WithParamInterface<std::uint32_t> {
+// middle of a wait; waits and time-outs must last as long as at any other
+// time, on either waiter.
+struct Crossing {
+    const char* name;
+    std::uint32_t at;
+    bool blocking;
+};
+
+void PrintTo(const Crossing& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TickWrap : public NetTime, public ::testing::WithParamInterface<Crossing> {
 protected:
-    void SetUp() override {
-        NetTime::SetUp();
+    std::unique_ptr<Waiter> MakeWaiter() const {
         const std::uint32_t base = GetTickCount();
-        const std::uint32_t crossing = GetParam();
-        SetTickSource([=] { return GetTickCount() - base + crossing - 150u; });
+        const std::uint32_t crossing = GetParam().at;
+        Waiter::Ticks ticks = [=] { return GetTickCount() - base + crossing - 150u; };
+        if (GetParam().blocking) return std::make_unique<BlockingWaiter>(std::move(ticks));
+        return MakeEventLoopWaiter(std::move(ticks));
+    }
+    // Runs the waits started on `waiter` until `ended` holds.
+    static void Run(Waiter& waiter, const bool& ended) {
+        if (auto* blocking = dynamic_cast<BlockingWaiter*>(&waiter))
+            blocking->Run();
+        else
+            EXPECT_TRUE(test::RunUntil([&ended] { return ended; }, 30000));
     }
 };
 
 TEST_P(TickWrap, WaitLastsItsTime) {
+    const std::unique_ptr<Waiter> waiter = MakeWaiter();
+    bool ended = false;
     const test::Stopwatch watch;
-    WaitWithMessages(400);
+    waiter->Delay(400, [&ended] { ended = true; });
+    EXPECT_FALSE(ended);  // never from inside the call
+    Run(*waiter, ended);
+    EXPECT_TRUE(ended);
     EXPECT_GE(watch.Ms(), 399);
     EXPECT_LE(watch.Ms(), 400 + 2000);  // ends, not after a wrap's worth of time
 }
 
-TEST_P(TickWrap, ReadTimesOutOnTime) {
-    // ctest may run both crossings at once: each has its own server address.
-    const std::string address = GetParam() ? "127.0.0.13" : "127.0.0.19";
+// A silent server: the answer's bound, then the close's second and the
+// stop's two waits.
+TEST_P(TickWrap, AnswerTimesOutOnTime) {
+    // ctest may run the crossings at once: each has its own server address.
+    static const std::map<std::string, std::string> kAddresses = {
+        {"Past2To31", "127.0.0.13"},
+        {"WrapPast2To32", "127.0.0.19"},
+        {"Past2To31Blocking", "127.0.0.35"},
+        {"WrapPast2To32Blocking", "127.0.0.36"}};
+    const std::string address = kAddresses.at(GetParam().name);
     test::FakeServer server(address, kTimePort, test::SendThenHold({}));
-    const int socket = OpenTcpConnection(address, "37");
-    ASSERT_NE(socket, kNoSocket);
+    std::unique_ptr<Waiter> owned = MakeWaiter();
+    Waiter& waiter = *owned;
+    TimeClient client(std::move(owned), kDefaultConnectTimeoutMs, 600);
+    bool ended = false;
+    ServerTime t{1.0, 0};
     const test::Stopwatch watch;
-    const ByteRead read = ReadByteTimed(socket, 600);
+    client.Fetch(address, PcClockUnixSeconds(), [&](const ServerTime& got) {
+        ended = true;
+        t = got;
+    });
+    Run(waiter, ended);
     const double ms = watch.Ms();
-    ::close(socket);
-    EXPECT_TRUE(read.TimedOut);
-    EXPECT_FALSE(read.ReadFailed);
-    EXPECT_GE(ms, 599);
-    EXPECT_LE(ms, 600 + 2000);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(t.local, 0.0);
+    EXPECT_GE(ms, 600 + kFetchMs - 1);
+    EXPECT_LE(ms, 600 + kFetchMs + 2000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Crossing, TickWrap, ::testing::Values(0x80000000u, 0u),
-                         [](const auto& info) {
-                             return std::string(info.param ? "Past2To31" : "WrapPast2To32");
-                         });
+INSTANTIATE_TEST_SUITE_P(Crossing, TickWrap,
+                         ::testing::Values(Crossing{"Past2To31", 0x80000000u, false},
+                                           Crossing{"WrapPast2To32", 0u, false},
+                                           Crossing{"Past2To31Blocking", 0x80000000u, true},
+                                           Crossing{"WrapPast2To32Blocking", 0u, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(NetTime, ReadGivesTheByteAndFlagsAnError) {
+TEST_F(NetTime, ReceiveGivesTheByteThenTheError) {
     test::FakeServer server("127.0.0.14", kTimePort, test::SendThenReset({0x42}));
-    const int socket = OpenTcpConnection("127.0.0.14", "37");
-    ASSERT_NE(socket, kNoSocket);
-    const ByteRead first = ReadByteTimed(socket, 2000);
-    EXPECT_EQ(first.value, 0x42);
-    EXPECT_FALSE(first.TimedOut);
-    EXPECT_FALSE(first.ReadFailed);
+    const TcpStart connect = StartTcpConnect("127.0.0.14", "37");
+    ASSERT_NE(connect.socket, kNoSocket);
+    ScopedSocket socket(connect.socket);
+    BlockingWaiter waiter;
+    std::vector<ByteReceive> got;
+    std::function<void(bool)> next = [&](bool) {
+        const ByteReceive r = ReceiveByte(socket.get());
+        if (r.kind != ByteReceive::Nothing) got.push_back(r);
+        if (got.size() < 2) waiter.Wait(socket.get(), Await::Readable, 2000, next);
+    };
     const test::Stopwatch watch;
-    const ByteRead second = ReadByteTimed(socket, 2000);
-    EXPECT_TRUE(second.ReadFailed);
-    EXPECT_FALSE(second.TimedOut);
-    EXPECT_LT(watch.Ms(), 1500);  // at once, not at the time-out
-    ::close(socket);
+    waiter.Wait(socket.get(), Await::Readable, 2000, next);
+    waiter.Run();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].kind, ByteReceive::Byte);
+    EXPECT_EQ(got[0].value, 0x42);
+    EXPECT_EQ(got[1].kind, ByteReceive::Failed);
+    EXPECT_LT(watch.Ms(), 1500);  // at the reset, not at a time-out
 }
 
 // A stop gives back the one start it holds: two 100 ms waits; a second stop
 // has nothing to do.
 TEST_F(NetTime, StopWinsockWaitsTwiceThenHoldsNothing) {
-    ASSERT_TRUE(StartWinsock());
-    EXPECT_TRUE(WinsockStarted());
+    const std::unique_ptr<Waiter> waiter = MakeEventLoopWaiter();
+    SocketLayer layer;
+    ASSERT_TRUE(layer.Start());
+    EXPECT_TRUE(layer.Started());
+    bool stopped = false;
     test::Stopwatch first;
-    EXPECT_TRUE(StopWinsock());
+    layer.Stop(*waiter, [&stopped] { stopped = true; });
+    ASSERT_TRUE(test::RunUntil([&stopped] { return stopped; }, 5000));
     EXPECT_GE(first.Ms(), 200);
     EXPECT_LT(first.Ms(), 1500);
-    EXPECT_FALSE(WinsockStarted());
+    EXPECT_FALSE(layer.Started());
+    stopped = false;
     test::Stopwatch second;
-    EXPECT_TRUE(StopWinsock());
+    layer.Stop(*waiter, [&stopped] { stopped = true; });
+    ASSERT_TRUE(test::RunUntil([&stopped] { return stopped; }, 5000));
     EXPECT_LT(second.Ms(), 150);  // no waits at all
 }
 
@@ -218,21 +270,25 @@ TEST_F(NetTime, SilentServerWaitServicesEventsWithoutSpinning) {
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] { ++fired; });
     timer.start(100);
+    TimeClient client(MakeEventLoopWaiter());
 
     const double cpu0 = test::ProcessCpuSeconds();
     const test::Stopwatch watch;
-    EXPECT_EQ(GetServerTime("127.0.0.15").local, 0.0);
+    const test::Fetched f = test::FetchOnEventLoop(client, "127.0.0.15");
     const double wallMs = watch.Ms();
     const double cpuMs = (test::ProcessCpuSeconds() - cpu0) * 1000;
 
     std::cout << "silent server: wall " << wallMs << " ms, cpu " << cpuMs << " ms ("
               << 100 * cpuMs / wallMs << " %), timer fired " << fired << " times\n";
+    ASSERT_TRUE(f.ended);
+    EXPECT_EQ(f.t.local, 0.0);
     EXPECT_GE(fired, 0.8 * wallMs / 100);
     EXPECT_LT(cpuMs, 0.3 * wallMs);
 }
 
 // A connect that nobody answers (the listener's queue is full, so its SYNs
-// are dropped) gives up after the connect time-out, with events serviced.
+// are dropped) gives up after the connect time-out, with events serviced;
+// then the stop's two waits.
 TEST_F(NetTime, UnansweredConnectGivesUpInTime) {
     test::FakeServer server("127.0.0.16", kTimePort, {}, /*backlog=*/0);
     const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -246,20 +302,40 @@ TEST_F(NetTime, UnansweredConnectGivesUpInTime) {
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] { ++fired; });
     timer.start(100);
-    SetConnectTimeoutMs(1500);
+    TimeClient client(MakeEventLoopWaiter(), 1500);
     const test::Stopwatch watch;
-    const int socket = OpenTcpConnection("127.0.0.16", "37");
+    const test::Fetched f = test::FetchOnEventLoop(client, "127.0.0.16");
     const double ms = watch.Ms();
     ::close(filler);
 
-    EXPECT_EQ(socket, kNoSocket);
-    EXPECT_GE(ms, 1499);
-    EXPECT_LE(ms, 1500 + 500);
+    ASSERT_TRUE(f.ended);
+    EXPECT_EQ(f.t.local, 0.0);
+    EXPECT_GE(ms, 1500 + 200 - 1);
+    EXPECT_LE(ms, 1500 + 200 + 500);
     EXPECT_GE(fired, 10);
 }
 
 TEST(NetTimeDefaults, ConnectGivesUpAfterTwentyOneSeconds) {
-    EXPECT_EQ(ConnectTimeoutMs(), 21000u);
+    const TimeClient client(MakeEventLoopWaiter());
+    EXPECT_EQ(client.ConnectTimeoutMs(), 21000u);
+}
+
+// A fetch asked for while one runs is not made; the running one ends as it
+// would have.
+TEST_F(NetTime, SecondFetchWhileOneRunsIsNotMade) {
+    test::FakeServer server("127.0.0.37", kTimePort, test::SendThenClose(kNewYear2027));
+    test::ScopedTz tz("UTC0");
+    TimeClient client(MakeEventLoopWaiter());
+    int ended = 0;
+    ServerTime t;
+    client.Fetch("127.0.0.37", PcClockUnixSeconds(), [&](const ServerTime& got) {
+        ++ended;
+        t = got;
+    });
+    client.Fetch("127.0.0.38", PcClockUnixSeconds(), [&](const ServerTime&) { ended += 10; });
+    ASSERT_TRUE(test::RunUntil([&] { return !client.Busy(); }, 10000));
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(t.local, kNewYear2027Utc.local);
 }
 
 // The real thing: openbsd-inetd's built-in time service on 127.0.0.1, by

@@ -177,9 +177,12 @@ TEST_F(NtpClient, NoAnswerEndsWithinTheBoundedWaitWhileEventsRun) {
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
         timer.start(100);
+        TimeClient client(MakeEventLoopWaiter());
         const test::Stopwatch watch;
-        const ServerTime t = GetServerTime(server.Server());
+        const test::Fetched f = test::FetchOnEventLoop(client, server.Server());
         const double ms = watch.Ms();
+        ASSERT_TRUE(f.ended);
+        const ServerTime& t = f.t;
         EXPECT_EQ(t.local, 0.0);
         EXPECT_EQ(t.failure, "no answer within 4 s");
         EXPECT_GE(ms, kReadTimeoutMs);
@@ -279,6 +282,7 @@ TEST_F(NtpClient, AgreesWithChronyd) {
     seams.report = [&log](const std::string& line, TDateTime) { log = line; };
     ClockUpdater updater(seams);
     updater.UpdateClock(kChronyd, false);
+    ASSERT_TRUE(test::RunUntil([&updater] { return !updater.Running(); }, 30000));
     ASSERT_EQ(clock.calls, 1) << log;
     EXPECT_LT(std::llabs(clock.error), 5 * kMs);
     EXPECT_TRUE(std::regex_search(

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "tests/support/no_clock_right.h"
@@ -48,6 +49,23 @@ bool WaitFor(Pred done, int ms) {
         QThread::msleep(10);
     }
     return true;
+}
+
+// The answer of a call that ends from the event loop, waited for with a
+// bound far past the drivers' own; NoAnswer when none came.
+template <class Start>
+std::error_code Answer(Start start) {
+    std::optional<std::error_code> answer;
+    start([&answer](std::error_code e) { answer = e; });
+    if (!WaitFor([&answer] { return answer.has_value(); }, 30000))
+        return TimeServiceError::NoAnswer;
+    return *answer;
+}
+std::error_code SetTimeAndWait(SystemClock& clock, const timespec& utc) {
+    return Answer([&](SystemClock::Done done) { clock.SetTimeThen(utc, std::move(done)); });
+}
+std::error_code SyncAndWait(SystemClock& clock) {
+    return Answer([&](SystemClock::Done done) { clock.SyncWithTimeSyncThen(std::move(done)); });
 }
 
 // A driver that has no right to set the clock, as the kernel answers then.
@@ -183,12 +201,16 @@ protected:
 TEST_F(TimedatedTest, AsksForTheInstantAbsoluteAndInteractive) {
     TimedatedClock clock(address_.toStdString(), 5000);
     const timespec target{1798806615, 123456789};
-    EXPECT_FALSE(clock.SetTime(target));
+    EXPECT_FALSE(SetTimeAndWait(clock, target));
     const std::vector<SetTimeCall> calls = SetTimeCalls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].usecUtc, 1798806615123457);  // rounded to the nearest µs
     EXPECT_FALSE(calls[0].relative);
     EXPECT_TRUE(calls[0].interactive);
+    // The blocking form, for tools without an event loop, asks the same.
+    EXPECT_FALSE(clock.SetTime(target));
+    ASSERT_EQ(SetTimeCalls().size(), 2u);
+    EXPECT_EQ(SetTimeCalls()[1].usecUtc, 1798806615123457);
 }
 
 // Without the right, the real driver's way goes to the service, with the
@@ -207,7 +229,7 @@ TEST_F(TimedatedTest, FallsBackToTheServiceWithoutTheRight) {
         target.tv_nsec -= 1000000000;
         ++target.tv_sec;
     }
-    EXPECT_FALSE(clock.SetTime(target));
+    EXPECT_FALSE(SetTimeAndWait(clock, target));
     const std::int64_t after = RealtimeUs();
     EXPECT_EQ(direct.calls, 1);
     const std::vector<SetTimeCall> calls = SetTimeCalls();
@@ -237,7 +259,7 @@ TEST_F(TimedatedTest, EachRefusalNamedInTheStatusLine) {
         SCOPED_TRACE(c.errorName);
         MockSetTime(QStringLiteral("raise dbus.exceptions.DBusException('refused', name='%1')")
                         .arg(QString::fromLatin1(c.errorName)));
-        const std::error_code error = clock.SetTime(timespec{1798806615, 0});
+        const std::error_code error = SetTimeAndWait(clock, timespec{1798806615, 0});
         EXPECT_EQ(ClockSetFailureReason(error), c.reason);
     }
     // Every one of them was asked.
@@ -269,7 +291,7 @@ TEST_F(TimedatedTest, OnlyTimedatedsOwnPlainReturnIsSuccess) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MockSetTime(QString::fromLatin1(c.code), QString::fromLatin1(c.outSignature));
-        const std::error_code error = clock.SetTime(timespec{1798806615, 0});
+        const std::error_code error = SetTimeAndWait(clock, timespec{1798806615, 0});
         EXPECT_EQ(error ? ClockSetFailureReason(error) : std::string(), c.reason);
     }
 }
@@ -280,11 +302,12 @@ TEST_F(TimedatedTest, NoServiceAndNoBus) {
     mock_.waitForFinished(kStartMs);
     ASSERT_TRUE(WaitFor([] { return !TimedatedServed(); }, kStartMs));
     TimedatedClock noService(address_.toStdString(), 5000);
-    EXPECT_EQ(ClockSetFailureReason(noService.SetTime(timespec{1798806615, 0})), "no time service");
+    EXPECT_EQ(ClockSetFailureReason(SetTimeAndWait(noService, timespec{1798806615, 0})),
+              "no time service");
 
     const std::string nowhere = "unix:path=/nonexistent/zonaria-test-bus";
     TimedatedClock noBus(nowhere, 5000);
-    EXPECT_EQ(noBus.SetTime(timespec{1798806615, 0}), TimeServiceError::NoTimeService);
+    EXPECT_EQ(SetTimeAndWait(noBus, timespec{1798806615, 0}), TimeServiceError::NoTimeService);
 }
 
 // A service that never answers: the wait ends at its bound, and timers go on
@@ -298,9 +321,14 @@ TEST_F(TimedatedTest, SilentServiceIsBoundedAndTheLoopRuns) {
     timer.start(100);
     QElapsedTimer elapsed;
     elapsed.start();
-    const std::error_code error = clock.SetTime(timespec{1798806615, 0});
+    std::optional<std::error_code> answer;
+    clock.SetTimeThen(timespec{1798806615, 0}, [&answer](std::error_code e) { answer = e; });
+    // The call returns at once: the answer comes from the event loop.
+    EXPECT_LT(elapsed.elapsed(), 500);
+    EXPECT_FALSE(answer);
+    ASSERT_TRUE(WaitFor([&answer] { return answer.has_value(); }, 30000));
     const qint64 ms = elapsed.elapsed();
-    EXPECT_EQ(ClockSetFailureReason(error), "the time service did not answer");
+    EXPECT_EQ(ClockSetFailureReason(*answer), "the time service did not answer");
     EXPECT_GE(ms, 900);  // the bus's own time-out timer may be coarse, up to 5 % early
     EXPECT_LT(ms, 3500);
     EXPECT_GE(ticks, 5);
@@ -376,12 +404,12 @@ TEST_F(TimeSyncTest, RunsWhileItsNameIsHeld) {
 TEST_F(TimeSyncTest, RestartsTimesyncdAndNamesEachRefusal) {
     TimedatedClock clock(address_.toStdString(), 5000);
     // Nobody to restart it.
-    EXPECT_EQ(ClockSetFailureReason(clock.SyncWithTimeSync()), "no time service");
+    EXPECT_EQ(ClockSetFailureReason(SyncAndWait(clock)), "no time service");
 
     QProcess systemd;
     StartMock(systemd, {"--template", "systemd"}, kSystemd);
     MockRestartUnit(QStringLiteral("ret = '/org/freedesktop/systemd1/job/1'"));
-    EXPECT_FALSE(clock.SyncWithTimeSync());
+    EXPECT_FALSE(SyncAndWait(clock));
     const std::vector<QStringList> calls = RestartCalls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], (QStringList{"systemd-timesyncd.service", "replace"}));
@@ -399,9 +427,9 @@ TEST_F(TimeSyncTest, RestartsTimesyncdAndNamesEachRefusal) {
         SCOPED_TRACE(c.errorName);
         MockRestartUnit(QStringLiteral("raise dbus.exceptions.DBusException('refused', name='%1')")
                             .arg(QString::fromLatin1(c.errorName)));
-        EXPECT_EQ(ClockSetFailureReason(clock.SyncWithTimeSync()), c.reason);
+        EXPECT_EQ(ClockSetFailureReason(SyncAndWait(clock)), c.reason);
     }
-    EXPECT_EQ(RefusingSystemClock().SyncWithTimeSync(), std::errc::operation_not_supported);
+    EXPECT_EQ(SyncAndWait(RefusingSystemClock()), std::errc::operation_not_supported);
     Stop(systemd);
 }
 
