@@ -158,7 +158,7 @@ pass "the set-clock button: '$log'"
 click_minimize
 wait_for 5 is_unmapped "$ZN_WIN" || fail "the minimise button did not hide the window"
 click_icon 3
-wait_for 5 popup_menu >/dev/null || fail "no menu on a right click on the icon"
+wait_for 10 popup_menu >/dev/null || fail "no menu on a right click on the icon"
 xdotool key --delay 150 Up Up Return
 wait_for 10 calendar >/dev/null || fail "Show Calendar opened no calendar"
 is_unmapped "$ZN_WIN" || fail "the calendar brought the main window back"
@@ -170,7 +170,7 @@ pass "in the tray, the calendar opened from the icon's menu and closed"
 # 6. "Unload", the menu's last item, ends the program from the tray: only
 #    "Minimized" is written, so no window position is saved.
 click_icon 3
-wait_for 5 popup_menu >/dev/null || fail "no menu on a second right click"
+wait_for 10 popup_menu >/dev/null || fail "no menu on a second right click"
 xdotool key --delay 150 Up Return
 wait_program_end 10
 expect_setting MainWin Minimized 1

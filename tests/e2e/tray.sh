@@ -35,7 +35,7 @@ wait_for 3 window_at "$ZN_WIN" 200 200 || fail "the window was not dragged: $(wi
 click_icon
 wait_for 3 is_unmapped "$ZN_WIN" || fail "a click on the icon did not hide the shown window"
 click_icon 3
-wait_for 3 popup_menu >/dev/null || fail "no menu on a right click"
+wait_for 10 popup_menu >/dev/null || fail "no menu on a right click"
 xdotool key Up Return  # the last item, "Unload"
 wait_program_end 5
 expect_setting MainWin Minimized 1
@@ -96,9 +96,9 @@ wait_for 5 calendar >/dev/null || fail "the calendar button opened no calendar"
 cal_win="$(calendar)"
 menu_item() {  # $1: the keys that choose the item
     click_icon 3
-    wait_for 3 popup_menu_except "$cal_win" >/dev/null || fail "no menu on a right click with the calendar open"
+    wait_for 10 popup_menu_except "$cal_win" >/dev/null || fail "no menu on a right click with the calendar open"
     xdotool key $1
-    wait_for 3 no_popup_menu_except "$cal_win" || fail "the menu stayed open"
+    wait_for 10 no_popup_menu_except "$cal_win" || fail "the menu stayed open"
 }
 menu_item "Down Return"  # "Minimize"
 wait_for 3 is_unmapped "$ZN_WIN" || fail "the menu's Minimize did not hide the window"

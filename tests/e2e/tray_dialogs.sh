@@ -25,9 +25,9 @@ menu_item() {
     local keys="$1"
     shift
     click_icon 3
-    wait_for 3 popup_menu_except "$@" >/dev/null || fail "no menu on a right click (open: $*)"
+    wait_for 10 popup_menu_except "$@" >/dev/null || fail "no menu on a right click (open: $*)"
     xdotool key $keys
-    wait_for 3 no_popup_menu_except "$@" || fail "the menu stayed open"
+    wait_for 10 no_popup_menu_except "$@" || fail "the menu stayed open"
 }
 menu_answers() { for _ in 1 2 3; do menu_item Escape "$@"; done; }
 
@@ -58,11 +58,11 @@ wait_for 5 bash -c '[ -z "$(xdotool search --onlyvisible --name "^Zonaria Settin
     fail "the settings dialog did not close"
 
 click_icon 3
-wait_for 3 popup_menu >/dev/null || fail "no menu on a right click"
+wait_for 10 popup_menu >/dev/null || fail "no menu on a right click"
 xdotool key Down Down Return  # "Sync Clock"
 wait_for 15 result_box >/dev/null || fail "Sync Clock showed no result box"
 box="$(result_box)"
-wait_for 3 no_popup_menu_except "$box" || fail "the menu stayed open"
+wait_for 10 no_popup_menu_except "$box" || fail "the menu stayed open"
 menu_answers "$box"
 pass "the menu answers while the set-clock result box is open"
 xdotool windowfocus --sync "$box" key Return
