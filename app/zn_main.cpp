@@ -854,7 +854,14 @@ SettingsContext TznMain::SettingsDialogContext() {
     c.addedCitiesFile = AddedCitiesFile(values_.SettingsFile);
     // Only the dialog's search reads the atlas, and only once the user types.
     c.loadAtlas = [] { return Atlas::LoadSystem(); };
-    c.updateClock = [this](const std::string& server) { UpdateClock(server, true); };
+    c.utcMSecsNow = [this] {
+        const ZonedTime now = localClock_();
+        return ToUnixMSecs(now.local + now.utcOffsetSeconds / kSecondsPerDay);
+    };
+    c.updateClock = [this](const std::string& server, const std::function<void()>& ended) {
+        UpdateClock(server, true);
+        ended();
+    };
     c.updateRunning = [this] { return clockUpdater_ && clockUpdater_->Running(); };
     c.applySkin = [this](const std::string& file, const QImage& picture) {
         UseSkin(file, picture);

@@ -1,10 +1,8 @@
 #include "dialogs/settings.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
 #include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -16,16 +14,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScreen>
-#include <QSet>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "cities/addedcities.h"
@@ -46,17 +45,25 @@ namespace zn {
 
 namespace {
 
-constexpr int kClientWidth = 448;
-constexpr int kClientHeight = 280;
+// The pages' size as designed, at the dialog's own font: the layouts keep
+// them at least this large and grow them where texts or fonts need more.
+constexpr QSize kPagesSize(433, 233);
+// The dialog's margins around the pages and the buttons below them.
+constexpr QMargins kDialogMargins(8, 8, 7, 8);
+constexpr int kButtonsGap = 7;  // between the pages and the buttons
+constexpr int kButtonSpacing = 8;
+constexpr QSize kButtonSize(72, 24);
+constexpr QSize kArrowButtonSize(24, 24);
+// A page's margins around its group boxes, and the gap between two boxes.
+// The tab widget's size hint counts two pixels of frame more under a page
+// than it then gives: the boxes end 13 pixels above its edge.
+constexpr QMargins kPageMargins(8, 8, 12, 11);
+constexpr int kGroupGap = 7;
+// Radio buttons and check boxes one under the other.
+constexpr int kRowSpacing = 1;
 
 const char* const kNoStatus =
     QT_TRANSLATE_NOOP("zn::TznSettings", "No status information available");
-// The Cities page's left column: the search field, the atlas's hint under it
-// when it shows, and the list, which gives the hint its room.
-const QRect kSearchBounds(16, 40, 169, 21);
-const QRect kAtlasHintBounds(16, 63, 169, 28);
-const QRect kAllCitiesBounds(16, 64, 169, 113);
-const QRect kAllCitiesUnderHint(16, 92, 169, 85);
 
 // The most cities a search lists.
 constexpr int kMaxFoundCities = 200;
@@ -67,10 +74,6 @@ const char* const kAtlasCredit = QT_TRANSLATE_NOOP(
     "zn::TznSettings", "City data from GeoNames, geonames.org, licensed under CC BY 4.0");
 const char* const kUpdateRunning =
     QT_TRANSLATE_NOOP("zn::TznSettings", "A clock update is running; its result will show here.");
-
-// Where a placed control stands at left to right; at right to left it stands
-// mirrored inside its parent (Qt mirrors laid-out windows, not placed ones).
-const char* const kDesignedPlace = "znDesignedPlace";
 
 std::function<bool(TFontDialog&)>& FontDialogHandler() {
     static std::function<bool(TFontDialog&)> handler;
@@ -90,117 +93,120 @@ std::string S(const QString& s) {
     return s.toStdString();
 }
 
-// Puts a placed control at its left-to-right place, or at right to left at
-// the mirror of it inside its parent.
-void ShowAtPlace(QWidget* control) {
-    const QRect designed = control->property(kDesignedPlace).toRect();
-    const QWidget* parent = control->parentWidget();
-    control->setGeometry(parent && control->isRightToLeft()
-                             ? QStyle::visualRect(Qt::RightToLeft, parent->rect(), designed)
-                             : designed);
-}
-
-// Keeps the placed children of the watched widgets at their places, mirrored
-// again whenever a parent's width or direction changes.
-class PlaceKeeper : public QObject {
+// A push button as wide as its caption needs, and never smaller than its
+// designed size. The style's own least width for captioned buttons is left
+// out: it would widen every button past the design.
+class CaptionButton : public QPushButton {
 public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutDirectionChange)
-            for (QObject* child : watched->children())
-                if (auto* w = qobject_cast<QWidget*>(child);
-                    w && w->property(kDesignedPlace).isValid())
-                    ShowAtPlace(w);
-        return false;
+    CaptionButton(const QString& caption, QSize designed, QWidget* parent)
+        : QPushButton(caption, parent) {
+        setMinimumSize(designed);
     }
+    QSize sizeHint() const override {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QSize caption = fontMetrics().size(Qt::TextShowMnemonic, text());
+        option.text.clear();
+        return style()->sizeFromContents(QStyle::CT_PushButton, &option, caption, this);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 };
 
-// A label placed at its position and sized to its text.
-QLabel* AddLabel(QWidget* parent, int x, int y, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->move(x, y);
-    label->adjustSize();
-    label->setProperty(kDesignedPlace, label->geometry());
-    return label;
-}
-
 template <typename Control>
-Control* Place(Control* control, const QRect& bounds, const QString& hint = {}) {
-    control->setGeometry(bounds);
-    control->setProperty(kDesignedPlace, bounds);
-    if (!hint.isEmpty()) {
-        control->setToolTip(hint);
-        control->setAccessibleDescription(hint);
-    }
+Control* Hinted(Control* control, const QString& hint) {
+    control->setToolTip(hint);
+    control->setAccessibleDescription(hint);
     return control;
 }
 
-QGroupBox* AddGroup(QWidget* parent, const QRect& bounds, const QString& caption) {
-    return Place(new QGroupBox(caption, parent), bounds);
+QPushButton* AddButton(QWidget* parent, const QString& caption, const QString& hint = {},
+                       QSize designed = kButtonSize) {
+    auto* button = new CaptionButton(caption, designed, parent);
+    if (!hint.isEmpty()) Hinted(button, hint);
+    return button;
 }
 
-QPushButton* AddButton(QWidget* parent, const QRect& bounds, const QString& caption,
-                       const QString& hint = {}) {
-    return Place(new QPushButton(caption, parent), bounds, hint);
+// A radio button or check box at least as wide as designed.
+template <typename Control>
+Control* AddChoice(QWidget* parent, const QString& caption, const QString& hint, int width) {
+    auto* control = Hinted(new Control(caption, parent), hint);
+    control->setMinimumWidth(width);
+    return control;
 }
 
-QRadioButton* AddRadio(QWidget* parent, const QRect& bounds, const QString& caption,
-                       const QString& hint) {
-    return Place(new QRadioButton(caption, parent), bounds, hint);
+QLabel* AddLabel(QWidget* parent, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
-// A caption as it shows: without the marks of its mnemonic.
-QString ShownCaption(QString caption) {
-    static const QRegularExpression kMnemonic(QStringLiteral("&(.)"));
-    return caption.replace(kMnemonic, QStringLiteral("\\1"));
+// A word-wrapped label of a fixed width that grows down to hold its text.
+QLabel* AddParagraph(QWidget* parent, const QString& text, QSize designed) {
+    QLabel* label = AddLabel(parent, text);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFixedWidth(designed.width());
+    label->setMinimumHeight(designed.height());
+    return label;
 }
 
-// The part of a button its style leaves for the caption.
-QRect CaptionRoom(const QAbstractButton* button) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = ShownCaption(button->text());
-    QStyle::SubElement room = QStyle::SE_PushButtonContents;
-    if (qobject_cast<const QRadioButton*>(button))
-        room = QStyle::SE_RadioButtonContents;
-    else if (qobject_cast<const QCheckBox*>(button))
-        room = QStyle::SE_CheckBoxContents;
-    return button->style()->subElementRect(room, &option, button);
+// `inner` between a gap of `left` and one of `right` pixels, counted at left
+// to right, with `top` and `bottom` pixels above and below. The side gaps are
+// items of the row, not margins, so that right to left they change sides.
+QHBoxLayout* Between(int left, QLayout* inner, int right, int top = 0, int bottom = 0) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, top, 0, bottom);
+    row->setSpacing(0);
+    row->addSpacing(left);
+    row->addLayout(inner, 1);
+    row->addSpacing(right);
+    return row;
 }
 
-// A button whose caption the font makes wider than designed grows to the
-// right; its place stays.
-void WidenToCaption(QAbstractButton* button) {
-    const int missing = button->fontMetrics().horizontalAdvance(ShownCaption(button->text())) -
-                        CaptionRoom(button).width();
-    if (missing <= 0) return;
-    button->resize(button->width() + missing, button->height());
-    // A button near its box's right edge grows to the left instead, keeping
-    // its designed margin, so that a longer caption never leaves the box.
-    const QWidget* parent = button->parentWidget();
-    if (!parent || !qobject_cast<const QPushButton*>(button)) return;
-    const QRect designed = button->property(kDesignedPlace).toRect();
-    const int margin = std::max(0, parent->width() - (designed.x() + designed.width()));
-    const int overflow = button->geometry().right() + 1 + margin - parent->width();
-    if (overflow > 0) button->move(std::max(0, button->x() - overflow), button->y());
+// A page whose group boxes stand one under the other.
+QVBoxLayout* PageLayout(QWidget* page) {
+    auto* boxes = new QVBoxLayout;
+    boxes->setSpacing(kGroupGap);
+    // Room to spare goes below the boxes, which keep their size.
+    boxes->addStretch();
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins({});
+    layout->addLayout(Between(kPageMargins.left(), boxes, kPageMargins.right(), kPageMargins.top(),
+                              kPageMargins.bottom()));
+    return boxes;
 }
 
-// Grows a word-wrapped label down to hold its text; true when it had to.
-bool GrowToText(QLabel* label) {
-    const int needed = label->heightForWidth(label->width());
-    if (needed <= label->height()) return false;
-    label->resize(label->width(), needed);
-    return true;
+// A group box at least as large as designed, and the grid inside it, which
+// puts the first control at `topLeft` of the box and leaves `rightMargin` and
+// `bottomMargin` pixels to the box's edges, as designed. The box's caption
+// may push its contents down.
+QGridLayout* AddGroup(QVBoxLayout* page, QWidget* parent, const QString& caption, QSize designed,
+                      QPoint topLeft, int rightMargin, int bottomMargin,
+                      QGroupBox** made = nullptr) {
+    auto* group = new QGroupBox(caption, parent);
+    group->setMinimumSize(designed);
+    page->insertWidget(page->count() - 1, group);
+    // The box's own frame and caption are its contents' first margin.
+    const QMargins frame = group->contentsMargins();
+    const QRect inner = group->contentsRect();
+    auto* grid = new QGridLayout;
+    grid->setSpacing(0);
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins({});
+    layout->addLayout(Between(
+        std::max(0, topLeft.x() - inner.x()), grid, std::max(0, rightMargin - frame.right()),
+        std::max(0, topLeft.y() - inner.y()), std::max(0, bottomMargin - frame.bottom())));
+    if (made) *made = group;
+    return grid;
 }
 
-// Moves `control` right, when need be, to keep `gap` pixels after `before` on
-// its row; with `keepRightEdge` it narrows instead of moving its right edge.
-void KeepClearOf(QWidget* control, const QWidget* before, int gap, bool keepRightEdge = false) {
-    const int shift = before->geometry().right() + 1 + gap - control->x();
-    if (shift <= 0) return;
-    const int width = keepRightEdge ? control->width() - shift : control->width();
-    control->setGeometry(control->x() + shift, control->y(), width, control->height());
+// A box of layouts one under the other with `top` pixels above the first.
+template <typename Box>
+Box* Nested(int top = 0, int spacing = 0) {
+    auto* box = new Box;
+    box->setContentsMargins(0, top, 0, 0);
+    box->setSpacing(spacing);
+    return box;
 }
 
 // Shows the font dialog; true when it is confirmed.
@@ -282,11 +288,19 @@ TznSettings::TznSettings(QWidget* owner, SettingsContext context)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       context_(std::move(context)),
-      edits_(context_.settingsFile, context_.cityData) {
+      edits_(context_.settingsFile, context_.cityData),
+      cityAdder_(context_.cityData, context_.addedCitiesFile, context_.utcMSecsNow) {
     setWindowTitle(tr("Zonaria Settings"));
-    setFixedSize(kClientWidth, kClientHeight);
-    PageControl = Place(new QTabWidget(this), {8, 8, 433, 233});
+    // The owner's face at the height the pages were designed for, before the
+    // pages are made: their layouts take their margins from it.
+    setFont(PixelFont((owner ? owner->font() : font()).family(), 11));
+    PageControl = new QTabWidget(this);
     PageControl->setAccessibleName(tr("Settings pages"));
+    PageControl->setMinimumSize(kPagesSize);
+    // The tabs show whole, never behind scroll arrows: a tab row longer than
+    // the pages widens them, and the dialog with them.
+    PageControl->setUsesScrollButtons(false);
+    PageControl->tabBar()->setElideMode(Qt::ElideNone);
     // Created in the pages' order, so that Tab follows their layout.
     CreateGeneralPage();
     CreateClockPage();
@@ -308,57 +322,105 @@ TznSettings::~TznSettings() = default;
 void TznSettings::CreateGeneralPage() {
     General = new QWidget;
     PageControl->addTab(General, tr("&General"));
-    QGroupBox* settings = AddGroup(General, {8, 8, 409, 81}, tr(" Settings "));
-    cbSysTray = Place(new QCheckBox(tr("&Run in system tray?"), settings), {24, 24, 137, 17},
-                      tr("Show only an icon in the system tray when minimized"));
-    QGroupBox* skin = AddGroup(General, {8, 96, 409, 97}, tr(" Skin "));
-    edSkinFile = Place(new QLineEdit(skin), {24, 24, 369, 21},
-                       tr("File containing the skin for the program window"));
+    QVBoxLayout* page = PageLayout(General);
+    QGridLayout* settings = AddGroup(page, General, tr(" Settings "), {409, 81}, {24, 24}, 16, 8);
+    cbSysTray =
+        AddChoice<QCheckBox>(settings->parentWidget(), tr("&Run in system tray?"),
+                             tr("Show only an icon in the system tray when minimized"), 137);
+    settings->addWidget(cbSysTray, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    settings->setRowStretch(1, 1);
+
+    QGridLayout* skin = AddGroup(page, General, tr(" Skin "), {409, 97}, {24, 24}, 16, 8);
+    QWidget* g = skin->parentWidget();
+    edSkinFile = Hinted(new QLineEdit(g), tr("File containing the skin for the program window"));
     edSkinFile->setAccessibleName(tr("Skin file"));
-    btnSkin = AddButton(skin, {320, 56, 72, 24}, tr("&Choose..."), tr("Choose a new skin"));
+    edSkinFile->setMinimumWidth(369);
+    btnSkin = AddButton(g, tr("&Choose..."), tr("Choose a new skin"));
+    skin->setVerticalSpacing(10);
+    skin->addWidget(edSkinFile, 0, 0);
+    skin->addWidget(btnSkin, 1, 0, Qt::AlignRight | Qt::AlignTop);
+    skin->setRowStretch(2, 1);
 }
 
 void TznSettings::CreateClockPage() {
     Clock_settings = new QWidget;
     PageControl->addTab(Clock_settings, tr("C&lock"));
-    QGroupBox* g = AddGroup(Clock_settings, {8, 8, 409, 185}, tr(" Update system clock "));
-    rbNever = AddRadio(g, {32, 24, 113, 17}, tr("&Never"),
-                       tr("Select this if your computer doesn't have an Internet connection"));
-    rbManually = AddRadio(g, {32, 44, 113, 17}, tr("M&anually"),
-                          tr("Set the clock only when you click the \"Set Clock\" button"));
-    rbAuto = AddRadio(g, {32, 64, 121, 17}, tr("Automatically, &every"),
-                      tr("Set the clock automatically, at regular intervals (use if you have a "
-                         "permanent Internet connection)"));
-    seInterval = Place(new QSpinBox(g), {160, 62, 48, 22},
-                       tr("How many hours pass between two automatic clock updates"));
+    QVBoxLayout* page = PageLayout(Clock_settings);
+    QGridLayout* grid =
+        AddGroup(page, Clock_settings, tr(" Update system clock "), {409, 185}, {32, 24}, 3, 8);
+    QWidget* g = grid->parentWidget();
+    rbNever = AddChoice<QRadioButton>(
+        g, tr("&Never"), tr("Select this if your computer doesn't have an Internet connection"),
+        113);
+    rbManually = AddChoice<QRadioButton>(
+        g, tr("M&anually"), tr("Set the clock only when you click the \"Set Clock\" button"), 113);
+    rbAuto = AddChoice<QRadioButton>(
+        g, tr("Automatically, &every"),
+        tr("Set the clock automatically, at regular intervals (use if you have a "
+           "permanent Internet connection)"),
+        121);
+    seInterval =
+        Hinted(new QSpinBox(g), tr("How many hours pass between two automatic clock updates"));
     // Named for what it holds: it has no caption of its own before it.
     seInterval->setAccessibleName(tr("Update interval in hours"));
     seInterval->setRange(kMinUpdateIntervalHours, kMaxUpdateIntervalHours);
     seInterval->setValue(6);
+    seInterval->setMinimumWidth(48);
     // A number out of range, or none, left in the field becomes the nearest
     // hour allowed, not the value before.
     seInterval->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    hoursLabel_ = AddLabel(g, 224, 66, tr("hour&s"));
-    hoursLabel_->setBuddy(seInterval);
-    rbAutoDUN = AddRadio(g, {32, 84, 273, 17}, tr("Automatically, when &dial-up connection active"),
-                         tr("Set the clock at intervals, when a dial-up connection is active"));
-    serverLabel_ = AddLabel(g, 32, 112, tr("&Use this time server:"));
-    cbTimeServers =
-        Place(new QComboBox(g), {160, 110, 232, 21}, tr("Name of the Internet time server"));
-    serverLabel_->setBuddy(cbTimeServers);
+    QLabel* hours = AddLabel(g, tr("hour&s"));
+    hours->setBuddy(seInterval);
+    rbAutoDUN = AddChoice<QRadioButton>(
+        g, tr("Automatically, when &dial-up connection active"),
+        tr("Set the clock at intervals, when a dial-up connection is active"), 273);
+    QLabel* server = AddLabel(g, tr("&Use this time server:"));
+    cbTimeServers = Hinted(new QComboBox(g), tr("Name of the Internet time server"));
+    server->setBuddy(cbTimeServers);
     cbTimeServers->setAccessibleName(tr("Time server"));
     cbTimeServers->setEditable(true);
     cbTimeServers->setInsertPolicy(QComboBox::NoInsert);
     cbTimeServers->addItems(TimeServerList(true));
-    btnUpdate = AddButton(g, {320, 24, 72, 24}, tr("Update N&ow"), tr("Update the clock now"));
-    imStatus = Place(new QLabel(g), {32, 142, 17, 17});
+    // A long server name scrolls in the box instead of widening the page.
+    cbTimeServers->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbTimeServers->setMinimumContentsLength(8);
+    btnUpdate = AddButton(g, tr("Update N&ow"), tr("Update the clock now"));
+    imStatus = new QLabel(g);
     imStatus->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(17, 17));
+    imStatus->setFixedSize(17, 17);
     imStatus->setAccessibleName(tr("Status"));
-    lbStatus = Place(new QLabel(g), {56, 144, 337, 33});
-    lbStatus->setTextFormat(Qt::PlainText);
-    lbStatus->setWordWrap(true);
-    lbStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbStatus = AddParagraph(g, QString(), {336, 33});
     lbStatus->setAccessibleDescription(tr("The result of the last clock update"));
+
+    // Columns: the radio buttons and the server's caption; a gap; the hour
+    // field, where the server box starts; a gap and "hours"; room; the button;
+    // the margin, which the longest radio button's caption may take.
+    enum { kChoices, kGap, kField, kFieldGap, kHours, kRoom, kButton, kEdge, kColumns };
+    grid->setColumnMinimumWidth(kGap, 7);
+    grid->setColumnMinimumWidth(kFieldGap, 16);
+    grid->setColumnMinimumWidth(kEdge, 14);
+    grid->setColumnStretch(kRoom, 1);
+    grid->addWidget(rbNever, 0, kChoices, Qt::AlignLeft);
+    grid->addWidget(rbManually, 1, kChoices, Qt::AlignLeft);
+    grid->addWidget(rbAuto, 2, kChoices, Qt::AlignLeft);
+    grid->addWidget(seInterval, 2, kField);
+    grid->addWidget(hours, 2, kHours, Qt::AlignLeft);
+    grid->addWidget(rbAutoDUN, 3, kChoices, 1, kColumns, Qt::AlignLeft);
+    // Beside the first two radio buttons only: a long caption may take the
+    // room over the hour field.
+    grid->addWidget(btnUpdate, 0, kField, 2, kEdge - kField, Qt::AlignRight | Qt::AlignTop);
+    // The server's row and the status's, each a little apart from the rows above.
+    auto* serverRow = Nested<QHBoxLayout>(6);
+    serverRow->addWidget(server, 0, Qt::AlignLeft);
+    grid->addLayout(serverRow, 4, kChoices);
+    auto* serverBox = Nested<QHBoxLayout>(6);
+    serverBox->addWidget(cbTimeServers);
+    grid->addLayout(serverBox, 4, kField, 1, kEdge - kField);
+    auto* status = Nested<QHBoxLayout>(10, 7);
+    status->addWidget(imStatus, 0, Qt::AlignTop);
+    status->addWidget(lbStatus, 1);
+    grid->addLayout(status, 5, kChoices, 1, kEdge);
+    grid->setRowStretch(6, 1);
 
     updateGroup_ = new QButtonGroup(this);
     int type = 0;
@@ -369,23 +431,50 @@ void TznSettings::CreateClockPage() {
 void TznSettings::CreateMapPage() {
     Map_tab = new QWidget;
     PageControl->addTab(Map_tab, tr("&Map"));
-    gbMapView = AddGroup(Map_tab, {8, 8, 409, 185}, tr(" Map view "));
-    QGroupBox* g = gbMapView;
-    AddLabel(g, 24, 24, tr("Choose a map view to suit your location"));
+    QVBoxLayout* page = PageLayout(Map_tab);
+    QGridLayout* grid =
+        AddGroup(page, Map_tab, tr(" Map view "), {409, 185}, {24, 24}, 3, 8, &gbMapView);
+    QWidget* g = gbMapView;
+    QLabel* choose = AddLabel(g, tr("Choose a map view to suit your location"));
     const QString hint = tr("Choose the map you want to display");
-    rbEurope = AddRadio(g, {32, 44, 200, 17}, tr("World, centered on &Europe"), hint);
-    rbAmerica = AddRadio(g, {32, 64, 200, 17}, tr("World, centered on &America"), hint);
-    rbAustralasia = AddRadio(g, {32, 84, 200, 17}, tr("World, centered on Au&stralasia"), hint);
-    rbEuropeOnly = AddRadio(g, {32, 104, 200, 17}, tr("Europe and &central Asia"), hint);
-    rbUSAonly = AddRadio(g, {32, 124, 200, 17}, tr("North America &only"), hint);
-    cbShadow = Place(new QCheckBox(tr("Sho&w Sun's shadow"), g), {24, 152, 137, 17},
-                     tr("Show night and day on the map"));
-    cbLabelLayout = Place(new QCheckBox(tr("&Keep labels apart"), g), {200, 152, 190, 17},
-                          tr("Move city labels off each other and inside the map"));
-    btnMapFont = AddButton(g, {320, 28, 72, 24}, tr("&Font..."),
-                           tr("Select the font to use for cities on the map"));
+    const auto radio = [&](const QString& caption) {
+        return AddChoice<QRadioButton>(g, caption, hint, 200);
+    };
+    rbEurope = radio(tr("World, centered on &Europe"));
+    rbAmerica = radio(tr("World, centered on &America"));
+    rbAustralasia = radio(tr("World, centered on Au&stralasia"));
+    rbEuropeOnly = radio(tr("Europe and &central Asia"));
+    rbUSAonly = radio(tr("North America &only"));
+    // As wide as the room before the second check box, which starts at 200.
+    cbShadow =
+        AddChoice<QCheckBox>(g, tr("Sho&w Sun's shadow"), tr("Show night and day on the map"), 168);
+    cbLabelLayout = AddChoice<QCheckBox>(
+        g, tr("&Keep labels apart"), tr("Move city labels off each other and inside the map"), 190);
+    btnMapFont = AddButton(g, tr("&Font..."), tr("Select the font to use for cities on the map"));
     // The group keeps its hints to itself: none of them is ever shown.
     for (QWidget* w : g->findChildren<QWidget*>()) w->installEventFilter(this);
+
+    // Columns: the radio buttons' indent; the radio buttons; room; the
+    // button; the margin, which the check boxes' captions may take.
+    enum { kIndent, kChoices, kRoom, kButton, kEdge };
+    grid->setColumnMinimumWidth(kIndent, 8);
+    grid->setColumnMinimumWidth(kEdge, 14);
+    grid->setColumnStretch(kRoom, 1);
+    grid->addWidget(choose, 0, kIndent, 1, kButton, Qt::AlignLeft | Qt::AlignTop);
+    auto* views = Nested<QVBoxLayout>(6, kRowSpacing);
+    for (QRadioButton* b : {rbEurope, rbAmerica, rbAustralasia, rbEuropeOnly, rbUSAonly})
+        views->addWidget(b, 0, Qt::AlignLeft);
+    grid->addLayout(views, 1, kChoices);
+    auto* font = Nested<QVBoxLayout>(4);
+    font->addWidget(btnMapFont);
+    font->addStretch();
+    grid->addLayout(font, 0, kButton, 2, 1);
+    auto* checks = Nested<QHBoxLayout>(8, 8);
+    checks->addWidget(cbShadow);
+    checks->addWidget(cbLabelLayout);
+    checks->addStretch();
+    grid->addLayout(checks, 2, kIndent, 1, kEdge + 1);
+    grid->setRowStretch(3, 1);
 
     mapGroup_ = new QButtonGroup(this);
     int view = 0;
@@ -396,11 +485,14 @@ void TznSettings::CreateMapPage() {
 void TznSettings::CreateCitiesPage() {
     Display_settings = new QWidget;
     PageControl->addTab(Display_settings, tr("Ci&ties"));
-    QGroupBox* g = AddGroup(Display_settings, {8, 8, 409, 185}, tr(" Cities to display "));
-    QLabel* citiesLabel = AddLabel(g, 16, 24, tr("C&ities"));
-    QLabel* displayLabel = AddLabel(g, 224, 24, tr("&Display"));
-    edCitySearch = Place(new QLineEdit(g), kSearchBounds,
-                         tr("Type a part of a city's name to find any city of the world"));
+    QVBoxLayout* page = PageLayout(Display_settings);
+    QGridLayout* grid =
+        AddGroup(page, Display_settings, tr(" Cities to display "), {409, 185}, {16, 24}, 16, 8);
+    QWidget* g = grid->parentWidget();
+    QLabel* citiesLabel = AddLabel(g, tr("C&ities"));
+    QLabel* displayLabel = AddLabel(g, tr("&Display"));
+    edCitySearch =
+        Hinted(new QLineEdit(g), tr("Type a part of a city's name to find any city of the world"));
     edCitySearch->setPlaceholderText(tr("Search any city"));
     edCitySearch->setAccessibleName(tr("Search any city"));
     edCitySearch->setClearButtonEnabled(true);
@@ -408,46 +500,75 @@ void TznSettings::CreateCitiesPage() {
     // The search lists its finds in the list under it, which the arrow keys
     // move through from the field.
     citiesLabel->setBuddy(edCitySearch);
-    lbAtlasHint = Place(new QLabel(g), kAtlasHintBounds);
-    lbAtlasHint->setTextFormat(Qt::PlainText);  // the atlas's reason is outside text
-    lbAtlasHint->setWordWrap(true);
-    lbAtlasHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Shown between the field and the list when the atlas is missing; the
+    // list gives it its room.
+    lbAtlasHint = AddParagraph(g, QString(), {169, 0});
     lbAtlasHint->hide();
+    lbAtlasHint->resize(0, 0);  // hidden, it holds no part of the box either
     // Both lists are kept sorted by the dialog (CityNameLess), which fills a
     // long list in one go; the cities found are listed best first.
-    lbAllCities = Place(new QListWidget(g), kAllCitiesBounds,
-                        tr("The full list of cities you can choose from"));
+    lbAllCities = Hinted(new QListWidget(g), tr("The full list of cities you can choose from"));
     lbAllCities->setAccessibleName(tr("Available cities"));
     lbAllCities->setUniformItemSizes(true);
-    btnAdd = AddButton(g, {193, 72, 24, 24}, QStringLiteral(">"),
-                       tr("Add a city to the list of those displayed"));
+    btnAdd = AddButton(g, QStringLiteral(">"), tr("Add a city to the list of those displayed"),
+                       kArrowButtonSize);
     btnAdd->setAccessibleName(tr("Add city"));
-    btnDel = AddButton(g, {193, 96, 24, 24}, QStringLiteral("<"),
-                       tr("Remove a city from the list of those displayed"));
+    btnDel = AddButton(g, QStringLiteral("<"), tr("Remove a city from the list of those displayed"),
+                       kArrowButtonSize);
     btnDel->setAccessibleName(tr("Remove city"));
-    lbDisplayCities = Place(new QListWidget(g), {224, 40, 169, 137},
-                            tr("The list of cities you want to display on the selected map"));
+    lbDisplayCities = Hinted(new QListWidget(g),
+                             tr("The list of cities you want to display on the selected map"));
     lbDisplayCities->setAccessibleName(tr("Displayed cities"));
     lbDisplayCities->setUniformItemSizes(true);
     displayLabel->setBuddy(lbDisplayCities);
+    // The lists take the room they are given: the cities listed never
+    // enlarge the page. The displayed list sets the height of both.
+    for (QListWidget* list : {lbAllCities, lbDisplayCities})
+        list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    lbAllCities->setMinimumSize(169, 3 * kArrowButtonSize.height());
+    lbDisplayCities->setMinimumSize(169, 137);
+
+    // Columns: the cities to choose from; a gap; the arrow buttons; a gap;
+    // the cities displayed. The lists share the room.
+    enum { kAll, kGapBefore, kArrows, kGapAfter, kDisplayed };
+    grid->setColumnMinimumWidth(kAll, 169);
+    grid->setColumnMinimumWidth(kGapBefore, 8);
+    grid->setColumnMinimumWidth(kGapAfter, 7);
+    grid->setColumnMinimumWidth(kDisplayed, 169);
+    grid->setColumnStretch(kAll, 1);
+    grid->setColumnStretch(kDisplayed, 1);
+    grid->setVerticalSpacing(3);
+    grid->addWidget(citiesLabel, 0, kAll, Qt::AlignLeft);
+    grid->addWidget(displayLabel, 0, kDisplayed, Qt::AlignLeft);
+    auto* choose = Nested<QVBoxLayout>(0, 3);
+    choose->addWidget(edCitySearch);
+    choose->addWidget(lbAtlasHint);
+    choose->addWidget(lbAllCities, 1);
+    grid->addLayout(choose, 1, kAll);
+    auto* arrows = Nested<QVBoxLayout>(32);
+    arrows->addWidget(btnAdd);
+    arrows->addWidget(btnDel);
+    arrows->addStretch();
+    grid->addLayout(arrows, 1, kArrows);
+    grid->addWidget(lbDisplayCities, 1, kDisplayed);
+    grid->setRowStretch(1, 1);
 }
 
 void TznSettings::CreateAboutPage() {
     About_tab = new QWidget;
     PageControl->addTab(About_tab, tr("A&bout"));
-    auto* icon = Place(new QLabel(About_tab), {24, 24, 32, 32});
+    auto* icon = new QLabel(About_tab);
     icon->setPixmap(QPixmap(QStringLiteral(":/zonaria/zonaria.png"))
                         .scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    icon->setFixedSize(32, 32);
     icon->setAccessibleName(QStringLiteral("Zonaria"));
-    QLabel* name = AddLabel(About_tab, 72, 24, QString());
+    QLabel* name = AddLabel(About_tab, QStringLiteral("Zonaria"));
     name->setFont(PixelFont(font().family(), 19, true));
     QPalette navy = name->palette();
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
     name->setPalette(navy);
-    name->setText(QStringLiteral("Zonaria"));
-    name->adjustSize();
-    AddLabel(About_tab, 72, 56, tr("Version %1").arg(QStringLiteral(ZONARIA_VERSION)));
-    lbURL = AddLabel(About_tab, 72, 104, Q(context_.makerWebSite));
+    QLabel* version = AddLabel(About_tab, tr("Version %1").arg(QStringLiteral(ZONARIA_VERSION)));
+    lbURL = AddLabel(About_tab, Q(context_.makerWebSite));
     QFont link = lbURL->font();
     link.setUnderline(true);
     lbURL->setFont(link);
@@ -455,51 +576,86 @@ void TznSettings::CreateAboutPage() {
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     lbURL->setPalette(blue);
     lbURL->setCursor(Qt::PointingHandCursor);
-    lbURL->adjustSize();
     lbURL->setAccessibleDescription(tr("The maker's web site; click to open it"));
     lbURL->installEventFilter(this);
     // The world atlas's licence asks for this credit wherever its data shows.
-    lbAtlasCredit = Place(new QLabel(tr(kAtlasCredit), About_tab), {72, 136, 330, 33});
-    lbAtlasCredit->setTextFormat(Qt::PlainText);
-    lbAtlasCredit->setWordWrap(true);
-    lbAtlasCredit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbAtlasCredit = AddParagraph(About_tab, tr(kAtlasCredit), {330, 33});
+
+    // The icon, and beside it the lines at their designed heights.
+    auto* grid = new QGridLayout(About_tab);
+    grid->setContentsMargins(24, 24, 24, 8);
+    grid->setSpacing(0);
+    grid->setColumnMinimumWidth(1, 16);
+    grid->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+    const int heights[] = {32, 48, 32};
+    int row = 0;
+    for (QLabel* line : {name, version, lbURL}) {
+        grid->setRowMinimumHeight(row, heights[row]);
+        grid->addWidget(line, row++, 2, Qt::AlignLeft | Qt::AlignTop);
+    }
+    grid->addWidget(lbAtlasCredit, row++, 2, Qt::AlignLeft | Qt::AlignTop);
+    grid->setRowStretch(row, 1);
+    grid->setColumnStretch(3, 1);
 }
 
 void TznSettings::CreateAboutMakerPage() {
     About2_tab = new QWidget;
     PageControl->addTab(About2_tab, tr("About Hal&vex"));
-    QLabel* heading = AddLabel(About2_tab, 24, 24, QString());
+    QLabel* heading = AddLabel(About2_tab, tr("About Halvex"));
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
-    heading->setText(tr("About Halvex"));
-    heading->adjustSize();
-    const auto paragraph = [this](const QRect& bounds, const QString& text) {
-        auto* label = Place(new QLabel(text, About2_tab), bounds);
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return label;
-    };
-    makerText_[0] = paragraph({24, 48, 280, 49},
-                              tr("Halvex is a small workshop that makes quiet, dependable desktop "
-                                 "tools: programs that do one job well and stay out of the way."));
-    makerText_[1] = paragraph({24, 96, 280, 65},
-                              tr("Zonaria is free to use. Ideas, skins and city lists from its "
-                                 "users are always welcome; the web site on the About page tells "
-                                 "how to reach us."));
-    auto* picture = Place(new QLabel(About2_tab), {328, 24, 64, 64});
+    QLabel* makerText[] = {
+        AddParagraph(About2_tab,
+                     tr("Halvex is a small workshop that makes quiet, dependable desktop "
+                        "tools: programs that do one job well and stay out of the way."),
+                     {280, 48}),
+        AddParagraph(About2_tab,
+                     tr("Zonaria is free to use. Ideas, skins and city lists from its "
+                        "users are always welcome; the web site on the About page tells "
+                        "how to reach us."),
+                     {280, 65})};
+    auto* picture = new QLabel(About2_tab);
     picture->setPixmap(QPixmap(QStringLiteral(":/zonaria/halvex.png")));
+    picture->setFixedSize(64, 64);
     picture->setAccessibleName(QStringLiteral("Halvex"));
+
+    // The heading and the paragraphs one under the other; the picture beside.
+    auto* grid = new QGridLayout(About2_tab);
+    grid->setContentsMargins(24, 24, 24, 8);
+    grid->setSpacing(0);
+    grid->setColumnMinimumWidth(1, 24);
+    grid->setRowMinimumHeight(0, 24);
+    grid->addWidget(heading, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(makerText[0], 1, 0, Qt::AlignTop);
+    grid->addWidget(makerText[1], 2, 0, Qt::AlignTop);
+    grid->addWidget(picture, 0, 2, 3, 1, Qt::AlignTop);
+    grid->setRowStretch(3, 1);
+    grid->setColumnStretch(3, 1);
 }
 
 void TznSettings::CreateButtons() {
-    btnOK = AddButton(this, {208, 248, 72, 24}, tr("OK"));
+    btnOK = AddButton(this, tr("OK"));
     btnOK->setDefault(true);  // Enter
-    btnCancel = AddButton(this, {288, 248, 72, 24}, tr("Cancel"));
-    btnHelp = AddButton(this, {368, 248, 72, 24}, tr("&Help"));
+    btnCancel = AddButton(this, tr("Cancel"));
+    btnHelp = AddButton(this, tr("&Help"));
     // Enter presses OK wherever the focus is, a page's own buttons included.
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+
+    auto* layout = new QVBoxLayout(this);
+    // The dialog is as large as its pages and buttons need, and no larger.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(0, kDialogMargins.top(), 0, kDialogMargins.bottom());
+    layout->setSpacing(kButtonsGap);
+    auto* pages = new QHBoxLayout;
+    pages->addWidget(PageControl);
+    layout->addLayout(Between(kDialogMargins.left(), pages, kDialogMargins.right()));
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(kButtonSpacing);
+    buttons->addStretch();
+    for (QPushButton* b : {btnOK, btnCancel, btnHelp}) buttons->addWidget(b);
+    // The buttons end a pixel short of the pages' right edge.
+    layout->addLayout(Between(kDialogMargins.left(), buttons, kDialogMargins.right() + 1));
 }
 
 void TznSettings::ConnectHandlers() {
@@ -526,57 +682,11 @@ void TznSettings::ConnectHandlers() {
     connect(btnUpdate, &QPushButton::clicked, this, &TznSettings::btnUpdateClick);
 }
 
-void TznSettings::FitCaptions() {
-    for (QLabel* label : findChildren<QLabel*>())
-        if (!label->wordWrap() && !label->text().isEmpty()) label->adjustSize();
-    for (QAbstractButton* button : findChildren<QAbstractButton*>())
-        if (qobject_cast<QPushButton*>(button) || qobject_cast<QCheckBox*>(button) ||
-            qobject_cast<QRadioButton*>(button))
-            WidenToCaption(button);
-    // The rows where a caption has a control after it.
-    KeepClearOf(seInterval, rbAuto, 7);
-    KeepClearOf(hoursLabel_, seInterval, 16);
-    KeepClearOf(cbTimeServers, serverLabel_, 8, true);
-    // The second paragraph starts below a first one that had to grow.
-    if (GrowToText(makerText_[0]))
-        makerText_[1]->move(makerText_[1]->x(),
-                            std::max(makerText_[1]->y(), makerText_[0]->geometry().bottom() + 1));
-    GrowToText(makerText_[1]);
-    GrowToText(lbAtlasCredit);
-    WidenToTabs();
-}
-
-void TznSettings::WidenToTabs() {
-    // The page tabs show whole, never behind scroll arrows: where a language's
-    // tab captions need more than the pages' width (Japanese, in a CJK font,
-    // does), the pages and the dialog widen, and the buttons below keep their
-    // place at the right edge.
-    const int missing = PageControl->tabBar()->sizeHint().width() - PageControl->width();
-    if (missing <= 0) return;
-    setFixedSize(width() + missing, height());
-    PageControl->resize(PageControl->width() + missing, PageControl->height());
-    for (QPushButton* b : {btnOK, btnCancel, btnHelp}) b->move(b->x() + missing, b->y());
-}
-
-void TznSettings::KeepPlacesMirrored() {
-    auto* keeper = new PlaceKeeper(this);
-    QSet<QWidget*> parents;
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (!w->property(kDesignedPlace).isValid()) continue;
-        // Where the captions left it, at left to right.
-        w->setProperty(kDesignedPlace, w->geometry());
-        if (QWidget* parent = w->parentWidget(); parent && !parents.contains(parent)) {
-            parents.insert(parent);
-            parent->installEventFilter(keeper);
-        }
-        ShowAtPlace(w);
-    }
-}
-
 void TznSettings::PlaceOverOwner() {
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
+    layout()->activate();  // the size the pages take in this face and language
     const QRect shown = owner && owner->isVisible() ? owner->frameGeometry() : QRect();
     move(CentredOverOwner(shown, size(), screen->availableGeometry()));
 }
@@ -595,11 +705,8 @@ bool TznSettings::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TznSettings::FormCreate() {
-    // The owner's face at the height the pages were laid out for; captions
-    // that need more room in it get it.
-    setFont(PixelFont((parentWidget() ? parentWidget()->font() : font()).family(), 11));
-    FitCaptions();
-    KeepPlacesMirrored();
+    // The owner's face was taken as the dialog was made: the pages' layouts
+    // are measured in it.
     const std::string log = ReadSetting(context_.settingsFile, kClockSection, "Log", "");
     lbStatus->setText(log.empty() ? tr(kNoStatus) : Q(log));
     if (context_.w32tmPath.empty() && !context_.timeSyncRuns)
@@ -720,24 +827,21 @@ QListWidgetItem* TznSettings::CityToAdd() const {
 }
 
 // The display-list entry for a listed city: a table city's label as listed;
-// an atlas city's row label, its row written first where the table has none.
-// "" when the row could not be written, after saying so.
+// an atlas city's row label, added to the known cities first where the table
+// has none. "" when it could not be added, after saying so.
 QString TznSettings::LabelToAdd(const QListWidgetItem& item) {
     const QVariant atlasIndex = item.data(kAtlasIndexRole);
     if (!atlasIndex.isValid()) return item.text();
     const int index = atlasIndex.toInt();
-    if (!atlas_ || !context_.cityData || index < 0 || index >= int(atlas_->Cities().size()))
-        return {};
-    const AddedCity added =
-        AddAtlasCity(*context_.cityData, atlas_->Cities()[size_t(index)], context_.addedCitiesFile,
-                     QDateTime::currentMSecsSinceEpoch());
+    if (!atlas_ || index < 0 || index >= int(atlas_->Cities().size())) return {};
+    const AddedCity added = cityAdder_.Add(atlas_->Cities()[size_t(index)]);
     if (added.label.isEmpty()) {
         const QString text =
-            context_.addedCitiesFile.empty()
+            cityAdder_.File().empty()
                 ? tr("%1 could not be added: the file for added cities cannot be written.")
                       .arg(item.text())
                 : tr("%1 could not be added: the file %2 cannot be written.")
-                      .arg(item.text(), Q(context_.addedCitiesFile));
+                      .arg(item.text(), Q(cityAdder_.File()));
         ShowMessageBox(this, QStringLiteral("Zonaria"), text, BoxIcon::Exclamation);
         return {};
     }
@@ -795,8 +899,6 @@ void TznSettings::ShowAtlasHint() {
     lbAtlasHint->setText(problem.isEmpty() ? tr("World atlas not available")
                                            : tr("World atlas not available: %1").arg(problem));
     lbAtlasHint->show();
-    lbAllCities->setProperty(kDesignedPlace, kAllCitiesUnderHint);
-    ShowAtPlace(lbAllCities);
 }
 
 // Keys the search field passes on: Enter adds the city (the dialog stays
@@ -846,13 +948,21 @@ void TznSettings::btnSkinClick() {
 }
 
 void TznSettings::btnUpdateClick() {
-    QCoreApplication::processEvents();
     if (context_.updateRunning && context_.updateRunning()) {
         lbStatus->setText(tr(kUpdateRunning));
         return;
     }
-    if (context_.updateClock) context_.updateClock(StoredTimeServer(cbTimeServers->currentText()));
-    QCoreApplication::processEvents();
+    if (!context_.updateClock) return;
+    lbStatus->setText(tr(kUpdateRunning));
+    // The status line is read once the update has ended, whenever that is;
+    // a dialog closed meanwhile reads nothing.
+    context_.updateClock(StoredTimeServer(cbTimeServers->currentText()),
+                         [dialog = QPointer<TznSettings>(this)] {
+                             if (dialog) dialog->ShowStatus();
+                         });
+}
+
+void TznSettings::ShowStatus() {
     lbStatus->setText(Q(ReadSetting(context_.settingsFile, kClockSection, "Log", "")));
 }
 
