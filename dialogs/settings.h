@@ -167,6 +167,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The pages and buttons, in their layouts (settingspages.cpp).
+    void CreatePageControl();
     void CreateGeneralPage();
     void CreateClockPage();
     void CreateMapPage();
