@@ -251,11 +251,12 @@ void TznMain::ReportClockUpdate(const std::string& logLine, TDateTime lastUpdate
     batch.Commit();
     if (statusStoreNotice_.ShowAfter(!batch.Failure(), clockUpdater_->HandStarted()))
         ShowStoreFailure(*batch.Failure());
-    // The settings dialog shows the status as the attempt ends ("Update Now"
-    // returns as it starts).
-    if (znSettings)
-        znSettings->lbStatus->setText(
-            QString::fromStdString(ReadSetting(values_.SettingsFile, kClockSection, "Log", "")));
+    // The settings dialog shows the status as the attempt ends, whoever
+    // started it ("Update Now" returns as it starts).
+    if (dialogUpdateEnded_)
+        std::exchange(dialogUpdateEnded_, {})();
+    else if (znSettings)
+        znSettings->ShowStatus();
 }
 
 void TznMain::ShowStoreFailure(const ini::WriteFailure& failure) {
@@ -609,7 +610,17 @@ SettingsContext TznMain::SettingsDialogContext() {
     c.addedCitiesFile = AddedCitiesFile(values_.SettingsFile);
     // Only the dialog's search reads the atlas, and only once the user types.
     c.loadAtlas = [] { return Atlas::LoadSystem(); };
-    c.updateClock = [this](const std::string& server) { UpdateClock(server, true); };
+    c.utcMSecsNow = [this] {
+        const ZonedTime now = localClock_();
+        return ToUnixMSecs(now.local + now.utcOffsetSeconds / kSecondsPerDay);
+    };
+    c.updateClock = [this](const std::string& server, std::function<void()> ended) {
+        dialogUpdateEnded_ = std::move(ended);
+        UpdateClock(server, true);
+        // An attempt refused at once (another runs, or one began this tick)
+        // reports nothing: the dialog hears of its end now.
+        if (!ClockUpdateRunning() && dialogUpdateEnded_) std::exchange(dialogUpdateEnded_, {})();
+    };
     c.updateRunning = [this] { return ClockUpdateRunning(); };
     c.applySkin = [this](const std::string& file, const QImage& picture) {
         UseSkin(file, picture);

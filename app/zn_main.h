@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/mapaccessible.h"
@@ -200,6 +201,8 @@ private:
 
     // Holds LastUpdate; created at start-up once the clock settings are read.
     std::unique_ptr<ClockUpdater> clockUpdater_;
+    // What the settings dialog's "Update Now" runs once its attempt reports.
+    std::function<void()> dialogUpdateEnded_;
     // Whether the failed store of an attempt's status is shown.
     StatusStoreNotice statusStoreNotice_;
 

@@ -21,6 +21,7 @@
 #include "cities/citysearch.h"
 #include "cities/citytable.h"
 #include "dialogs/fontdialog.h"
+#include "dialogs/model/atlascityadder.h"
 #include "dialogs/model/settingsmodel.h"
 #include "settings/appsettings.h"
 
@@ -66,14 +67,19 @@ struct SettingsContext {
     bool timeSyncRuns = false;  // systemd-timesyncd keeps the clock
     std::string makerWebSite;
     // The city table, offered on the Cities page. A city added from the world
-    // atlas appends its row to it at once, as to addedCitiesFile.
+    // atlas appends its row to it at once, as to addedCitiesFile, with its
+    // zone's offset at the instant utcMSecsNow gives (milliseconds since 1970
+    // UTC); without a clock no atlas city is added.
     CityTable* cityData = nullptr;
     std::string addedCitiesFile;  // "added-cities.dat"; "" when there is none
+    std::function<qint64()> utcMSecsNow;
     // The world atlas, loaded once the user first types in the search field;
     // none without it.
     std::function<Atlas()> loadAtlas;
-    // One interactive clock update with the given server.
-    std::function<void(const std::string& server)> updateClock;
+    // Starts one interactive clock update with the given server; `ended` runs
+    // once it has ended and its status line is saved, before the call returns
+    // when the update ends that soon.
+    std::function<void(const std::string& server, std::function<void()> ended)> updateClock;
     // Whether a clock update is running now.
     std::function<bool()> updateRunning;
     // Takes a new skin at once: SkinFile becomes `file`, "Skin" is written
@@ -157,10 +163,15 @@ public:
     QPushButton* btnCancel = nullptr;
     QPushButton* btnHelp = nullptr;
 
+    // lbStatus shows the status line of the last clock update, as saved.
+    void ShowStatus();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The pages and buttons, in their layouts (settingspages.cpp).
+    void CreatePageControl();
     void CreateGeneralPage();
     void CreateClockPage();
     void CreateMapPage();
@@ -170,11 +181,6 @@ private:
     void CreateButtons();
     void ConnectHandlers();
     void PlaceOverOwner();
-    void FitCaptions();
-    void WidenToTabs();
-    // Right to left, every placed control stands mirrored inside its parent.
-    void KeepPlacesMirrored();
-
     // Checks a radio button from code and runs its click handler, as a click
     // would.
     void Check(QRadioButton* button);
@@ -194,6 +200,7 @@ private:
 
     SettingsContext context_;
     DisplayListEdits edits_;
+    AtlasCityAdder cityAdder_;
     std::string cityListSection_;
     LabelFont mapFont_;  // as stored, until the font dialog is confirmed
     // Loaded and built at the search's first keystroke, never before.
@@ -201,9 +208,6 @@ private:
     std::unique_ptr<CitySearch> search_;
     QButtonGroup* updateGroup_ = nullptr;
     QButtonGroup* mapGroup_ = nullptr;
-    QLabel* hoursLabel_ = nullptr;   // "hours", after the hour field
-    QLabel* serverLabel_ = nullptr;  // "Use this time server:", before the server box
-    QLabel* makerText_[2] = {};      // the two paragraphs about the maker, one below the other
 };
 
 }  // namespace zn

@@ -5,10 +5,12 @@
 # unit by unit, and the test fails.
 # Usage: include_cycles_test.sh <source folder>
 set -u
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=${1:?source folder}
 cd "$root" || exit 2
 
-folders=(core desktop settings cities map timesync skin dialogs app)
+source "$here/product_folders.sh"
+folders=("${product_folders[@]}")
 
 # One "from to" pair per include of one product unit by another.
 pairs=$(

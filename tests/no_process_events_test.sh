@@ -5,10 +5,12 @@
 # use found is named with its file and line, and the test fails.
 # Usage: no_process_events_test.sh <source folder>
 set -u
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=${1:?source folder}
 cd "$root" || exit 2
 
-folders=(core desktop settings cities map timesync skin dialogs app)
+source "$here/product_folders.sh"
+folders=("${product_folders[@]}")
 for folder in "${folders[@]}"; do
     if [ ! -d "$folder" ]; then
         echo "no folder $folder under $root"

@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation>バージョン情報(&amp;B)</translation>
+        <translation>情報(&amp;B)</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>About Hal&amp;vex</source>
-        <translation>Halvex について(&amp;V)</translation>
+        <translation>開発元(&amp;V)</translation>
     </message>
     <message>
         <source>About Halvex</source>

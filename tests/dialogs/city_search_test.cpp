@@ -92,6 +92,8 @@ private:
         c.makerWebSite = "https://halvex.example/zonaria/";
         c.cityData = &table_;
         c.addedCitiesFile = AddedFile().toStdString();
+        // 15 January 2026, 12:00 UTC: an added city's offset is the one then.
+        c.utcMSecsNow = [] { return qint64(1768478400000); };
         c.loadAtlas = [this] {
             ++atlasLoads_;
             return atlas_();

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
@@ -305,8 +306,9 @@ private slots:
         QCOMPARE(int(c->ShownYear), kLastCalendarYear);
     }
 
-    // Right to left, every placed control of every page stands mirrored
-    // inside its parent; back at left to right, where it stood.
+    // Right to left, every control of every page stands mirrored inside its
+    // parent, as the pages' layouts place it; back at left to right, where
+    // it stood.
     void settingsPlacesMirrorRightToLeft() {
         auto ltr = OpenSettings();
         ltr->show();
@@ -326,8 +328,14 @@ private slots:
             const QList<QWidget*> a = ltr->findChildren<QWidget*>();
             const QList<QWidget*> b = rtl->findChildren<QWidget*>();
             QCOMPARE(a.size(), b.size());
+            // The pages' and group boxes' own controls, and the dialog's.
+            const auto isControl = [&](QWidget* w) {
+                QWidget* parent = w->parentWidget();
+                return w->isVisible() && (parent == ltr.get() || qobject_cast<QGroupBox*>(parent) ||
+                                          parent == ltr->PageControl->widget(page));
+            };
             for (int i = 0; i < a.size(); ++i) {
-                if (!a[i]->property("znDesignedPlace").isValid() || !a[i]->isVisible()) continue;
+                if (!isControl(a[i])) continue;
                 const QRect l = a[i]->geometry(), r = b[i]->geometry();
                 const int parentWidth = b[i]->parentWidget()->width();
                 QCOMPARE(parentWidth, a[i]->parentWidget()->width());
@@ -337,9 +345,12 @@ private slots:
         }
         QVERIFY(compared > 40);
         QCOMPARE(rtl->btnOK->geometry(), QRect(448 - 208 - 72, 248, 72, 24));
+        // The layouts place the controls anew as the event loop comes round,
+        // a page's when it shows.
         rtl->setLayoutDirection(Qt::LeftToRight);
-        QCOMPARE(rtl->btnOK->geometry(), QRect(208, 248, 72, 24));
-        QCOMPARE(rtl->cbSysTray->geometry(), ltr->cbSysTray->geometry());
+        rtl->PageControl->setCurrentWidget(rtl->General);
+        QTRY_COMPARE(rtl->btnOK->geometry(), QRect(208, 248, 72, 24));
+        QTRY_COMPARE(rtl->cbSysTray->geometry(), ltr->cbSysTray->geometry());
     }
 
     // Right to left the months run from the right, January at the top

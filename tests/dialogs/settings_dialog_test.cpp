@@ -109,6 +109,14 @@ void WhenModal(std::function<void(TznSettings*)> act) {
     });
 }
 
+// Shows the dialog and each of its pages once: a page takes its place in its
+// layout when it first shows.
+void ShowEveryPage(TznSettings& d) {
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    for (int i = d.PageControl->count() - 1; i >= 0; --i) d.PageControl->setCurrentIndex(i);
+}
+
 }  // namespace
 
 class SettingsDialogTest : public QObject {
@@ -121,6 +129,10 @@ private:
     std::vector<Box> boxes_;
     std::vector<std::string> updates_;
     bool updateRunning_ = false;
+    // An update that ends after the click's handler has returned, as one on
+    // the network does: its end waits here until the test lets it come.
+    bool endUpdatesLater_ = false;
+    std::vector<std::function<void()>> pendingEnds_;
     std::vector<std::string> skinsApplied_;
 
     SettingsContext Context(std::string w32tm = "/usr/bin/chronyc") {
@@ -133,9 +145,18 @@ private:
         c.w32tmPath = std::move(w32tm);
         c.makerWebSite = "https://halvex.example/zonaria/";
         c.cityData = &table_;
-        c.updateClock = [this](const std::string& server) {
+        c.updateClock = [this](const std::string& server, std::function<void()> ended) {
             updates_.push_back(server);
-            WriteSetting(file_, "Clock", "Log", "16/12/2026 09:30:15  " + server + " failed");
+            const std::string log = "16/12/2026 09:30:15  " + server + " failed";
+            if (endUpdatesLater_) {
+                pendingEnds_.push_back([this, log, ended] {
+                    WriteSetting(file_, "Clock", "Log", log);
+                    ended();
+                });
+                return;
+            }
+            WriteSetting(file_, "Clock", "Log", log);
+            ended();
         };
         c.updateRunning = [this] { return updateRunning_; };
         c.applySkin = [this](const std::string& f, const QImage& skin) {
@@ -181,6 +202,8 @@ private slots:
         boxes_.clear();
         updates_.clear();
         updateRunning_ = false;
+        endUpdatesLater_ = false;
+        pendingEnds_.clear();
         skinsApplied_.clear();
         SetMessageBoxHandler([this](const QString& t, const QString& x, BoxIcon i) {
             boxes_.push_back({t, x, i});
@@ -196,6 +219,7 @@ private slots:
 
     void pagesAndControlsAsDesigned() {
         auto d = Open();
+        ShowEveryPage(*d);
         QCOMPARE(d->windowTitle(), QString("Zonaria Settings"));
         QCOMPARE(d->size(), QSize(448, 280));
         QCOMPARE(d->minimumSize(), d->maximumSize());
@@ -205,15 +229,18 @@ private slots:
         QCOMPARE(tabs, QStringList({"General", "Clock", "Map", "Cities", "About", "About Halvex"}));
         QCOMPARE(d->PageControl->currentWidget(), d->General);
 
-        // Where a caption needs more room in the dialog's face than designed,
-        // its control widens to the right, and what follows on its row moves
-        // right; positions otherwise stay as designed.
-        enum Fit { Exact, MayWiden, MayMoveRight, MayNarrowFromLeft };
+        // The pages' layouts put each control at its designed place, within
+        // what the style's own sizes allow (a radio button is taller than
+        // designed). Where a caption needs more room in the dialog's face
+        // than designed, its control widens to the right (to the left, for a
+        // button at the right edge), and what follows on its row moves right.
+        constexpr int kNear = 3;
+        enum Fit { Near, MayWiden, MayWidenToTheLeft, MayMoveRight, MayNarrowFromLeft };
         struct Control {
             QWidget* w;
             QRect at;
             QString caption;
-            Fit fit = Exact;
+            Fit fit = Near;
         };
         const auto text = [](QWidget* w) {
             if (auto* b = qobject_cast<QAbstractButton*>(w)) return Shown(b->text());
@@ -232,11 +259,12 @@ private slots:
              "Automatically, when dial-up connection active",
              MayWiden},
             {d->cbTimeServers, {160, 110, 232, 21}, "", MayNarrowFromLeft},
-            {d->btnUpdate, {320, 24, 72, 24}, "Update Now"},
+            {d->btnUpdate, {320, 24, 72, 24}, "Update Now", MayWidenToTheLeft},
             {d->lbStatus, {56, 144, 337, 33}, ""},
             {d->rbEurope, {32, 44, 200, 17}, "World, centered on Europe"},
             {d->rbUSAonly, {32, 124, 200, 17}, "North America only"},
-            {d->cbShadow, {24, 152, 137, 17}, "Show Sun's shadow"},
+            // Wide enough to keep the second check box at its place.
+            {d->cbShadow, {24, 152, 137, 17}, "Show Sun's shadow", MayWiden},
             {d->cbLabelLayout, {200, 152, 190, 17}, "Keep labels apart"},
             {d->btnMapFont, {320, 28, 72, 24}, "Font..."},
             {d->edCitySearch, {16, 40, 169, 21}, ""},
@@ -244,38 +272,47 @@ private slots:
             {d->lbDisplayCities, {224, 40, 169, 137}, ""},
             {d->btnAdd, {193, 72, 24, 24}, ">"},
             {d->btnDel, {193, 96, 24, 24}, "<"},
+            {d->lbURL, {72, 104, 0, 0}, "", MayWiden},
             {d->btnOK, {208, 248, 72, 24}, "OK"},
             {d->btnCancel, {288, 248, 72, 24}, "Cancel"},
             {d->btnHelp, {368, 248, 72, 24}, "Help"},
         };
+        const auto near = [](int a, int b) { return std::abs(a - b) <= kNear; };
         for (const Control& c : controls) {
             const QRect g = c.w->geometry();
+            const QString where = QString("%1 at %2,%3 %4x%5")
+                                      .arg(c.w->metaObject()->className())
+                                      .arg(g.x())
+                                      .arg(g.y())
+                                      .arg(g.width())
+                                      .arg(g.height());
             QCOMPARE(text(c.w), c.caption);
+            bool placed = near(g.y(), c.at.y());
             switch (c.fit) {
-                case Exact:
-                    QCOMPARE(g, c.at);
+                case Near:
+                    placed = placed && near(g.x(), c.at.x()) && near(g.right(), c.at.right()) &&
+                             near(g.bottom(), c.at.bottom());
                     break;
                 case MayWiden:
-                    QCOMPARE(g.topLeft(), c.at.topLeft());
-                    QCOMPARE(g.height(), c.at.height());
-                    QVERIFY(g.width() >= c.at.width());
+                    placed = placed && near(g.x(), c.at.x()) && g.width() >= c.at.width() - kNear;
+                    break;
+                case MayWidenToTheLeft:
+                    placed = placed && near(g.right(), c.at.right()) &&
+                             g.width() >= c.at.width() - kNear && near(g.height(), c.at.height());
                     break;
                 case MayMoveRight:
-                    QCOMPARE(g.size(), c.at.size());
-                    QCOMPARE(g.y(), c.at.y());
-                    QVERIFY(g.x() >= c.at.x());
+                    placed = placed && g.x() >= c.at.x() - kNear && near(g.width(), c.at.width()) &&
+                             near(g.height(), c.at.height());
                     break;
                 case MayNarrowFromLeft:
-                    QCOMPARE(g.right(), c.at.right());
-                    QCOMPARE(g.y(), c.at.y());
-                    QCOMPARE(g.height(), c.at.height());
-                    QVERIFY(g.x() >= c.at.x());
+                    placed = placed && g.x() >= c.at.x() - kNear && near(g.right(), c.at.right()) &&
+                             near(g.height(), c.at.height());
                     break;
             }
+            QVERIFY2(placed, qPrintable(where));
         }
         QCOMPARE(d->rbManually->toolTip(),
                  QString("Set the clock only when you click the \"Set Clock\" button"));
-        QCOMPARE(d->lbURL->pos(), QPoint(72, 104));
         QCOMPARE(d->lbURL->text(), QString("https://halvex.example/zonaria/"));
         QCOMPARE(d->seInterval->minimum(), 3);
         QCOMPARE(d->seInterval->maximum(), 100);
@@ -323,6 +360,7 @@ private slots:
         v.UpdateType = 2;
         TznSettings d(&owner, Context());
         d.CopySettingsIn(v);
+        ShowEveryPage(d);
         if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
             QCOMPARE(d.devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
         // A caption's text and the part of its parent that text takes.
@@ -1040,6 +1078,25 @@ private slots:
         d->btnUpdateClick();
         QCOMPARE(updates_.size(), std::size_t(1));
         QVERIFY(d->lbStatus->text().contains("running"));
+
+        // An update that ends later: the status says it runs, then shows the
+        // new line once the update has ended.
+        updateRunning_ = false;
+        endUpdatesLater_ = true;
+        d->cbTimeServers->setEditText("ntp:127.0.0.2");
+        d->btnUpdateClick();
+        QCOMPARE(updates_.back(), std::string("ntp:127.0.0.2"));
+        QVERIFY(d->lbStatus->text().contains("running"));
+        QCOMPARE(pendingEnds_.size(), std::size_t(1));
+        pendingEnds_.front()();
+        QCOMPARE(d->lbStatus->text(), QString("16/12/2026 09:30:15  ntp:127.0.0.2 failed"));
+        // Closed before the update ends, the dialog is not reached.
+        d->btnUpdateClick();
+        QCOMPARE(pendingEnds_.size(), std::size_t(2));
+        d.reset();
+        pendingEnds_.back()();
+        QCOMPARE(ReadSetting(file_, "Clock", "Log", ""),
+                 std::string("16/12/2026 09:30:15  ntp:127.0.0.2 failed"));
     }
 
     void helpAndWebSiteOpenThroughTheShell() {
