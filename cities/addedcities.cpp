@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "cities/cityzone.h"
-#include "core/inifile.h"
+#include "core/filestore.h"
 
 namespace zn {
 

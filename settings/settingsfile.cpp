@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "core/filestore.h"
+
 namespace zn {
 
 std::string ReadSetting(const std::string& file, std::string_view section, std::string_view key,

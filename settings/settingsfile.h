@@ -1,5 +1,6 @@
 // The settings file's reader and writer: every setting goes through these, so
-// that the INI engine's rules (core/inifile.h) hold for all of them.
+// that the INI engine's rules (core/inifile.h) hold for all of them, and its
+// store's (core/filestore.h) for every write.
 #pragma once
 
 #include <string>
