@@ -74,7 +74,7 @@ private:
 
     std::unique_ptr<TznMain> Start() {
         auto w = std::make_unique<TznMain>(values_);
-        w->SetClock([this] { return ZonedTime{now_, utcOffsetSeconds_}; });
+        w->Model().SetClock([this] { return ZonedTime{now_, utcOffsetSeconds_}; });
         w->FormCreate();
         return w;
     }
@@ -87,7 +87,7 @@ private:
     // Runs the event loop until the window's clock update has ended (the
     // slowest here waits out a connection's wind-down, 1.2 s).
     static bool Ends(const TznMain* w) {
-        return QTest::qWaitFor([w] { return !w->ClockUpdateRunning(); }, 15000);
+        return QTest::qWaitFor([w] { return !w->Model().ClockUpdateRunning(); }, 15000);
     }
     // A 24-bit skin file whose window picture is plain grey with a key-coloured
     // border and a key-coloured island at (200, 180).
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(w->size(), QSize(409, 225));
         QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(w->windowTitle(), QString("Zonaria"));
-        QCOMPARE(w->LastUpdate(), 0.0);
+        QCOMPARE(w->Model().LastUpdate(), 0.0);
         QVERIFY(!w->ibSetClock->isHidden());
         QVERIFY(w->lbTime->text().isEmpty());
         QVERIFY(!QFile::exists(QString::fromStdString(values_.SettingsFile)));
@@ -244,7 +244,7 @@ private slots:
         w->TimerTick();
         w->ibSetClock->click();
         // The attempt runs on from the event loop, under the busy cursor.
-        QVERIFY(w->ClockUpdateRunning());
+        QVERIFY(w->Model().ClockUpdateRunning());
         QCOMPARE(w->cursor().shape(), Qt::WaitCursor);
         w->ibSetClock->click();  // the same second, and one runs: refused
         QVERIFY(Ends(w.get()));
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(boxes, QStringList{"Zonaria|Unable to access server 127.0.0.99"});
         QVERIFY(Get("Clock", "Log").ends_with("  Unable to access server 127.0.0.99"));
         QVERIFY(Get("Clock", "Last update") != "<missing>");
-        QCOMPARE(w->LastUpdate(), now_);
+        QCOMPARE(w->Model().LastUpdate(), now_);
         QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
     }
 
@@ -283,7 +283,7 @@ private slots:
         SetMessageBoxHandler({});
         QCOMPARE(boxes, 0);
         QVERIFY(Get("Clock", "Log").ends_with("Unable to access server 127.0.0.99"));
-        QCOMPARE(w->LastUpdate(), now_);
+        QCOMPARE(w->Model().LastUpdate(), now_);
     }
 
     // A status line the disk does not take is told: after every update asked
@@ -374,8 +374,8 @@ private slots:
         SetMessageBoxHandler([&](const QString&, const QString& text, BoxIcon) { boxes << text; });
         RecordingDriver driver;
         auto w = std::make_unique<TznMain>(values_);
-        w->SetClock([this] { return ZonedTime{now_, utcOffsetSeconds_}; });
-        if (given) w->SetClockDriver(driver);
+        w->Model().SetClock([this] { return ZonedTime{now_, utcOffsetSeconds_}; });
+        if (given) w->Model().SetClockDriver(driver);
         w->FormCreate();
         w->TimerTick();
         w->ibSetClock->click();
@@ -437,8 +437,8 @@ private slots:
         SetMessageBoxHandler([&](const QString&, const QString& text, BoxIcon) { boxes << text; });
         RecordingDriver driver;
         auto w = std::make_unique<TznMain>(values_);
-        w->SetClock([this] { return ZonedTime{now_, utcOffsetSeconds_}; });
-        w->SetClockDriver(driver);
+        w->Model().SetClock([this] { return ZonedTime{now_, utcOffsetSeconds_}; });
+        w->Model().SetClockDriver(driver);
         w->FormCreate();
         w->TimerTick();
         w->ibSetClock->click();
