@@ -386,7 +386,7 @@ void TznMain::CreateTrayIcon() {
     SysTrayIcon->OnClick = [this] { SysTrayIconClick(); };
     SysTrayIcon->OnStartup = [this](bool& show) { SysTrayIconStartup(show); };
     SysTrayIcon->OnMinimizeToTray = [this] {
-        model_.WindowState = TWindowState::wsMinimized;
+        model_.EnteredTray();
         SetRestoreCaption(true);
     };
 }
@@ -406,39 +406,35 @@ void TznMain::SetUpTrayMode() {
 }
 
 void TznMain::SetTrayMode(bool on) {
-    model_.Settings.TrayMode = on;
+    const bool comeBack = model_.SwitchTrayMode(on);
     SysTrayIcon->SetMinimizeToTray(on);
     SysTrayIcon->SetIconVisible(on);
     if (on) return;
-    // With the icon gone nothing could call the window back from the tray,
-    // and the taskbar holds the program again.
-    if (model_.WindowState == TWindowState::wsMinimized) miRestoreClick();
+    if (comeBack) miRestoreClick();
+    // The taskbar holds the program again.
     SysTrayIcon->ShowTaskBarIcon();
 }
 
 void TznMain::btnMinimizeClick() {
-    // Into the tray in tray mode; to the taskbar otherwise, and also while no
-    // tray runs to hold the icon.
-    if (model_.Settings.TrayMode && SysTrayIcon->HideMainForm())
-        model_.WindowState = TWindowState::wsMinimized;
-    else
+    if (model_.Minimize([this] { return SysTrayIcon->HideMainForm(); }) == WindowMove::ToTaskbar)
         showMinimized();
     SetRestoreCaption(true);
 }
 
 void TznMain::miRestoreClick() {
-    if (model_.WindowState != TWindowState::wsNormal) {
-        model_.WindowState = TWindowState::wsNormal;
-        SysTrayIcon->ShowMainForm();
-        if (model_.Settings.TrayMode) SysTrayIcon->HideTaskBarIcon();
-        SetRestoreCaption(false);
-    } else {
-        if (SysTrayIcon->HideMainForm())
-            model_.WindowState = TWindowState::wsMinimized;
-        else
+    switch (model_.ToggleRestore([this] { return SysTrayIcon->HideMainForm(); })) {
+        case WindowMove::Restored:
+            SysTrayIcon->ShowMainForm();
+            if (model_.Settings.TrayMode) SysTrayIcon->HideTaskBarIcon();
+            SetRestoreCaption(false);
+            return;
+        case WindowMove::ToTaskbar:
             showMinimized();
-        SetRestoreCaption(true);
+            break;
+        case WindowMove::ToTray:
+            break;
     }
+    SetRestoreCaption(true);
 }
 
 void TznMain::SysTrayIconClick() {
@@ -446,7 +442,7 @@ void TznMain::SysTrayIconClick() {
 }
 
 void TznMain::BringForward() {
-    if (model_.WindowState == TWindowState::wsMinimized)
+    if (model_.InTray())
         miRestoreClick();
     else
         SysTrayIcon->ShowMainForm();
@@ -458,9 +454,7 @@ void TznMain::BringForward() {
 
 void TznMain::KeepTrayState() {
     SysTrayIcon->HideTaskBarIcon();
-    // A tray that went away took the icon with it: bring the window back.
-    if (model_.WindowState == TWindowState::wsMinimized && !SysTrayIcon->HostAvailable())
-        miRestoreClick();
+    if (model_.TrayLost([this] { return SysTrayIcon->HostAvailable(); })) miRestoreClick();
 }
 
 // ---------------------------------------------------------------------------

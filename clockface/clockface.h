@@ -62,6 +62,9 @@ enum class TWindowState { wsNormal, wsMinimized };
 // between the two either way (the clock was set, or the tray's minute).
 bool MapRedrawDue(TDateTime now, TDateTime lastDraw, TWindowState state);
 
+// Where a minimise or a restore took the window.
+enum class WindowMove { Restored, ToTray, ToTaskbar };
+
 // What one tick changed.
 struct TickChange {
     bool secondChanged = false;  // the displayed second: the time, title and hint show it
@@ -112,6 +115,26 @@ public:
     // it was closed there ("Minimized" = "1"), in tray mode and with a tray
     // to hold the icon (asked last, and only then); WindowState follows.
     bool StartsInTray(const std::function<bool()>& trayHostAvailable);
+
+    // The window's own state and the tray. `hideInTray` hides the window
+    // into the tray, true when the tray took it; `trayHostAvailable` asks
+    // whether a tray runs.
+    bool InTray() const { return WindowState == TWindowState::wsMinimized; }
+    // The tray icon's own minimise took the window into the tray.
+    void EnteredTray() { WindowState = TWindowState::wsMinimized; }
+    // The minimise button: into the tray in tray mode, when the tray takes
+    // the window; to the taskbar otherwise, the state left normal.
+    WindowMove Minimize(const std::function<bool()>& hideInTray);
+    // "Restore" or "Minimize" of the tray menu, and a click on the icon: a
+    // window in the tray comes back; a shown one goes to the tray when it
+    // takes it, else to the taskbar.
+    WindowMove ToggleRestore(const std::function<bool()>& hideInTray);
+    // Tray mode switched; true when the window must first come back from the
+    // tray, as with the icon gone nothing could call it back.
+    bool SwitchTrayMode(bool on);
+    // At a tick in tray mode: true when the window sits in a tray that went
+    // away, taking the icon with it; it must come back.
+    bool TrayLost(const std::function<bool()>& trayHostAvailable) const;
 
     // The skin cut for the window, whose picture now is `shown` (null: none
     // yet); KeyColour becomes the new picture's.
