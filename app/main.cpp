@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
     {
         zn::TznMain znMain(values);
         // The one place that hands the window the real clock driver.
-        znMain.SetClockDriver(zn::RealSystemClock());
+        znMain.Model().SetClockDriver(zn::RealSystemClock());
         // The tray's start-up event comes while the window loads, before its
         // own start-up, and may keep it hidden in the tray.
         const bool showMainForm = znMain.SysTrayIcon->Startup();

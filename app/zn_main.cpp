@@ -62,8 +62,7 @@ protected:
 
 TznMain::TznMain(ProcessValues values, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      model_(std::move(values), [this] { return devicePixelRatioF(); }),
-      clockDriver_(&RefusingSystemClock()) {
+      model_(std::move(values), [this] { return devicePixelRatioF(); }) {
     setWindowTitle(QStringLiteral("Zonaria"));
     // The skin is a picture with its controls drawn in place: a right-to-left
     // language mirrors the dialogs, never the clock itself.
@@ -75,9 +74,37 @@ TznMain::TznMain(ProcessValues values, QWidget* parent)
     CreateTrayIcon();
     ConnectHandlers();
     CreateShortcuts();
+    ConnectModel();
 }
 
 TznMain::~TznMain() = default;
+
+void TznMain::ConnectModel() {
+    FaceView view;
+    view.showMessage = [this](const std::string& text, MessageIcon icon) {
+        ShowMessageBox(
+            BoxOwner(), QStringLiteral("Zonaria"), QString::fromStdString(text),
+            icon == MessageIcon::Information ? BoxIcon::Information : BoxIcon::Exclamation);
+    };
+    view.askYesNo = [this](const QString& question) {
+        return AskYesNo(BoxOwner(), QStringLiteral("Zonaria"), question);
+    };
+    view.setBusyCursor = [this](bool busy) {
+        if (busy)
+            setCursor(Qt::WaitCursor);
+        else
+            unsetCursor();
+    };
+    view.showStoreFailure = [this](const ini::WriteFailure& failure) {
+        ShowSettingsNotSaved(BoxOwner(), failure.file, failure.error);
+    };
+    view.statusSaved = [this] {
+        if (znSettings) znSettings->ShowStatus();
+    };
+    view.setTrayMode = [this](bool on) { SetTrayMode(on); };
+    view.mapRedrawn = [this] { ShowMap(); };
+    model_.SetView(std::move(view));
+}
 
 void TznMain::CreateControls() {
     Window = new TImage(this);
@@ -196,10 +223,10 @@ void TznMain::ConnectHandlers() {
 void TznMain::FormCreate() {
     setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     PlaceWindow();
-    // "Last update" goes to the clock updater, which keeps it from now on.
-    CreateClockUpdater(model_.Load());
+    // "Last update" goes to the clock updates, which keep it from now on.
+    model_.Load();
     ApplySkin();
-    if (Settings.UpdateType == 0) ibSetClock->hide();
+    if (!model_.SetClockShown()) ibSetClock->hide();
     SetUpTrayMode();
     Map->resize(model_.MapGeometry.W, model_.MapGeometry.H);
     BuildWindowShape();
@@ -217,91 +244,17 @@ void TznMain::PlaceWindow() {
     move(model_.StartPlace(size(), screens));
 }
 
-void TznMain::CreateClockUpdater(TDateTime lastUpdate) {
-    ClockUpdateSeams seams;
-    seams.w32tmPath = W32tmPath;
-    seams.currentTime = [this] { return CurrentTime; };
-    seams.pcClock = [this] { return localClock_(); };
-    seams.systemClock = clockDriver_;
-    seams.report = [this](const std::string& logLine, TDateTime lastUpdate) {
-        ReportClockUpdate(logLine, lastUpdate);
-    };
-    seams.showMessage = [this](const std::string& text, MessageIcon icon) {
-        ShowMessageBox(
-            BoxOwner(), QStringLiteral("Zonaria"), QString::fromStdString(text),
-            icon == MessageIcon::Information ? BoxIcon::Information : BoxIcon::Exclamation);
-    };
-    seams.confirmStep = [this](const StepQuestion& question) { return ConfirmStep(question); };
-    seams.setBusyCursor = [this](bool busy) {
-        if (busy)
-            setCursor(Qt::WaitCursor);
-        else
-            unsetCursor();
-    };
-    clockUpdater_ = std::make_unique<ClockUpdater>(std::move(seams), lastUpdate);
-}
-
-// The attempt's status line, then its time, as the settings dialog and the
-// next start read them.
-void TznMain::ReportClockUpdate(const std::string& logLine, TDateTime lastUpdate) {
-    // One store for both, so that a failing disk is told once.
-    SettingsBatch batch(values_.SettingsFile);
-    batch.Write(kClockSection, "Log", logLine);
-    batch.Write(kClockSection, "Last update", FormatLastUpdate(lastUpdate));
-    batch.Commit();
-    if (statusStoreNotice_.ShowAfter(!batch.Failure(), clockUpdater_->HandStarted()))
-        ShowStoreFailure(*batch.Failure());
-    // The settings dialog shows the status as the attempt ends, whoever
-    // started it ("Update Now" returns as it starts).
-    if (dialogUpdateEnded_)
-        std::exchange(dialogUpdateEnded_, {})();
-    else if (znSettings)
-        znSettings->ShowStatus();
-}
-
-void TznMain::ShowStoreFailure(const ini::WriteFailure& failure) {
-    // Without a settings file (no home folder) nothing is ever saved, by design.
-    if (!values_.SettingsFile.empty())
-        ShowSettingsNotSaved(BoxOwner(), failure.file, failure.error);
-}
-
-bool TznMain::ConfirmStep(const StepQuestion& question) {
-    const QString span = ShownSpan(question.seconds);
-    const QString difference =
-        question.seconds > 0
-            ? tr("The time server's clock is %1 ahead of this PC's clock.").arg(span)
-            : tr("The time server's clock is %1 behind this PC's clock.").arg(span);
-    const QString times = tr("This PC: %1\nTime server: %2")
-                              .arg(FormatDateTimeShort(question.pcTime.local),
-                                   FormatDateTimeShort(question.serverTime.local));
-    const QString ask = tr("Set this PC's clock to the server's time?");
-    return AskYesNo(BoxOwner(), QStringLiteral("Zonaria"),
-                    difference + QStringLiteral("\n\n") + times + QStringLiteral("\n\n") + ask);
-}
-
 QWidget* TznMain::BoxOwner() {
     if (znSettings && znSettings->isVisible()) return znSettings;
     return this;
 }
 
-void TznMain::UpdateClock(const std::string& server, bool interactive) {
-    clockUpdater_->UpdateClock(server, interactive);
-}
-
-bool TznMain::ClockUpdateRunning() const {
-    return clockUpdater_ && clockUpdater_->Running();
-}
-
-TDateTime TznMain::LastUpdate() const {
-    return clockUpdater_ ? clockUpdater_->LastUpdate() : 0.0;
-}
-
 void TznMain::ibSetClockClick() {
-    UpdateClock(Settings.TimeServer, true);
+    model_.UpdateClock(model_.Settings.TimeServer, true);
 }
 
 void TznMain::miSyncClick() {
-    UpdateClock(Settings.TimeServer, true);
+    model_.UpdateClock(model_.Settings.TimeServer, true);
 }
 
 // ---------------------------------------------------------------------------
@@ -367,15 +320,13 @@ void TznMain::BuildWindowShape() {
 
 void TznMain::TimerTick() {
     ticked_ = true;
-    const ZonedTime now = localClock_();
-    const TickChange change = model_.TimerTick(now.local, now.utcOffsetSeconds);
+    const TickChange change = model_.TimerTick();
     if (change.secondChanged) {
         ShowTimeAndDate(change.dateChanged);
         if (change.mapRedrawn) ShowMap();
-        clockUpdater_->CheckUpdateSchedule(Settings.TimeServer, Settings.UpdateType,
-                                           Settings.UpdateInterval, IsDialupActive);
+        model_.CheckUpdateSchedule();
     }
-    if (Settings.TrayMode) KeepTrayState();
+    if (model_.Settings.TrayMode) KeepTrayState();
 }
 
 // The first tick runs as the window is first shown, before its first paint,
@@ -396,7 +347,7 @@ void TznMain::ShowTimeAndDate(bool dateChanged) {
     if (dateChanged) {
         // A long date too wide for the panel takes the locale's medium form,
         // then its short one; only a short one still too wide is condensed.
-        QStringList forms = PanelDateTexts(CurrentTime);
+        QStringList forms = PanelDateTexts(model_.CurrentTime);
         for (QString& form : forms) form.prepend(QLatin1Char(' '));
         SetFittedText(lbDate, FirstThatFits(forms, ClockPanel->font(), lbDate->width()),
                       ClockPanel->font());
@@ -404,112 +355,7 @@ void TznMain::ShowTimeAndDate(bool dateChanged) {
     }
     const QString title = timeText + QStringLiteral("  ") + model_.LastDateText;
     setWindowTitle(title);
-    if (Settings.TrayMode) SysTrayIcon->SetHint(title);
-}
-
-// ---------------------------------------------------------------------------
-// Tray icon and window states. The window's own state is minimised only while
-// it sits in the tray; minimising to the taskbar leaves it normal.
-
-void TznMain::CreateTrayIcon() {
-    PopupMenu = new QMenu(this);
-    miRestore = PopupMenu->addAction(QString());
-    SetRestoreCaption(false);
-    PopupMenu->setDefaultAction(miRestore);  // shown in bold, run by a double click
-    N1 = PopupMenu->addSeparator();
-    miSync = PopupMenu->addAction(tr("&Sync Clock"));
-    miCal = PopupMenu->addAction(tr("Show &Calendar"));
-    N2 = PopupMenu->addSeparator();
-    miClose = PopupMenu->addAction(tr("&Unload"));
-    connect(miRestore, &QAction::triggered, this, &TznMain::miRestoreClick);
-    // Queued, so that the menu has closed before a message box or the modal
-    // calendar runs.
-    connect(miSync, &QAction::triggered, this, &TznMain::miSyncClick, Qt::QueuedConnection);
-    connect(miCal, &QAction::triggered, this, &TznMain::ibShowCalClick, Qt::QueuedConnection);
-    connect(miClose, &QAction::triggered, this, &TznMain::btnCloseClick);
-
-    SysTrayIcon = new TCoolTrayIcon(this);
-    SysTrayIcon->SetIcon(QIcon(QStringLiteral(":/zonaria/zonaria.png")));
-    SysTrayIcon->SetHint(QStringLiteral("Zonaria"));
-    SysTrayIcon->SetPopupMenu(PopupMenu);
-    SysTrayIcon->OnClick = [this] { SysTrayIconClick(); };
-    SysTrayIcon->OnStartup = [this](bool& show) { SysTrayIconStartup(show); };
-    SysTrayIcon->OnMinimizeToTray = [this] {
-        model_.WindowState = TWindowState::wsMinimized;
-        SetRestoreCaption(true);
-    };
-}
-
-void TznMain::SetRestoreCaption(bool minimised) {
-    miRestore->setText(minimised ? tr("&Restore") : tr("&Minimize"));
-}
-
-void TznMain::SysTrayIconStartup(bool& ShowMainForm) {
-    if (!model_.StartsInTray([this] { return SysTrayIcon->HostAvailable(); })) return;
-    ShowMainForm = false;
-    SetRestoreCaption(true);
-}
-
-void TznMain::SetUpTrayMode() {
-    if (Settings.TrayMode) SetTrayMode(true);
-}
-
-void TznMain::SetTrayMode(bool on) {
-    Settings.TrayMode = on;
-    SysTrayIcon->SetMinimizeToTray(on);
-    SysTrayIcon->SetIconVisible(on);
-    if (on) return;
-    // With the icon gone nothing could call the window back from the tray,
-    // and the taskbar holds the program again.
-    if (model_.WindowState == TWindowState::wsMinimized) miRestoreClick();
-    SysTrayIcon->ShowTaskBarIcon();
-}
-
-void TznMain::btnMinimizeClick() {
-    // Into the tray in tray mode; to the taskbar otherwise, and also while no
-    // tray runs to hold the icon.
-    if (Settings.TrayMode && SysTrayIcon->HideMainForm())
-        model_.WindowState = TWindowState::wsMinimized;
-    else
-        showMinimized();
-    SetRestoreCaption(true);
-}
-
-void TznMain::miRestoreClick() {
-    if (model_.WindowState != TWindowState::wsNormal) {
-        model_.WindowState = TWindowState::wsNormal;
-        SysTrayIcon->ShowMainForm();
-        if (Settings.TrayMode) SysTrayIcon->HideTaskBarIcon();
-        SetRestoreCaption(false);
-    } else {
-        if (SysTrayIcon->HideMainForm())
-            model_.WindowState = TWindowState::wsMinimized;
-        else
-            showMinimized();
-        SetRestoreCaption(true);
-    }
-}
-
-void TznMain::SysTrayIconClick() {
-    miRestoreClick();
-}
-
-void TznMain::BringForward() {
-    if (model_.WindowState == TWindowState::wsMinimized)
-        miRestoreClick();
-    else
-        SysTrayIcon->ShowMainForm();
-    if (QWidget* dialog = QApplication::activeModalWidget()) {
-        dialog->raise();
-        dialog->activateWindow();
-    }
-}
-
-void TznMain::KeepTrayState() {
-    SysTrayIcon->HideTaskBarIcon();
-    // A tray that went away took the icon with it: bring the window back.
-    if (model_.WindowState == TWindowState::wsMinimized && !SysTrayIcon->HostAvailable())
-        miRestoreClick();
+    if (model_.Settings.TrayMode) SysTrayIcon->SetHint(title);
 }
 
 // ---------------------------------------------------------------------------
@@ -522,7 +368,7 @@ void TznMain::ibShowCalClick() {
         znCalendar->activateWindow();
         return;
     }
-    znCalendar = new TznCalendar(this, [this] { return localClock_().local; });
+    znCalendar = new TznCalendar(this, [this] { return model_.Now().local; });
     // Modal to the main window only: the tray icon and its menu stay out of
     // its reach, so "Restore" and "Unload" answer while it is open.
     znCalendar->setWindowModality(Qt::WindowModal);
@@ -561,7 +407,7 @@ void TznMain::ibHalvexClick() {
 }
 
 void TznMain::ibHelpClick() {
-    OpenHelp(values_.HelpFile, values_.ManualFile);
+    OpenHelp(Values().HelpFile, Values().ManualFile);
 }
 
 void TznMain::FormClose() {
@@ -596,38 +442,6 @@ void TznMain::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------------------
 // The settings dialog
 
-SettingsContext TznMain::SettingsDialogContext() {
-    SettingsContext c;
-    c.settingsFile = values_.SettingsFile;
-    c.skinsFolder = values_.SkinsFolder;
-    c.helpFile = values_.HelpFile;
-    c.manualFile = values_.ManualFile;
-    c.w32tmPath = W32tmPath;
-    // Asked only where chrony's tool is missing: the bus query is not free.
-    c.timeSyncRuns = W32tmPath.empty() && clockDriver_->TimeSyncRuns();
-    c.makerWebSite = kMakerWebSite;
-    c.cityData = &CityData;
-    c.addedCitiesFile = AddedCitiesFile(values_.SettingsFile);
-    // Only the dialog's search reads the atlas, and only once the user types.
-    c.loadAtlas = [] { return Atlas::LoadSystem(); };
-    c.utcMSecsNow = [this] {
-        const ZonedTime now = localClock_();
-        return ToUnixMSecs(now.local + now.utcOffsetSeconds / kSecondsPerDay);
-    };
-    c.updateClock = [this](const std::string& server, std::function<void()> ended) {
-        dialogUpdateEnded_ = std::move(ended);
-        UpdateClock(server, true);
-        // An attempt refused at once (another runs, or one began this tick)
-        // reports nothing: the dialog hears of its end now.
-        if (!ClockUpdateRunning() && dialogUpdateEnded_) std::exchange(dialogUpdateEnded_, {})();
-    };
-    c.updateRunning = [this] { return ClockUpdateRunning(); };
-    c.applySkin = [this](const std::string& file, const QImage& picture) {
-        UseSkin(file, picture);
-    };
-    return c;
-}
-
 void TznMain::ibSettingsClick() {
     // One settings dialog at a time, whatever asks for another.
     if (znSettings) {
@@ -635,30 +449,25 @@ void TznMain::ibSettingsClick() {
         znSettings->activateWindow();
         return;
     }
-    const int notedMapView = Settings.MapView;
-    const bool notedTrayMode = Settings.TrayMode;
-    auto dialog = std::make_unique<TznSettings>(this, SettingsDialogContext());
+    const int notedMapView = model_.Settings.MapView;
+    const bool notedTrayMode = model_.Settings.TrayMode;
+    auto dialog = std::make_unique<TznSettings>(
+        this, model_.SettingsDialogContext([this](const std::string& file, const QImage& picture) {
+            UseSkin(file, picture);
+        }));
     znSettings = dialog.get();
-    dialog->CopySettingsIn(Settings);
+    dialog->CopySettingsIn(model_.Settings);
     // Modal to the main window only, as the calendar: the tray icon and its
     // menu answer while the dialog is open.
     dialog->setWindowModality(Qt::WindowModal);
     if (dialog->exec() == QDialog::Accepted)
-        ApplySettingsDialog(dialog->Choice(), notedMapView, notedTrayMode);
+        model_.ApplySettingsDialog(dialog->Choice(), notedMapView, notedTrayMode);
     dialog.reset();
-    ibSetClock->setVisible(Settings.UpdateType != 0);
-}
-
-void TznMain::ApplySettingsDialog(const SettingsChoice& choice, int notedMapView,
-                                  bool notedTrayMode) {
-    const auto failure = model_.ApplySettingsDialog(
-        choice, notedMapView, notedTrayMode, [this](bool on) { SetTrayMode(on); },
-        [this] { ShowMap(); });
-    if (failure) ShowStoreFailure(*failure);
+    ibSetClock->setVisible(model_.SetClockShown());
 }
 
 void TznMain::UseSkin(const std::string& file, const QImage& picture) {
-    if (const auto failure = model_.UseSkin(file, picture)) ShowStoreFailure(*failure);
+    model_.UseSkin(file, picture);
     ApplySkin();
     // The new picture brings its own outline.
     BuildWindowShape();

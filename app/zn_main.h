@@ -35,12 +35,6 @@ namespace zn {
 class SystemClock;
 class TznCalendar;
 
-// The maker's web site, opened by the hot spot over the logo.
-inline constexpr const char* kMakerWebSite = "https://halvex.example/zonaria/";
-
-// The PC's local date-time and its offset from UTC, read at one instant.
-using LocalClock = std::function<ZonedTime()>;
-
 class TznMain : public QWidget {
     Q_OBJECT
     ClockFace model_;
@@ -49,15 +43,7 @@ public:
     explicit TznMain(ProcessValues values, QWidget* parent = nullptr);
     ~TznMain() override;
 
-    // Where "now" comes from: the tick, the clock update and the calendar read
-    // this one clock; by default the PC's own.
-    void SetClock(LocalClock clock) { localClock_ = std::move(clock); }
-    // What a clock update sets the clock with. Until given one, the window
-    // has a driver that refuses (RefusingSystemClock): only main() hands it
-    // the real one. Set before FormCreate.
-    void SetClockDriver(SystemClock& driver) { clockDriver_ = &driver; }
-
-    // The window's state and rules.
+    // The window's state and rules, its clock and clock driver among them.
     ClockFace& Model() { return model_; }
     const ClockFace& Model() const { return model_; }
 
@@ -93,9 +79,6 @@ public:
     // The settings dialog, modal to the main window: filled from the
     // settings, applied on OK. One at a time.
     void ibSettingsClick();
-    // The apply step of a confirmed settings dialog; notedMapView and
-    // notedTrayMode are the values from before the dialog opened.
-    void ApplySettingsDialog(const SettingsChoice& choice, int notedMapView, bool notedTrayMode);
     // Takes a new skin at once: SkinFile and "Skin", the picture and the
     // window's outline.
     void UseSkin(const std::string& file, const QImage& picture);
@@ -112,13 +95,6 @@ public:
     // The cities of the last redraw as a screen reader reads them.
     std::vector<AccessibleCity> AccessibleCities() const;
 
-    // Starts one clock update with `server`, ending with a message box when
-    // asked; it runs on from the event loop (ClockUpdateRunning) and starts
-    // nothing while another runs.
-    void UpdateClock(const std::string& server, bool interactive);
-    bool ClockUpdateRunning() const;
-    // When the last clock update attempt began.
-    TDateTime LastUpdate() const;
     // The window a clock update's box is modal to: the settings dialog while
     // it is shown ("Update Now" is pressed there), the main window otherwise.
     QWidget* BoxOwner();
@@ -155,9 +131,6 @@ public:
 
     std::unique_ptr<TSimpleTimer> TickTimer;
 
-    // The model's settings (Settings is ClockFace's).
-    SettingsValues& Settings = model_.Settings;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -177,34 +150,14 @@ private:
     void KeepTrayState();
 
     void PlaceWindow();
-    void CreateClockUpdater(TDateTime lastUpdate);
-    SettingsContext SettingsDialogContext();
-    void ReportClockUpdate(const std::string& logLine, TDateTime lastUpdate);
-    // The box that says a store of the settings failed, and why.
-    void ShowStoreFailure(const ini::WriteFailure& failure);
-    // Asks, in a box over BoxOwner(), whether to make a correction asked for
-    // by hand that is beyond the panic threshold; true: make it.
-    bool ConfirmStep(const StepQuestion& question);
+    // The boxes, the cursor and the tray icon the model's rules use.
+    void ConnectModel();
 
     void ShowTimeAndDate(bool dateChanged);
     // Shows the map the model has just redrawn.
     void ShowMap();
 
-    // The model's, for the clock update until it moves there.
-    const ProcessValues& values_ = model_.Values();
-    const TDateTime& CurrentTime = model_.CurrentTime;
-    CityTable& CityData = model_.CityData;
-    const std::string& W32tmPath = model_.W32tmPath;
-    LocalClock localClock_ = PcClockNow;
-    SystemClock* clockDriver_;
     MapHintState mapHint_;
-
-    // Holds LastUpdate; created at start-up once the clock settings are read.
-    std::unique_ptr<ClockUpdater> clockUpdater_;
-    // What the settings dialog's "Update Now" runs once its attempt reports.
-    std::function<void()> dialogUpdateEnded_;
-    // Whether the failed store of an attempt's status is shown.
-    StatusStoreNotice statusStoreNotice_;
 
     bool ticked_ = false;  // set by the first tick
     bool dragging_ = false;

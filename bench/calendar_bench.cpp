@@ -34,7 +34,7 @@ void Tick(benchmark::State& state, bool trayMode, bool newSecond) {
     TznMain w(MakeProcessValues(dir.path().toStdString()));
     w.SysTrayIcon->SetHost(std::make_unique<bench::IdleTrayHost>());
     TDateTime now = EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 1, 0);
-    w.SetClock([&] { return ZonedTime{now, 0}; });
+    w.Model().SetClock([&] { return ZonedTime{now, 0}; });
     w.FormCreate();
     w.TickTimer.reset();  // the benchmark drives the tick
     w.SetTrayMode(trayMode);

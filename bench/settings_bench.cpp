@@ -120,9 +120,9 @@ void BM_ApplyEverythingChanged(benchmark::State& state) {
     };
     int k = 0;
     for (auto _ : state) {
-        const int mapView = w.main.Settings.MapView;
-        const bool trayMode = w.main.Settings.TrayMode;
-        w.main.ApplySettingsDialog(choices[k], mapView, trayMode);
+        const int mapView = w.main.Model().Settings.MapView;
+        const bool trayMode = w.main.Model().Settings.TrayMode;
+        w.main.Model().ApplySettingsDialog(choices[k], mapView, trayMode);
         k ^= 1;
     }
 }

@@ -14,7 +14,7 @@ struct StartedWindow {
     QTemporaryDir dir;
     TznMain main{MakeProcessValues(dir.path().toStdString())};
     StartedWindow() {
-        main.SetClock([] {
+        main.Model().SetClock([] {
             return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 250), 0};
         });
         main.SysTrayIcon->SetHost(std::make_unique<IdleTrayHost>());

@@ -11,7 +11,6 @@
 #include "core/localefmt.h"
 #include "desktop/screenplace.h"
 #include "desktop/shell.h"
-#include "dialogs/model/settingsmodel.h"
 #include "dialogs/model/starterlists.h"
 #include "map/mapdraw.h"
 #include "map/mapfile.h"
@@ -55,7 +54,10 @@ bool MapRedrawDue(TDateTime now, TDateTime lastDraw, TWindowState state) {
 }
 
 ClockFace::ClockFace(ProcessValues values, PixelRatioFn pixelRatio)
-    : values_(std::move(values)), pixelRatio_(std::move(pixelRatio)) {
+    : values_(std::move(values)),
+      pixelRatio_(std::move(pixelRatio)),
+      updates_(
+          values_.SettingsFile, [this] { return CurrentTime; }, view_) {
     AllowSettingsFolder(values_.SettingsFile, values_.SettingsBase);
     // The added cities live beside the settings, in a folder made alike.
     AllowSettingsFolder(AddedCitiesFile(values_.SettingsFile), values_.SettingsBase);
@@ -90,6 +92,7 @@ TDateTime ClockFace::Load() {
     ResolveCityList();
     CreateMapBitmaps();
     PrepareBaseMap();
+    updates_.Start(W32tmPath, lastUpdate);
     return lastUpdate;
 }
 
@@ -226,16 +229,13 @@ QImage ClockFace::WindowPicture2x(QSize window) const {
     return WindowPart2x(Skin2x, window);
 }
 
-std::optional<ini::WriteFailure> ClockFace::UseSkin(const std::string& file,
-                                                    const QImage& picture) {
+void ClockFace::UseSkin(const std::string& file, const QImage& picture) {
     Settings.SkinFile = file;
-    std::optional<ini::WriteFailure> failed;
     if (ini::WriteFailure failure;
         !WriteSetting(values_.SettingsFile, kMainWinSection, "Skin", Settings.SkinFile, &failure))
-        failed = failure;
+        TellStoreFailure(view_, values_.SettingsFile, failure);
     Skin = picture.convertToFormat(QImage::Format_RGB32);
     Skin2x = QImage();  // a user's skin is a 1x picture
-    return failed;
 }
 
 // ---------------------------------------------------------------------------
@@ -281,6 +281,11 @@ TickChange ClockFace::TimerTick(TDateTime local, std::int32_t utcOffsetSeconds) 
     return change;
 }
 
+TickChange ClockFace::TimerTick() {
+    const ZonedTime now = Now();
+    return TimerTick(now.local, now.utcOffsetSeconds);
+}
+
 void ClockFace::RedrawMap() {
     MapInputs in;
     in.Projection = MapGeometry;
@@ -300,34 +305,7 @@ void ClockFace::RedrawMap() {
 }
 
 // ---------------------------------------------------------------------------
-// The settings dialog's apply step and closing
-
-std::optional<ini::WriteFailure> ClockFace::ApplySettingsDialog(
-    const SettingsChoice& choice, int notedMapView, bool notedTrayMode,
-    const std::function<void(bool)>& setTrayMode, const std::function<void()>& mapRedrawn) {
-    // Every value is written as it is taken, and all of them reach the disk in
-    // one replacement of the file, before the city list is read back.
-    SettingsBatch batch(values_.SettingsFile);
-    ApplyActions actions;
-    actions.writeSetting = [&batch](std::string_view section, std::string_view key,
-                                    const std::string& value) { batch.Write(section, key, value); };
-    actions.writeDisplayList = [&batch](const std::string& section,
-                                        const std::vector<std::string>& entries) {
-        WriteDisplayList(batch, section, entries);
-    };
-    actions.storeWrites = [&batch] { batch.Commit(); };
-    actions.setTrayMode = setTrayMode;
-    actions.prepareBaseMap = [this] { PrepareBaseMap(); };
-    actions.resolveCityList = [this] { ResolveCityList(); };
-    actions.redrawMap = [this, &mapRedrawn] {
-        RedrawMap();
-        mapRedrawn();
-    };
-    // The settings take the choice, so the steps after the writes find them
-    // as they stand by then.
-    ApplySettings(choice, Settings, notedMapView, notedTrayMode, actions);
-    return batch.Failure();
-}
+// Closing
 
 void ClockFace::FormClose(QPoint at) {
     WorkBitmap = QImage();

@@ -19,8 +19,10 @@
 
 #include "cities/citydata.h"
 #include "cities/citytable.h"
+#include "clockface/clockupdates.h"
 #include "core/datetime.h"
 #include "core/inifile.h"
+#include "dialogs/model/settingscontext.h"
 #include "map/labelink.h"
 #include "map/projection.h"
 #include "settings/appsettings.h"
@@ -30,6 +32,9 @@
 namespace zn {
 
 struct SettingsChoice;
+
+// The maker's web site, opened by the hot spot over the logo.
+inline constexpr const char* kMakerWebSite = "https://halvex.example/zonaria/";
 
 // The process-wide values, set once before the main window is created. The
 // files' places come from DecideProgramPaths (settings/paths.h).
@@ -57,6 +62,9 @@ enum class TWindowState { wsNormal, wsMinimized };
 // between the two either way (the clock was set, or the tray's minute).
 bool MapRedrawDue(TDateTime now, TDateTime lastDraw, TWindowState state);
 
+// Where a minimise or a restore took the window.
+enum class WindowMove { Restored, ToTray, ToTaskbar };
+
 // What one tick changed.
 struct TickChange {
     bool secondChanged = false;  // the displayed second: the time, title and hint show it
@@ -70,9 +78,22 @@ public:
     using PixelRatioFn = std::function<qreal()>;
 
     ClockFace(ProcessValues values, PixelRatioFn pixelRatio);
+    ClockFace(const ClockFace&) = delete;
+    ClockFace& operator=(const ClockFace&) = delete;
 
     const ProcessValues& Values() const { return values_; }
     qreal PixelRatio() const { return pixelRatio_(); }
+
+    // The window's boxes, cursor and tray icon, as the rules here use them.
+    void SetView(FaceView view) { view_ = std::move(view); }
+    // The clock the tick, the clock updates and the calendar read; by
+    // default the PC's own.
+    void SetClock(LocalClock clock) { updates_.SetClock(std::move(clock)); }
+    ZonedTime Now() const { return updates_.Now(); }
+    // What a clock update sets the clock with; refusing until main() hands
+    // over the real one. Set before Load.
+    void SetClockDriver(SystemClock& driver) { updates_.SetClockDriver(driver); }
+    ClockUpdates& Updates() { return updates_; }
 
     // Start-up.
     // The window's top-left corner: the saved place when it lies on one of
@@ -83,7 +104,7 @@ public:
     // (the first of the data folders that holds each wins) with the added
     // cities after the table, the city slots of CityListSection, and the
     // map's pictures for MapView at the size of MapBitmap. Returns "Last
-    // update", which the clock updater keeps from then on.
+    // update", which the clock updates keep from then on.
     TDateTime Load();
     // Fills CitySlots from the display list of CityListSection.
     void ResolveCityList();
@@ -95,26 +116,67 @@ public:
     // to hold the icon (asked last, and only then); WindowState follows.
     bool StartsInTray(const std::function<bool()>& trayHostAvailable);
 
+    // The window's own state and the tray. `hideInTray` hides the window
+    // into the tray, true when the tray took it; `trayHostAvailable` asks
+    // whether a tray runs.
+    bool InTray() const { return WindowState == TWindowState::wsMinimized; }
+    // The tray icon's own minimise took the window into the tray.
+    void EnteredTray() { WindowState = TWindowState::wsMinimized; }
+    // The minimise button: into the tray in tray mode, when the tray takes
+    // the window; to the taskbar otherwise, the state left normal.
+    WindowMove Minimize(const std::function<bool()>& hideInTray);
+    // "Restore" or "Minimize" of the tray menu, and a click on the icon: a
+    // window in the tray comes back; a shown one goes to the tray when it
+    // takes it, else to the taskbar.
+    WindowMove ToggleRestore(const std::function<bool()>& hideInTray);
+    // Tray mode switched; true when the window must first come back from the
+    // tray, as with the icon gone nothing could call it back.
+    bool SwitchTrayMode(bool on);
+    // At a tick in tray mode: true when the window sits in a tray that went
+    // away, taking the icon with it; it must come back.
+    bool TrayLost(const std::function<bool()>& trayHostAvailable) const;
+
     // The skin cut for the window, whose picture now is `shown` (null: none
     // yet); KeyColour becomes the new picture's.
     SkinCut ApplySkin(const QImage& shown, QSize window);
     // The window picture of the 2x skin at a denser screen, for the outline.
     QImage WindowPicture2x(QSize window) const;
-    // Takes a skin chosen while running: written to "Skin" at once.
-    std::optional<ini::WriteFailure> UseSkin(const std::string& file, const QImage& picture);
+    // Takes a skin chosen while running: written to "Skin" at once (a
+    // failure told).
+    void UseSkin(const std::string& file, const QImage& picture);
 
     // One tick at the PC's local time `local`, read with its offset: seconds
     // to add to it to get UTC.
     TickChange TimerTick(TDateTime local, std::int32_t utcOffsetSeconds);
+    // One tick at the clock's time now.
+    TickChange TimerTick();
+    // The tick's last step, once its second is shown: an automatic clock
+    // update when the schedule says so.
+    void CheckUpdateSchedule() { updates_.CheckUpdateSchedule(Settings); }
+
+    // Starts one clock update with `server`, ending with a message box when
+    // `interactive`; it runs on from the event loop (ClockUpdateRunning) and
+    // starts nothing while another runs.
+    void UpdateClock(const std::string& server, bool interactive) {
+        updates_.UpdateClock(server, interactive);
+    }
+    bool ClockUpdateRunning() const { return updates_.Running(); }
+    // When the last clock update attempt began.
+    TDateTime LastUpdate() const { return updates_.LastUpdate(); }
     // Composes WorkBitmap for CurrentTime; MapReady from then on.
     void RedrawMap();
 
-    // The apply step of a confirmed settings dialog: the values written in one
-    // store, the tray mode switched through `setTrayMode`, the map prepared
-    // and redrawn (`mapRedrawn` then shows it). Returns the store's failure.
-    std::optional<ini::WriteFailure> ApplySettingsDialog(
-        const SettingsChoice& choice, int notedMapView, bool notedTrayMode,
-        const std::function<void(bool)>& setTrayMode, const std::function<void()>& mapRedrawn);
+    // What the settings dialog is given: the files, the city table, the
+    // clock and the clock updates; `applySkin` takes a skin chosen in it.
+    using SkinChosen = std::function<void(const std::string& file, const QImage& picture)>;
+    SettingsContext SettingsDialogContext(SkinChosen applySkin);
+    // The apply step of a confirmed settings dialog; notedMapView and
+    // notedTrayMode are the values from before it opened. The values are
+    // written in one store (a failure told), the tray mode switched, the
+    // map prepared and redrawn (the view shows it).
+    void ApplySettingsDialog(const SettingsChoice& choice, int notedMapView, bool notedTrayMode);
+    // The set-clock button is shown unless clock updates are off.
+    bool SetClockShown() const { return Settings.UpdateType != 0; }
 
     // Closing: the map's pictures are freed and the window's place (`at`)
     // and state written; in the tray only the state, so the place of the
@@ -166,6 +228,8 @@ private:
 
     ProcessValues values_;
     PixelRatioFn pixelRatio_;
+    FaceView view_;
+    ClockUpdates updates_;
     // Label texts rendered once and reused by every redraw.
     LabelInkCache mapLabels_;
     LabelInkCache denseMapLabels_;  // the same at the screen's density

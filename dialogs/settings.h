@@ -22,6 +22,7 @@
 #include "cities/citytable.h"
 #include "dialogs/fontdialog.h"
 #include "dialogs/model/atlascityadder.h"
+#include "dialogs/model/settingscontext.h"
 #include "dialogs/model/settingsmodel.h"
 #include "settings/appsettings.h"
 
@@ -56,36 +57,6 @@ void SetSkinDialogHandler(std::function<QString(const QString& startFolder)> han
 
 // ---------------------------------------------------------------------------
 // The dialog
-
-// What the dialog needs of the main window.
-struct SettingsContext {
-    std::string settingsFile;
-    std::string skinsFolder;    // where the skin chooser starts, ending with '/'
-    std::string helpFile;       // opened by Help when it exists
-    std::string manualFile;     // opened by Help otherwise
-    std::string w32tmPath;      // empty: no time-service tool
-    bool timeSyncRuns = false;  // systemd-timesyncd keeps the clock
-    std::string makerWebSite;
-    // The city table, offered on the Cities page. A city added from the world
-    // atlas appends its row to it at once, as to addedCitiesFile, with its
-    // zone's offset at the instant utcMSecsNow gives (milliseconds since 1970
-    // UTC); without a clock no atlas city is added.
-    CityTable* cityData = nullptr;
-    std::string addedCitiesFile;  // "added-cities.dat"; "" when there is none
-    std::function<qint64()> utcMSecsNow;
-    // The world atlas, loaded once the user first types in the search field;
-    // none without it.
-    std::function<Atlas()> loadAtlas;
-    // Starts one interactive clock update with the given server; `ended` runs
-    // once it has ended and its status line is saved, before the call returns
-    // when the update ends that soon.
-    std::function<void(const std::string& server, std::function<void()> ended)> updateClock;
-    // Whether a clock update is running now.
-    std::function<bool()> updateRunning;
-    // Takes a new skin at once: SkinFile becomes `file`, "Skin" is written
-    // and the picture goes on the main window, with its outline.
-    std::function<void(const std::string& file, const QImage& skin)> applySkin;
-};
 
 class TznSettings : public QDialog {
     Q_OBJECT

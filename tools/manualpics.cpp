@@ -108,7 +108,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir programFolder;
     TznMain w(MakeProcessValues(programFolder.path().toStdString()));
     const TDateTime moment = EncodeDate(2026, 3, 20) + EncodeTime(12, 0, 0, 0);
-    w.SetClock([moment] { return ZonedTime{moment, 0}; });
+    w.Model().SetClock([moment] { return ZonedTime{moment, 0}; });
     w.SysTrayIcon->Startup();
     w.FormCreate();
     w.show();

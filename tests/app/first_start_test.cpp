@@ -49,7 +49,7 @@ private:
 
     std::unique_ptr<TznMain> Start(const ProcessValues& values) {
         auto w = std::make_unique<TznMain>(values);
-        w->SetClock([this] { return ZonedTime{now_, 0}; });
+        w->Model().SetClock([this] { return ZonedTime{now_, 0}; });
         w->FormCreate();
         return w;
     }
@@ -63,7 +63,8 @@ private slots:
         for (int view : {0, 3, 4}) {
             QVERIFY(WriteSetting(values.SettingsFile, "Display", "Map view", std::to_string(view)));
             auto w = Start(values);
-            const std::vector<std::string>& starter = StarterList(w->Settings.CityListSection);
+            const std::vector<std::string>& starter =
+                StarterList(w->Model().Settings.CityListSection);
             for (std::size_t i = 0; i < starter.size(); ++i)
                 QCOMPARE(w->Model().CitySlots[i].Name.toStdString(), NameOf(starter[i]));
             QVERIFY(w->Model().CitySlots[starter.size()].Name.isEmpty());
@@ -151,18 +152,18 @@ private slots:
         {
             auto w = Start(values);
             QVERIFY(!QDir(root + "/home/.config").exists());
-            w->ApplySettingsDialog(choice, 0, false);
+            w->Model().ApplySettingsDialog(choice, 0, false);
             QCOMPARE(w->Model().CitySlots[0].Name, QStringLiteral("Baghdad"));
         }
         struct stat st {};
         QCOMPARE(::stat((root + "/home/.config/zonaria").toLocal8Bit().constData(), &st), 0);
         QCOMPARE(st.st_mode & 07777, 0700u);
         auto w = Start(values);
-        QCOMPARE(w->Settings.MapView, 3);
-        QCOMPARE(w->Settings.LabelFontName, std::string("Arial"));
-        QCOMPARE(w->Settings.ShowShadow, false);
-        QCOMPARE(w->Settings.TimeServer, std::string("127.0.0.1"));
-        QCOMPARE(w->Settings.UpdateType, 2);
+        QCOMPARE(w->Model().Settings.MapView, 3);
+        QCOMPARE(w->Model().Settings.LabelFontName, std::string("Arial"));
+        QCOMPARE(w->Model().Settings.ShowShadow, false);
+        QCOMPARE(w->Model().Settings.TimeServer, std::string("127.0.0.1"));
+        QCOMPARE(w->Model().Settings.UpdateType, 2);
         QCOMPARE(w->Model().CitySlots[0].Name, QStringLiteral("Baghdad"));
         QCOMPARE(w->Model().CitySlots[1].Name, QStringLiteral("London"));
     }
@@ -200,7 +201,7 @@ private slots:
         auto w = Start(values);
         w->show();
         QVERIFY(w->Model().MapReady);
-        QCOMPARE(w->Settings.MapView, 0);
+        QCOMPARE(w->Model().Settings.MapView, 0);
         if (ini.isEmpty()) {
             QCOMPARE(w->pos(), QPoint(0, 0));
             QCOMPARE(w->Model().CitySlots[0].Name.toStdString(),

@@ -54,7 +54,9 @@ private:
 
     std::unique_ptr<TznMain> Start() {
         auto w = std::make_unique<TznMain>(values_);
-        w->SetClock([] { return ZonedTime{EncodeDate(2026, 6, 21) + EncodeTime(12, 0, 0, 0), 0}; });
+        w->Model().SetClock([] {
+            return ZonedTime{EncodeDate(2026, 6, 21) + EncodeTime(12, 0, 0, 0), 0};
+        });
         w->FormCreate();
         w->TimerTick();
         return w;

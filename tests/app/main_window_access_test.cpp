@@ -54,7 +54,7 @@ private:
 
     std::unique_ptr<TznMain> Start() {
         auto w = std::make_unique<TznMain>(values_);
-        w->SetClock([this] { return ZonedTime{now_, 0}; });
+        w->Model().SetClock([this] { return ZonedTime{now_, 0}; });
         w->FormCreate();
         return w;
     }

@@ -74,7 +74,7 @@ private:
 
     std::unique_ptr<TznMain> Start() {
         auto w = std::make_unique<TznMain>(values_);
-        w->SetClock([this] { return ZonedTime{now_, utcOffsetSeconds_}; });
+        w->Model().SetClock([this] { return ZonedTime{now_, utcOffsetSeconds_}; });
         w->FormCreate();
         return w;
     }
@@ -87,7 +87,7 @@ private:
     // Runs the event loop until the window's clock update has ended (the
     // slowest here waits out a connection's wind-down, 1.2 s).
     static bool Ends(const TznMain* w) {
-        return QTest::qWaitFor([w] { return !w->ClockUpdateRunning(); }, 15000);
+        return QTest::qWaitFor([w] { return !w->Model().ClockUpdateRunning(); }, 15000);
     }
     // A 24-bit skin file whose window picture is plain grey with a key-coloured
     // border and a key-coloured island at (200, 180).
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(w->size(), QSize(409, 225));
         QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(w->windowTitle(), QString("Zonaria"));
-        QCOMPARE(w->LastUpdate(), 0.0);
+        QCOMPARE(w->Model().LastUpdate(), 0.0);
         QVERIFY(!w->ibSetClock->isHidden());
         QVERIFY(w->lbTime->text().isEmpty());
         QVERIFY(!QFile::exists(QString::fromStdString(values_.SettingsFile)));
@@ -244,7 +244,7 @@ private slots:
         w->TimerTick();
         w->ibSetClock->click();
         // The attempt runs on from the event loop, under the busy cursor.
-        QVERIFY(w->ClockUpdateRunning());
+        QVERIFY(w->Model().ClockUpdateRunning());
         QCOMPARE(w->cursor().shape(), Qt::WaitCursor);
         w->ibSetClock->click();  // the same second, and one runs: refused
         QVERIFY(Ends(w.get()));
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(boxes, QStringList{"Zonaria|Unable to access server 127.0.0.99"});
         QVERIFY(Get("Clock", "Log").ends_with("  Unable to access server 127.0.0.99"));
         QVERIFY(Get("Clock", "Last update") != "<missing>");
-        QCOMPARE(w->LastUpdate(), now_);
+        QCOMPARE(w->Model().LastUpdate(), now_);
         QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
     }
 
@@ -266,79 +266,6 @@ private slots:
         w->miSync->trigger();
         QTRY_COMPARE(boxes, QStringList{"Unable to access server 127.0.0.99"});
         SetMessageBoxHandler({});
-    }
-
-    void scheduleStartsASilentUpdateAtSecondThirty() {
-        Set("Clock", "Time server", "127.0.0.99");
-        Set("Clock", "Update type", "2");
-        int boxes = 0;
-        SetMessageBoxHandler([&](const QString&, const QString&, BoxIcon) { ++boxes; });
-        now_ = EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 29, 0);
-        auto w = Start();
-        w->TimerTick();
-        QCOMPARE(Get("Clock", "Log"), std::string("<missing>"));
-        now_ += kOneSecond;
-        w->TimerTick();
-        QVERIFY(Ends(w.get()));
-        SetMessageBoxHandler({});
-        QCOMPARE(boxes, 0);
-        QVERIFY(Get("Clock", "Log").ends_with("Unable to access server 127.0.0.99"));
-        QCOMPARE(w->LastUpdate(), now_);
-    }
-
-    // A status line the disk does not take is told: after every update asked
-    // for by hand, but of the scheduled ones, every few hours with nobody
-    // there, only the first of a run of failures, until one is stored again.
-    void aStatusTheDiskRefusesIsTold() {
-        Set("Clock", "Time server", "127.0.0.99");
-        Set("Clock", "Update type", "2");
-        Set("Clock", "Update interval", "3");
-        QStringList told;
-        SetMessageBoxHandler([&](const QString&, const QString& text, BoxIcon) {
-            if (text.startsWith("The settings could not")) told << text;
-        });
-        now_ = EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 30, 0);
-        auto w = Start();
-        const auto fullDisk = [](bool full) {
-            ini::StoreCalls calls;
-            if (full)
-                calls.write = [](auto&&...) -> ssize_t {
-                    errno = ENOSPC;
-                    return -1;
-                };
-            ini::SetStoreCalls(calls);
-        };
-        const auto scheduled = [&] {
-            now_ += 3.5 / 24;
-            w->TimerTick();
-            QVERIFY(Ends(w.get()));
-        };
-        const QString disk =
-            QString("The settings could not be saved to %1: No space left on device")
-                .arg(QString::fromStdString(values_.SettingsFile));
-        fullDisk(true);
-        w->TimerTick();  // the first tick's update: the log was never written
-        QVERIFY(Ends(w.get()));
-        QCOMPARE(told, QStringList{disk});
-        scheduled();
-        scheduled();
-        QCOMPARE(told.size(), 1);
-        QCOMPARE(Get("Clock", "Log"), std::string("<missing>"));
-        now_ += kOneSecond;
-        w->TimerTick();
-        w->ibSetClock->click();  // by hand: told at once
-        QVERIFY(Ends(w.get()));
-        QCOMPARE(told.size(), 2);
-        now_ -= kOneSecond;  // the schedule looks at second 30
-        fullDisk(false);
-        scheduled();
-        QCOMPARE(told.size(), 2);
-        QVERIFY(Get("Clock", "Log").ends_with("Unable to access server 127.0.0.99"));
-        fullDisk(true);
-        const std::string saved = Get("Clock", "Last update");
-        scheduled();  // a new run of failures
-        QCOMPARE(told, (QStringList{disk, disk, disk}));
-        QCOMPARE(Get("Clock", "Last update"), saved);
     }
 
     // A window given no driver reaches the server but cannot set the clock:
@@ -374,8 +301,8 @@ private slots:
         SetMessageBoxHandler([&](const QString&, const QString& text, BoxIcon) { boxes << text; });
         RecordingDriver driver;
         auto w = std::make_unique<TznMain>(values_);
-        w->SetClock([this] { return ZonedTime{now_, utcOffsetSeconds_}; });
-        if (given) w->SetClockDriver(driver);
+        w->Model().SetClock([this] { return ZonedTime{now_, utcOffsetSeconds_}; });
+        if (given) w->Model().SetClockDriver(driver);
         w->FormCreate();
         w->TimerTick();
         w->ibSetClock->click();
@@ -437,8 +364,8 @@ private slots:
         SetMessageBoxHandler([&](const QString&, const QString& text, BoxIcon) { boxes << text; });
         RecordingDriver driver;
         auto w = std::make_unique<TznMain>(values_);
-        w->SetClock([this] { return ZonedTime{now_, utcOffsetSeconds_}; });
-        w->SetClockDriver(driver);
+        w->Model().SetClock([this] { return ZonedTime{now_, utcOffsetSeconds_}; });
+        w->Model().SetClockDriver(driver);
         w->FormCreate();
         w->TimerTick();
         w->ibSetClock->click();

@@ -114,7 +114,7 @@ private:
         host_ = host.get();
         host_->available = hostAvailable_;
         w->SysTrayIcon->SetHost(std::move(host));
-        w->SetClock([this] { return ZonedTime{now_, 0}; });
+        w->Model().SetClock([this] { return ZonedTime{now_, 0}; });
         shownAtStart_ = w->SysTrayIcon->Startup();
         w->FormCreate();
         if (shownAtStart_) w->show();
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(w->isVisible(), !inTray);
         QCOMPARE(w->Model().WindowState == TWindowState::wsMinimized, inTray);
         QCOMPARE(Caption(*w), inTray ? QString("Restore") : QString("Minimize"));
-        QCOMPARE(w->Settings.TrayMode, trayMode);
+        QCOMPARE(w->Model().Settings.TrayMode, trayMode);
         QCOMPARE(w->SysTrayIcon->IconVisible(), trayMode);
         QCOMPARE(host_->iconShown, trayMode);
         QCOMPARE(w->SysTrayIcon->MinimizeToTray(), trayMode);
@@ -398,7 +398,7 @@ private slots:
     void trayModeSwitching() {
         auto w = Start();
         w->SetTrayMode(true);
-        QVERIFY(w->Settings.TrayMode);
+        QVERIFY(w->Model().Settings.TrayMode);
         QVERIFY(host_->iconShown);
         QVERIFY(w->SysTrayIcon->MinimizeToTray());
         w->TimerTick();
@@ -604,7 +604,7 @@ private slots:
         QVERIFY(!w->znSettings);
         QCOMPARE(w->findChildren<TznSettings*>().size(), 0);
         QCOMPARE(w->BoxOwner(), w.get());
-        QCOMPARE(w->Settings.MapView, 0);
+        QCOMPARE(w->Model().Settings.MapView, 0);
         QCOMPARE(Get("Display", "Map view"), std::string("<missing>"));
         QVERIFY(!w->TickTimer->Active());
         QCOMPARE(Get("MainWin", "Minimized"), std::string("0"));
@@ -622,11 +622,11 @@ private slots:
         bool checked = false;
         WhenOpens<TznSettings>([&](TznSettings* d) {
             d->btnUpdate->click();
-            QVERIFY(w->ClockUpdateRunning());
+            QVERIFY(w->Model().ClockUpdateRunning());
             now_ += kOneSecond;
             w->TimerTick();
             w->miSync->trigger();
-            QTRY_VERIFY_WITH_TIMEOUT(!w->ClockUpdateRunning(), 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(!w->Model().ClockUpdateRunning(), 15000);
             const std::string log = Get("Clock", "Log");
             QVERIFY(log.ends_with("  Unable to access server 127.0.0.99"));
             QCOMPARE(d->lbStatus->text(), QString::fromStdString(log));
@@ -667,7 +667,7 @@ private slots:
         QVERIFY(both);
         QVERIFY(!w->znCalendar);
         QVERIFY(!w->znSettings);
-        QCOMPARE(w->Settings.MapView, 4);
+        QCOMPARE(w->Model().Settings.MapView, 4);
         QCOMPARE(Get("Display", "Map view"), std::string("4"));
         QCOMPARE(w->TickTimer->Active(), !unload);
     }

@@ -449,7 +449,7 @@ private slots:
         // The main window's dialog opens over it.
         ProcessValues values = MakeProcessValues(dir_->path().toStdString());
         TznMain w(values);
-        w.SetClock([] {
+        w.Model().SetClock([] {
             return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0), 0};
         });
         w.FormCreate();
@@ -943,7 +943,7 @@ private slots:
     void theFontDialogUntouchedThroughTheMainWindow() {
         ProcessValues values = MakeProcessValues(dir_->path().toStdString());
         TznMain w(values);
-        w.SetClock([] {
+        w.Model().SetClock([] {
             return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0), 0};
         });
         w.FormCreate();
@@ -959,7 +959,7 @@ private slots:
         QCOMPARE(get("Font face"), std::string("Small Fonts"));
         QCOMPARE(get("Font size"), std::string("7"));
         QCOMPARE(get("Font style"), std::string(""));
-        QCOMPARE(w.Settings.LabelFontStyle, FontStyle{});
+        QCOMPARE(w.Model().Settings.LabelFontStyle, FontStyle{});
     }
 
     void skinChooserAcceptsOnlyRealSkins_data() {
@@ -1193,7 +1193,7 @@ private slots:
         WriteSetting(values.SettingsFile, "Clock", "Update type", "0");
         WriteSetting(values.SettingsFile, "USA Cities", "City 1", "");
         TznMain w(values);
-        w.SetClock([] {
+        w.Model().SetClock([] {
             return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0), 0};
         });
         w.FormCreate();
@@ -1210,9 +1210,9 @@ private slots:
             d->btnOK->click();
         });
         w.ibSettings->click();
-        QCOMPARE(w.Settings.MapView, 4);
-        QCOMPARE(w.Settings.CityListSection, std::string("USA Cities"));
-        QCOMPARE(w.Settings.UpdateInterval, 12);
+        QCOMPARE(w.Model().Settings.MapView, 4);
+        QCOMPARE(w.Model().Settings.CityListSection, std::string("USA Cities"));
+        QCOMPARE(w.Model().Settings.UpdateInterval, 12);
         QCOMPARE(w.Model().CitySlots[0].Name, QString("Minneapolis"));
         QVERIFY(!w.ibSetClock->isHidden());
         const auto get = [&](const char* s, const char* k) {
@@ -1254,7 +1254,7 @@ private slots:
         ProcessValues values = MakeProcessValues(dir_->path().toStdString());
         WriteSetting(values.SettingsFile, "Clock", "Update interval", stored.toStdString());
         TznMain w(values);
-        w.SetClock([] {
+        w.Model().SetClock([] {
             return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0), 0};
         });
         w.FormCreate();
@@ -1276,7 +1276,7 @@ private slots:
         QCOMPARE(QString::fromStdString(
                      ReadSetting(values.SettingsFile, "Clock", "Update interval", "<missing>")),
                  written);
-        QCOMPARE(w.Settings.UpdateInterval, written.toInt());
+        QCOMPARE(w.Model().Settings.UpdateInterval, written.toInt());
     }
 
     // OK on a disk that refuses the new settings file: every value is lost
@@ -1303,7 +1303,7 @@ private slots:
         const QByteArray before = in.readAll();
         in.close();
         TznMain w(values);
-        w.SetClock([] {
+        w.Model().SetClock([] {
             return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0), 0};
         });
         w.FormCreate();
@@ -1345,14 +1345,14 @@ private slots:
         QCOMPARE(in.readAll(), before);
         QCOMPARE(QDir(dir_->path()).entryList({".zonaria.ini.*"}, QDir::Hidden | QDir::Files),
                  QStringList());
-        QCOMPARE(w.Settings.MapView, 4);
-        QVERIFY(!w.Settings.ShowShadow);
+        QCOMPARE(w.Model().Settings.MapView, 4);
+        QVERIFY(!w.Model().Settings.ShowShadow);
     }
 
     void cancelChangesNothingButTheChosenSkin() {
         ProcessValues values = MakeProcessValues(dir_->path().toStdString());
         TznMain w(values);
-        w.SetClock([] {
+        w.Model().SetClock([] {
             return ZonedTime{EncodeDate(2026, 12, 16) + EncodeTime(9, 30, 15, 0), 0};
         });
         w.FormCreate();
@@ -1372,12 +1372,12 @@ private slots:
             d->btnCancel->click();
         });
         w.ibSettingsClick();
-        QCOMPARE(w.Settings.MapView, 0);
-        QCOMPARE(w.Settings.CityListSection, std::string("World Cities"));
+        QCOMPARE(w.Model().Settings.MapView, 0);
+        QCOMPARE(w.Model().Settings.CityListSection, std::string("World Cities"));
         QCOMPARE(ReadSetting(values.SettingsFile, "Display", "Map view", "<missing>"),
                  std::string("<missing>"));
         // The skin is in use, saved, and has brought its outline.
-        QCOMPARE(w.Settings.SkinFile, skinPath.toStdString());
+        QCOMPARE(w.Model().Settings.SkinFile, skinPath.toStdString());
         QCOMPARE(ReadSetting(values.SettingsFile, "MainWin", "Skin", ""), skinPath.toStdString());
         QCOMPARE(w.Window->Picture().pixel(100, 100), qRgb(200, 40, 40));
         QVERIFY(w.mask() != oldShape);

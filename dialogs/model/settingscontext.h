@@ -1,0 +1,47 @@
+// What the settings dialog needs of the main window, filled in by the main
+// window's model: the files and folders, the city table, the clock and the
+// clock update.
+#pragma once
+
+#include <QtGlobal>
+#include <functional>
+#include <string>
+
+#include "cities/atlas.h"
+#include "cities/citytable.h"
+
+class QImage;
+
+namespace zn {
+
+// What the dialog needs of the main window.
+struct SettingsContext {
+    std::string settingsFile;
+    std::string skinsFolder;    // where the skin chooser starts, ending with '/'
+    std::string helpFile;       // opened by Help when it exists
+    std::string manualFile;     // opened by Help otherwise
+    std::string w32tmPath;      // empty: no time-service tool
+    bool timeSyncRuns = false;  // systemd-timesyncd keeps the clock
+    std::string makerWebSite;
+    // The city table, offered on the Cities page. A city added from the world
+    // atlas appends its row to it at once, as to addedCitiesFile, with its
+    // zone's offset at the instant utcMSecsNow gives (milliseconds since 1970
+    // UTC); without a clock no atlas city is added.
+    CityTable* cityData = nullptr;
+    std::string addedCitiesFile;  // "added-cities.dat"; "" when there is none
+    std::function<qint64()> utcMSecsNow;
+    // The world atlas, loaded once the user first types in the search field;
+    // none without it.
+    std::function<Atlas()> loadAtlas;
+    // Starts one interactive clock update with the given server; `ended` runs
+    // once it has ended and its status line is saved, before the call returns
+    // when the update ends that soon.
+    std::function<void(const std::string& server, std::function<void()> ended)> updateClock;
+    // Whether a clock update is running now.
+    std::function<bool()> updateRunning;
+    // Takes a new skin at once: SkinFile becomes `file`, "Skin" is written
+    // and the picture goes on the main window, with its outline.
+    std::function<void(const std::string& file, const QImage& skin)> applySkin;
+};
+
+}  // namespace zn
