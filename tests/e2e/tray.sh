@@ -34,6 +34,11 @@ xdotool mousemove 200 220 mousedown 1 mousemove 250 250 mousemove 300 300 mouseu
 wait_for 3 window_at "$ZN_WIN" 200 200 || fail "the window was not dragged: $(window_pos "$ZN_WIN")"
 click_icon
 wait_for 3 is_unmapped "$ZN_WIN" || fail "a click on the icon did not hide the shown window"
+# The hand moves off the icon and comes back for the menu. (A right press
+# that lands as the icon's tool tip comes up, about 0.7 s after the pointer
+# came to rest on it, opened no menu in about one run in twenty on a loaded
+# machine; that is looked into on its own.)
+xdotool mousemove 500 500
 click_icon 3
 wait_for 10 popup_menu >/dev/null || fail "no menu on a right click"
 xdotool key Up Return  # the last item, "Unload"
