@@ -4,6 +4,7 @@
 
 #include "cities/addedcities.h"
 #include "clockface/clockface.h"
+#include "dialogs/model/atlascityadder.h"
 #include "dialogs/model/settingsmodel.h"
 #include "settings/displaylist.h"
 #include "settings/settingsfile.h"
@@ -25,10 +26,11 @@ SettingsContext ClockFace::SettingsDialogContext(SkinChosen applySkin) {
     c.addedCitiesFile = AddedCitiesFile(values_.SettingsFile);
     // Only the dialog's search reads the atlas, and only once the user types.
     c.loadAtlas = [] { return Atlas::LoadSystem(); };
-    c.utcMSecsNow = [this] {
-        const ZonedTime now = Now();
-        return ToUnixMSecs(now.local + now.utcOffsetSeconds / kSecondsPerDay);
-    };
+    c.addAtlasCity = [this,
+                      adder = AtlasCityAdder(&CityData, c.addedCitiesFile, [this] {
+                          const ZonedTime now = Now();
+                          return ToUnixMSecs(now.local + now.utcOffsetSeconds / kSecondsPerDay);
+                      })](const AtlasCity& city) { return adder.Add(city); };
     c.updateClock = [this](const std::string& server, std::function<void()> ended) {
         updates_.UpdateFromDialog(server, std::move(ended));
     };

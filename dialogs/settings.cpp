@@ -135,8 +135,7 @@ TznSettings::TznSettings(QWidget* owner, SettingsContext context)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       context_(std::move(context)),
-      edits_(context_.settingsFile, context_.cityData),
-      cityAdder_(context_.cityData, context_.addedCitiesFile, context_.utcMSecsNow) {
+      edits_(context_.settingsFile, context_.cityData) {
     setWindowTitle(tr("Zonaria Settings"));
     // The owner's face at the height the pages were designed for, before the
     // pages are made: their layouts take their margins from it.
@@ -336,14 +335,16 @@ QString TznSettings::LabelToAdd(const QListWidgetItem& item) {
     if (!atlasIndex.isValid()) return item.text();
     const int index = atlasIndex.toInt();
     if (!atlas_ || index < 0 || index >= int(atlas_->Cities().size())) return {};
-    const AddedCity added = cityAdder_.Add(atlas_->Cities()[size_t(index)]);
+    const AddedCity added = context_.addAtlasCity
+                                ? context_.addAtlasCity(atlas_->Cities()[size_t(index)])
+                                : AddedCity{};
     if (added.label.isEmpty()) {
         const QString text =
-            cityAdder_.File().empty()
+            context_.addedCitiesFile.empty()
                 ? tr("%1 could not be added: the file for added cities cannot be written.")
                       .arg(item.text())
                 : tr("%1 could not be added: the file %2 cannot be written.")
-                      .arg(item.text(), Q(cityAdder_.File()));
+                      .arg(item.text(), Q(context_.addedCitiesFile));
         ShowMessageBox(this, QStringLiteral("Zonaria"), text, BoxIcon::Exclamation);
         return {};
     }

@@ -21,7 +21,6 @@
 #include "cities/citysearch.h"
 #include "cities/citytable.h"
 #include "dialogs/fontdialog.h"
-#include "dialogs/model/atlascityadder.h"
 #include "dialogs/model/settingscontext.h"
 #include "dialogs/model/settingsmodel.h"
 #include "settings/appsettings.h"
@@ -171,7 +170,6 @@ private:
 
     SettingsContext context_;
     DisplayListEdits edits_;
-    AtlasCityAdder cityAdder_;
     std::string cityListSection_;
     LabelFont mapFont_;  // as stored, until the font dialog is confirmed
     // Loaded and built at the search's first keystroke, never before.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "cities/addedcities.h"
 #include "cities/atlas.h"
 #include "cities/citytable.h"
 
@@ -23,13 +24,13 @@ struct SettingsContext {
     std::string w32tmPath;      // empty: no time-service tool
     bool timeSyncRuns = false;  // systemd-timesyncd keeps the clock
     std::string makerWebSite;
-    // The city table, offered on the Cities page. A city added from the world
-    // atlas appends its row to it at once, as to addedCitiesFile, with its
-    // zone's offset at the instant utcMSecsNow gives (milliseconds since 1970
-    // UTC); without a clock no atlas city is added.
+    // The city table, offered on the Cities page.
     CityTable* cityData = nullptr;
-    std::string addedCitiesFile;  // "added-cities.dat"; "" when there is none
-    std::function<qint64()> utcMSecsNow;
+    // Adds a city of the world atlas to the known cities (AtlasCityAdder::Add:
+    // its row to addedCitiesFile, then to the table); the dialog only asks.
+    // Without it no atlas city is added.
+    std::function<AddedCity(const AtlasCity&)> addAtlasCity;
+    std::string addedCitiesFile;  // named when it cannot be written; "" when there is none
     // The world atlas, loaded once the user first types in the search field;
     // none without it.
     std::function<Atlas()> loadAtlas;

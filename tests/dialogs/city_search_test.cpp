@@ -16,6 +16,7 @@
 #include "cities/addedcities.h"
 #include "cities/citylist.h"
 #include "desktop/messagebox.h"
+#include "dialogs/model/atlascityadder.h"
 #include "dialogs/settings.h"
 #include "settings/settingsfile.h"
 
@@ -93,7 +94,9 @@ private:
         c.cityData = &table_;
         c.addedCitiesFile = AddedFile().toStdString();
         // 15 January 2026, 12:00 UTC: an added city's offset is the one then.
-        c.utcMSecsNow = [] { return qint64(1768478400000); };
+        c.addAtlasCity = [adder = AtlasCityAdder(&table_, c.addedCitiesFile, [] {
+                              return qint64(1768478400000);
+                          })](const AtlasCity& city) { return adder.Add(city); };
         c.loadAtlas = [this] {
             ++atlasLoads_;
             return atlas_();
