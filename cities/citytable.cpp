@@ -84,11 +84,7 @@ bool LoadCityFile(CityTable& table, const QString& path, std::string* problem) {
 }
 
 std::optional<QByteArray> ReadCityFileBytes(const QString& path, std::string* problem) {
-    const BoundedFile file =
-        ReadBoundedFile(QFile::encodeName(path).toStdString(), kMaxCityFileBytes);
-    if (problem) *problem = ReadRefusal(file, kMaxCityFileBytes);
-    if (file.result != FileReadResult::Read) return std::nullopt;
-    return QByteArray::fromStdString(file.bytes);
+    return ReadBoundedBytes(path, kMaxCityFileBytes, problem);
 }
 
 bool IsCityRow(QStringView row) noexcept {

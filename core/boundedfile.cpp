@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -99,6 +100,16 @@ std::string ReadRefusal(const BoundedFile& file, std::size_t limit) {
             return std::string("cannot be read: ") + std::strerror(file.error);
     }
     return {};
+}
+
+std::optional<QByteArray> ReadBoundedBytes(const QString& path, std::size_t limit,
+                                           std::string* problem) {
+    const BoundedFile file = ReadBoundedFile(QFile::encodeName(path).toStdString(), limit);
+    if (file.result != FileReadResult::Read) {
+        if (problem) *problem = ReadRefusal(file, limit);
+        return std::nullopt;
+    }
+    return QByteArray::fromStdString(file.bytes);
 }
 
 void ReportUnusableFile(const std::string& file, std::string_view reason,

@@ -7,8 +7,11 @@
 
 #include <sys/stat.h>
 
+#include <QByteArray>
+#include <QString>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +41,12 @@ BoundedFile ReadBoundedFile(const std::string& path, std::size_t limit);
 // Why a file was not read, in a few plain words ("not a regular file",
 // "larger than 1 MiB"); "" for one that was read or is missing.
 std::string ReadRefusal(const BoundedFile& file, std::size_t limit);
+
+// ReadBoundedFile for a path as Qt names it, the bytes as Qt holds them.
+// Nothing unless the file was read; then `problem`, when given, says why
+// (ReadRefusal: "" for a missing file).
+std::optional<QByteArray> ReadBoundedBytes(const QString& path, std::size_t limit,
+                                           std::string* problem = nullptr);
 
 // Tells the user, on standard error (the program keeps no log file), that a
 // file was passed over: one line "zonaria: FILE: REASON; INSTEAD". Nothing

@@ -1,7 +1,6 @@
 #include "map/mapfile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 
 #include "core/boundedfile.h"
@@ -35,12 +34,9 @@ QImage Refuse(std::string* problem, std::string why) {
 }  // namespace
 
 QImage LoadWorldPicture(const QString& path, std::string* problem) {
-    const BoundedFile file =
-        ReadBoundedFile(QFile::encodeName(path).toStdString(), kMaxWorldPictureFileBytes);
-    if (file.result != FileReadResult::Read)
-        return Refuse(problem, ReadRefusal(file, kMaxWorldPictureFileBytes));
-    QByteArray bytes = QByteArray::fromStdString(file.bytes);
-    QBuffer buffer(&bytes);
+    std::optional<QByteArray> bytes = ReadBoundedBytes(path, kMaxWorldPictureFileBytes, problem);
+    if (!bytes) return {};
+    QBuffer buffer(&*bytes);
     QImageReader reader(&buffer);
     if (std::string why = SizeProblem(reader.size()); !why.empty())
         return Refuse(problem, std::move(why));

@@ -1,7 +1,6 @@
 #include "skin/skin.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <cmath>
@@ -110,12 +109,9 @@ bool IsWholeSkinFile(QByteArrayView bytes) {
 
 QImage ReadWholeSkin(const QString& path) {
     // No more than the larger form: a longer file is refused unread.
-    const BoundedFile file =
-        ReadBoundedFile(QFile::encodeName(path).toStdString(), std::size_t(kSkinFileSize24Bit));
-    if (file.result != FileReadResult::Read) return {};
-    QByteArray bytes = QByteArray::fromStdString(file.bytes);
-    if (!IsWholeSkinFile(bytes)) return {};
-    QBuffer buffer(&bytes);
+    std::optional<QByteArray> bytes = ReadBoundedBytes(path, std::size_t(kSkinFileSize24Bit));
+    if (!bytes || !IsWholeSkinFile(*bytes)) return {};
+    QBuffer buffer(&*bytes);
     QImageReader reader(&buffer, "bmp");
     const QImage picture = reader.read();
     if (picture.size() != QSize(kSkinWidth, kSkinHeight)) return {};
@@ -143,13 +139,10 @@ QImage Refuse(std::string* problem, std::string why) {
 }  // namespace
 
 QImage LoadSkinPicture(const QString& path, const QImage& builtIn, std::string* problem) {
-    const BoundedFile file =
-        ReadBoundedFile(QFile::encodeName(path).toStdString(), kMaxSkinPictureFileBytes);
-    if (file.result != FileReadResult::Read)
-        return Refuse(problem, ReadRefusal(file, kMaxSkinPictureFileBytes));
-    QByteArray bytes = QByteArray::fromStdString(file.bytes);
-    if (!BitmapRowsComplete(bytes)) return Refuse(problem, "a bitmap cut short");
-    QBuffer buffer(&bytes);
+    std::optional<QByteArray> bytes = ReadBoundedBytes(path, kMaxSkinPictureFileBytes, problem);
+    if (!bytes) return {};
+    if (!BitmapRowsComplete(*bytes)) return Refuse(problem, "a bitmap cut short");
+    QBuffer buffer(&*bytes);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
     if (size.width() > kMaxSkinPictureSide || size.height() > kMaxSkinPictureSide)
@@ -167,11 +160,9 @@ QImage LoadSkinPicture(const QString& path, const QImage& builtIn, std::string* 
 
 QImage SkinPreview(const QString& path, QSize box) {
     constexpr int kMaxPreviewedSide = 8192;
-    const BoundedFile file =
-        ReadBoundedFile(QFile::encodeName(path).toStdString(), kMaxSkinPictureFileBytes);
-    if (file.result != FileReadResult::Read) return {};
-    QByteArray bytes = QByteArray::fromStdString(file.bytes);
-    QBuffer buffer(&bytes);
+    std::optional<QByteArray> bytes = ReadBoundedBytes(path, kMaxSkinPictureFileBytes);
+    if (!bytes) return {};
+    QBuffer buffer(&*bytes);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > kMaxPreviewedSide || size.height() > kMaxPreviewedSide)
