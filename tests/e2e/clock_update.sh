@@ -58,15 +58,20 @@ fi
 
 # 2. A server that accepts and stays silent: while the program waits the
 #    four seconds out, its clock panel and title keep changing every second.
-"$fake_server" 127.0.0.60 silent 20 >"$E2E_TMP/fake.out" &
-E2E_PIDS+=($!)
-server_says() { grep -qx "$1" "$E2E_TMP/fake.out" 2>/dev/null; }
-wait_for 10 server_says ready || fail "the fake server did not start"
+# Starts the fake server on an address with its mode and arguments; its
+# output (ready, accepted) goes to $E2E_TMP/<address>.out.
+start_fake_server() {
+    "$fake_server" "$@" >"$E2E_TMP/$1.out" &
+    E2E_PIDS+=($!)
+    wait_for 10 server_says "$1" ready || fail "the fake server on $1 did not start"
+}
+server_says() { grep -qx "$2" "$E2E_TMP/$1.out" 2>/dev/null; }
+start_fake_server 127.0.0.60 silent 20
 ini_put "[Clock]" "Time server=127.0.0.60"
 start_program
 wait_shown
 click_set_clock
-wait_for 10 server_says accepted || fail "the set-clock button did not reach the server"
+wait_for 10 server_says 127.0.0.60 accepted || fail "the set-clock button did not reach the server"
 # The fetch now waits for a byte that never comes, four seconds, and its end
 # shows the message box: two ticks before that are ticks during the wait.
 t1="$(window_title "$ZN_WIN")"
@@ -83,10 +88,7 @@ kill "$ZN_PID"; wait "$ZN_PID" 2>/dev/null || true
 #    service is never asked) and the status line says why.
 mock_bus_call org.freedesktop.DBus.Mock.ClearCalls >/dev/null || fail "the mock's calls stay"
 ahead=$(($(date +%s) + 2208988800 + 1096 * 86400))
-"$fake_server" 127.0.0.61 bytes "$(printf '%08x' "$ahead")" >"$E2E_TMP/ahead.out" &
-E2E_PIDS+=($!)
-ahead_says() { grep -qx "$1" "$E2E_TMP/ahead.out" 2>/dev/null; }
-wait_for 10 ahead_says ready || fail "the fake server did not start"
+start_fake_server 127.0.0.61 bytes "$(printf '%08x' "$ahead")"
 ini_put "[Clock]" "Time server=127.0.0.61"
 start_program
 wait_shown
