@@ -29,9 +29,6 @@ public:
     // written, the table is missing or no clock was given.
     AddedCity Add(const AtlasCity& city) const;
 
-    // Where added rows are written; "" when there is no such file.
-    const std::string& File() const { return file_; }
-
 private:
     CityTable* table_;
     std::string file_;

@@ -1,9 +1,8 @@
 // What the settings dialog needs of the main window, filled in by the main
-// window's model: the files and folders, the city table, the clock and the
-// clock update.
+// window's model: the files and folders, the city table, the adding of an
+// atlas city and the clock update.
 #pragma once
 
-#include <QtGlobal>
 #include <functional>
 #include <string>
 
