@@ -26,12 +26,15 @@ TEST(PcUtcOffset, FollowsTheZoneInForceAtTheCall) {
         const char* tz;
         double minutes;
     };
+    // Daylight time "all year" starts a day early (0/-24): the C library
+    // takes each year's switches from the UTC year, so a start at local
+    // midnight would leave the first hours of every UTC year on standard time.
     const Case cases[] = {
         {"UTC0", 0},
-        {"EST5", 300},                            // five hours behind, no daylight time
-        {"EST5EDT,0/0,J365/25", 240},             // daylight time in force all year
-        {"<+0530>-5:30", -330},                   // east of Greenwich
-        {"<-0330>3:30<-0230>,0/0,J365/25", 150},  // half hours, daylight time in force
+        {"EST5", 300},                              // five hours behind, no daylight time
+        {"EST5EDT,0/-24,J365/25", 240},             // daylight time in force all year
+        {"<+0530>-5:30", -330},                     // east of Greenwich
+        {"<-0330>3:30<-0230>,0/-24,J365/25", 150},  // half hours, daylight time in force
         {"Asia/Kolkata", -330},
     };
     for (const Case& c : cases) {
