@@ -17,11 +17,11 @@
 #include "cities/addedcities.h"
 #include "cities/atlas.h"
 #include "core/localefmt.h"
-#include "desktop/fittext.h"
+#include "desktop/clockpanel.h"
 #include "desktop/help.h"
 #include "desktop/messagebox.h"
-#include "desktop/pixelfont.h"
 #include "desktop/shell.h"
+#include "desktop/windowdrag.h"
 #include "dialogs/uCalendar.h"
 #include "map/mapdraw.h"
 #include "settings/settingsfile.h"
@@ -34,29 +34,6 @@ namespace {
 
 constexpr int kClientWidth = 409;
 constexpr int kClientHeight = 225;
-
-// The clock panel: black, with a lowered bevel two pixels wide.
-class ClockPanelFrame : public QFrame {
-public:
-    using QFrame::QFrame;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        constexpr int kBevel = 2;
-        QPainter p(this);
-        p.fillRect(rect(), Qt::black);
-        const QColor shadow(128, 128, 128), light(255, 255, 255);
-        for (int i = 0; i < kBevel; ++i) {
-            const QRect r = rect().adjusted(i, i, -i - 1, -i - 1);
-            p.setPen(shadow);
-            p.drawLine(r.topLeft(), r.topRight());
-            p.drawLine(r.topLeft(), r.bottomLeft());
-            p.setPen(light);
-            p.drawLine(r.bottomLeft(), r.bottomRight());
-            p.drawLine(r.topRight(), r.bottomRight());
-        }
-    }
-};
 
 }  // namespace
 
@@ -171,24 +148,10 @@ std::vector<AccessibleCity> TznMain::AccessibleCities() const {
 }
 
 void TznMain::CreateClockPanel() {
-    ClockPanel = new ClockPanelFrame(this);
+    ClockPanel = new TClockPanel(this);
     ClockPanel->setGeometry(135, 7, 231, 21);
-    ClockPanel->setAttribute(Qt::WA_OpaquePaintEvent);  // it fills itself; nothing below to paint
-    QPalette palette = ClockPanel->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 255, 255));
-    ClockPanel->setPalette(palette);
-    ClockPanel->setFont(PixelFont(QStringLiteral("Arial"), 11));
-
-    lbTime = new QLabel(ClockPanel);
-    lbTime->setGeometry(1, 4, 64, 13);
-    lbTime->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lbTime->setAccessibleDescription(tr("Time"));
-
-    lbDate = new QLabel(ClockPanel);
-    lbDate->setGeometry(65, 4, 164, 13);
-    lbDate->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lbDate->setAccessibleDescription(tr("Date"));
-    ClockPanel->setAccessibleName(tr("Clock"));
+    lbTime = ClockPanel->lbTime;
+    lbDate = ClockPanel->lbDate;
 }
 
 TEzRgnBtn* TznMain::CreateButton(const QRect& bounds, const QString& name, const QString& hint) {
@@ -206,8 +169,9 @@ void TznMain::ConnectHandlers() {
     connect(Map, &TPaintBox::mouseDown, this, &TznMain::WindowMouseDown);
     connect(Map, &TPaintBox::paint, this, &TznMain::MapPaint);
     connect(Map, &TPaintBox::mouseMove, this, &TznMain::MapMouseMove);
-    Window->installEventFilter(this);
-    Map->installEventFilter(this);
+    drag_ = new TWindowDrag(this);
+    drag_->Watch(Window);
+    drag_->Watch(Map);
     connect(ibHalvex, &TImage::clicked, this, &TznMain::ibHalvexClick);
     connect(btnClose, &QAbstractButton::clicked, this, &TznMain::btnCloseClick);
     connect(btnMinimize, &QAbstractButton::clicked, this, &TznMain::btnMinimizeClick);
@@ -338,22 +302,15 @@ void TznMain::showEvent(QShowEvent* event) {
 }
 
 void TznMain::ShowTimeAndDate(bool dateChanged) {
-    const QString& timeText = model_.LastTimeText;
-    // Long texts of some languages outgrow the panel's fixed labels: they are
-    // drawn narrower rather than cut.
-    SetFittedText(lbTime, timeText, ClockPanel->font());
-    // A screen reader reads the whole texts, however the panel fits them.
-    lbTime->setAccessibleName(timeText);
+    ClockPanel->ShowTime(model_.LastTimeText);
     if (dateChanged) {
         // A long date too wide for the panel takes the locale's medium form,
-        // then its short one; only a short one still too wide is condensed.
+        // then its short one.
         QStringList forms = PanelDateTexts(model_.CurrentTime);
         for (QString& form : forms) form.prepend(QLatin1Char(' '));
-        SetFittedText(lbDate, FirstThatFits(forms, ClockPanel->font(), lbDate->width()),
-                      ClockPanel->font());
-        lbDate->setAccessibleName(model_.LastDateText);
+        ClockPanel->ShowDate(forms, model_.LastDateText);
     }
-    const QString title = timeText + QStringLiteral("  ") + model_.LastDateText;
+    const QString title = model_.LastTimeText + QStringLiteral("  ") + model_.LastDateText;
     setWindowTitle(title);
     if (model_.Settings.TrayMode) SysTrayIcon->SetHint(title);
 }
@@ -380,22 +337,7 @@ void TznMain::ibShowCalClick() {
 // Dragging, buttons and closing
 
 void TznMain::WindowMouseDown(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    if (windowHandle() && windowHandle()->startSystemMove()) return;
-    // No window manager to move us: follow the pointer ourselves.
-    dragging_ = true;
-    dragOffset_ = event->globalPosition().toPoint() - pos();
-}
-
-bool TznMain::eventFilter(QObject* watched, QEvent* event) {
-    if (dragging_ && (watched == Window || watched == Map)) {
-        if (event->type() == QEvent::MouseMove) {
-            move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - dragOffset_);
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonRelease) dragging_ = false;
-    }
-    return QWidget::eventFilter(watched, event);
+    drag_->Start(event);
 }
 
 void TznMain::btnCloseClick() {

@@ -3,9 +3,7 @@
 // and the closing, and connects the controls, the tray and the dialogs.
 #pragma once
 
-#include <QFrame>
 #include <QLabel>
-#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -17,6 +15,7 @@
 #include "app/mapaccessible.h"
 #include "clockface/clockface.h"
 #include "core/datetime.h"
+#include "desktop/clockpanel.h"
 #include "desktop/image.h"
 #include "desktop/rgnbutton.h"
 #include "desktop/simpletimer.h"
@@ -33,6 +32,7 @@ class QMenu;
 namespace zn {
 
 class SystemClock;
+class TWindowDrag;
 class TznCalendar;
 
 class TznMain : public QWidget {
@@ -105,7 +105,7 @@ public:
     TImage* Window = nullptr;
     TImage* ibHalvex = nullptr;
     TPaintBox* Map = nullptr;
-    QFrame* ClockPanel = nullptr;
+    TClockPanel* ClockPanel = nullptr;
     QLabel* lbTime = nullptr;
     QLabel* lbDate = nullptr;
     TEzRgnBtn* btnMinimize = nullptr;
@@ -134,7 +134,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
@@ -160,8 +159,7 @@ private:
     MapHintState mapHint_;
 
     bool ticked_ = false;  // set by the first tick
-    bool dragging_ = false;
-    QPoint dragOffset_;
+    TWindowDrag* drag_ = nullptr;
     bool closed_ = false;
 };
 

@@ -15,18 +15,21 @@ void TellStoreFailure(const FaceView& view, const std::string& settingsFile,
 }
 
 QString StepQuestionText(const StepQuestion& question) {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("zn::TznMain", text);
-    };
     const QString span = ShownSpan(question.seconds);
     const QString difference =
         question.seconds > 0
-            ? tr("The time server's clock is %1 ahead of this PC's clock.").arg(span)
-            : tr("The time server's clock is %1 behind this PC's clock.").arg(span);
-    const QString times = tr("This PC: %1\nTime server: %2")
-                              .arg(FormatDateTimeShort(question.pcTime.local),
-                                   FormatDateTimeShort(question.serverTime.local));
-    const QString ask = tr("Set this PC's clock to the server's time?");
+            ? QCoreApplication::translate("ClockUpdates",
+                                          "The time server's clock is %1 ahead of this PC's clock.")
+                  .arg(span)
+            : QCoreApplication::translate("ClockUpdates",
+                                          "The time server's clock is %1 behind this PC's clock.")
+                  .arg(span);
+    const QString times =
+        QCoreApplication::translate("ClockUpdates", "This PC: %1\nTime server: %2")
+            .arg(FormatDateTimeShort(question.pcTime.local),
+                 FormatDateTimeShort(question.serverTime.local));
+    const QString ask =
+        QCoreApplication::translate("ClockUpdates", "Set this PC's clock to the server's time?");
     return difference + QStringLiteral("\n\n") + times + QStringLiteral("\n\n") + ask;
 }
 

@@ -7,7 +7,7 @@
 set -euo pipefail
 src="$1"; lupdate="$2"; shift 2
 work="$(mktemp -d)"; trap 'rm -rf "$work"' EXIT
-mapfile -d '' sources < <(find "$src"/{core,desktop,settings,cities,map,timesync,skin,dialogs,app} \
+mapfile -d '' sources < <(find "$src"/{core,desktop,settings,cities,map,timesync,skin,dialogs,clockface,app} \
     -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
 copies=()
 for ts in "$@"; do cp "$ts" "$work/"; copies+=("$work/$(basename "$ts")"); done

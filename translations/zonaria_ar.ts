@@ -564,18 +564,6 @@
         <translation>%1، %2، %3</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>الوقت</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>التاريخ</translation>
-    </message>
-    <message>
-        <source>Clock</source>
-        <translation>الساعة</translation>
-    </message>
-    <message>
         <source>&amp;Sync Clock</source>
         <translation>مزامنة الساعة (&amp;S)</translation>
     </message>
@@ -595,6 +583,24 @@
         <source>&amp;Minimize</source>
         <translation>تصغير (&amp;M)</translation>
     </message>
+</context>
+<context>
+    <name>zn::TClockPanel</name>
+    <message>
+        <source>Time</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>الساعة</translation>
+    </message>
+</context>
+<context>
+    <name>ClockUpdates</name>
     <message>
         <source>The time server&apos;s clock is %1 ahead of this PC&apos;s clock.</source>
         <translation>ساعة خادم الوقت متقدمة بمقدار %1 عن ساعة هذا الحاسوب.</translation>

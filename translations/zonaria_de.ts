@@ -548,18 +548,6 @@
         <translation>%1, %2, %3</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>Uhrzeit</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Clock</source>
-        <translation>Uhr</translation>
-    </message>
-    <message>
         <source>&amp;Sync Clock</source>
         <translation>Uhr &amp;synchronisieren</translation>
     </message>
@@ -579,6 +567,24 @@
         <source>&amp;Minimize</source>
         <translation>&amp;Minimieren</translation>
     </message>
+</context>
+<context>
+    <name>zn::TClockPanel</name>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Uhr</translation>
+    </message>
+</context>
+<context>
+    <name>ClockUpdates</name>
     <message>
         <source>The time server&apos;s clock is %1 ahead of this PC&apos;s clock.</source>
         <translation>Die Uhr des Zeitservers geht der Uhr dieses PCs um %1 voraus.</translation>

@@ -548,18 +548,6 @@
         <translation>%1, %2, %3</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Clock</source>
-        <translation>Reloj</translation>
-    </message>
-    <message>
         <source>&amp;Sync Clock</source>
         <translation>&amp;Sincronizar reloj</translation>
     </message>
@@ -579,6 +567,24 @@
         <source>&amp;Minimize</source>
         <translation>&amp;Minimizar</translation>
     </message>
+</context>
+<context>
+    <name>zn::TClockPanel</name>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Reloj</translation>
+    </message>
+</context>
+<context>
+    <name>ClockUpdates</name>
     <message>
         <source>The time server&apos;s clock is %1 ahead of this PC&apos;s clock.</source>
         <translation>El reloj del servidor de hora va %1 por delante del reloj de este PC.</translation>

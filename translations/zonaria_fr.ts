@@ -548,18 +548,6 @@
         <translation>%1, %2, %3</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>Heure</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Clock</source>
-        <translation>Horloge</translation>
-    </message>
-    <message>
         <source>&amp;Sync Clock</source>
         <translation>&amp;Synchroniser l’horloge</translation>
     </message>
@@ -579,6 +567,24 @@
         <source>&amp;Minimize</source>
         <translation>Ré&amp;duire</translation>
     </message>
+</context>
+<context>
+    <name>zn::TClockPanel</name>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Horloge</translation>
+    </message>
+</context>
+<context>
+    <name>ClockUpdates</name>
     <message>
         <source>The time server&apos;s clock is %1 ahead of this PC&apos;s clock.</source>
         <translation>L’horloge du serveur de temps avance de %1 sur celle de ce PC.</translation>

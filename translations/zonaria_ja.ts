@@ -544,18 +544,6 @@
         <translation>%1、%2、%3</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>時刻</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>日付</translation>
-    </message>
-    <message>
-        <source>Clock</source>
-        <translation>時計</translation>
-    </message>
-    <message>
         <source>&amp;Sync Clock</source>
         <translation>時計の同期(&amp;S)</translation>
     </message>
@@ -575,6 +563,24 @@
         <source>&amp;Minimize</source>
         <translation>最小化(&amp;M)</translation>
     </message>
+</context>
+<context>
+    <name>zn::TClockPanel</name>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>時計</translation>
+    </message>
+</context>
+<context>
+    <name>ClockUpdates</name>
     <message>
         <source>The time server&apos;s clock is %1 ahead of this PC&apos;s clock.</source>
         <translation>タイム サーバーの時計はこの PC の時計より %1 進んでいます。</translation>
