@@ -119,6 +119,10 @@ int CityZone::OffsetSecondsAt(std::int64_t utcMSecs) const {
     return period_.offsetSeconds;
 }
 
+QString CityZone::AbbreviationAt(std::int64_t utcMSecs) const {
+    return zone_.abbreviation(QDateTime::fromMSecsSinceEpoch(utcMSecs, Qt::UTC));
+}
+
 void CityZone::LoadPeriod(std::int64_t utcMSecs) const {
     const QDateTime at = QDateTime::fromMSecsSinceEpoch(utcMSecs, Qt::UTC);
     period_.offsetSeconds = zone_.offsetFromUtc(at);

@@ -39,6 +39,9 @@ public:
     // instant, so calls within one period read no zone data; not for use by two
     // threads at once.
     int OffsetSecondsAt(std::int64_t utcMSecs) const;
+    // The zone's abbreviation at the instant utcMSecs as the database writes
+    // it: "JST", "CEST", or only the offset ("+04") where it has no name.
+    QString AbbreviationAt(std::int64_t utcMSecs) const;
 
 private:
     explicit CityZone(QTimeZone zone) : zone_(std::move(zone)) {}

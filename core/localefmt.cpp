@@ -132,4 +132,8 @@ QString FormatDateTimeShort(TDateTime t) {
     return FormatShortDate(t) + QLatin1Char(' ') + FormatLongTime(t);
 }
 
+QString EnglishPlural(QString shown, int n) {
+    return shown.replace(QStringLiteral("(s)"), n == 1 ? QString() : QStringLiteral("s"));
+}
+
 }  // namespace zn

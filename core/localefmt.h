@@ -38,4 +38,9 @@ QString FormatShortTime(TDateTime t);
 QString FormatShortDate(TDateTime t);
 QString FormatDateTimeShort(TDateTime t);
 
+// A counted text (tr with %n) as shown: where no translation holds it, Qt
+// gives the English source, whose "(s)" becomes the plural's "s", or nothing
+// for one.
+QString EnglishPlural(QString shown, int n);
+
 }  // namespace zn
