@@ -15,6 +15,7 @@
 #include "map/labelplace.h"
 #include "map/mapdraw.h"
 #include "map/shadow.h"
+#include "map/sunevents.h"
 #include "settings/displaylist.h"
 
 namespace zn {
@@ -278,6 +279,16 @@ void BM_ApplyNightMask(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ApplyNightMask)->ArgName("width")->Arg(316)->Arg(4096)->Unit(benchmark::kMicrosecond);
+
+// Sunrise and sunset of one city on one day, as the map's hint asks for the
+// city under the pointer: Berlin on the day its clocks go back.
+void BM_SunEventsOn(benchmark::State& state) {
+    const std::int64_t change = (DaysFromCivil(2026, 10, 25) * 24 + 1) * 3600000LL;
+    const UtcOffsetAt offset = [change](std::int64_t utc) { return utc < change ? 7200 : 3600; };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SunEventsOn({2026, 10, 25}, 52.52, -13.405, offset));
+}
+BENCHMARK(BM_SunEventsOn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zn
