@@ -61,7 +61,7 @@ CityModel* ModelOf(const QObject* map) {
                : nullptr;
 }
 
-// One city: a list item with the city's name, time and date.
+// One city: a list item with the city's name, time, day and difference.
 class CityItem : public QAccessibleInterface {
 public:
     CityItem(CityModel* model, int index) : model_(model), index_(index) {}
@@ -81,7 +81,10 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
         const AccessibleCity* city = model_ ? model_->City(index_) : nullptr;
-        return city && t == QAccessible::Name ? city->name : QString();
+        if (!city) return {};
+        if (t == QAccessible::Name) return city->name;
+        if (t == QAccessible::Description) return city->description;
+        return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
@@ -134,10 +137,18 @@ void CityModel::Refresh() {
         if (!known) {
             QAccessibleEvent came(item, QAccessible::ObjectCreated);
             QAccessible::updateAccessibility(&came);
-        } else if (i >= static_cast<int>(old.size()) ||
-                   old[static_cast<size_t>(i)].name != cities_[static_cast<size_t>(i)].name) {
+            continue;
+        }
+        const AccessibleCity* before =
+            i < static_cast<int>(old.size()) ? &old[static_cast<size_t>(i)] : nullptr;
+        const AccessibleCity& now = cities_[static_cast<size_t>(i)];
+        if (!before || before->name != now.name) {
             QAccessibleEvent renamed(item, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&renamed);
+        }
+        if (!before || before->description != now.description) {
+            QAccessibleEvent described(item, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&described);
         }
     }
 }

@@ -1,5 +1,5 @@
 // What a screen reader finds on the map: the map itself, and each city it
-// shows as a child of its own, named with the city's time and date. The map
+// shows as a child of its own, named with the city's time, day and difference. The map
 // is a painted picture; without this a reader sees one unnamed element.
 #pragma once
 
@@ -13,8 +13,9 @@ class QWidget;
 namespace zn {
 
 struct AccessibleCity {
-    QString name;  // "London, 13:00, Sunday 21 June"
-    QRect rect;    // around the city's mark, in the map's own coordinates
+    QString name;         // "London, 13:00, Sunday, 1 hour ahead, day"
+    QString description;  // the rest of the map's hint: zone, sunrise and sunset
+    QRect rect;           // around the city's mark, in the map's own coordinates
 };
 
 using AccessibleCitySource = std::function<std::vector<AccessibleCity>()>;

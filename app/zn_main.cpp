@@ -138,11 +138,9 @@ std::vector<AccessibleCity> TznMain::AccessibleCities() const {
     constexpr int kReach = 7;  // as far as the hover hint reaches
     for (const TCityData& city : model_.CitySlots) {
         if (city.Name.isEmpty()) break;
-        const QString name =
-            tr("%1, %2, %3", "a city on the map: name, local time, local date")
-                .arg(city.Name, FormatShortTime(city.LocalTime), FormatLongDate(city.LocalTime));
         cities.push_back(
-            {name, QRect(city.MapX - kReach, city.MapY - kReach, 2 * kReach + 1, 2 * kReach + 1)});
+            {SpokenCityName(city, model_.MapMoment), CityDetails(city, model_.MapMoment),
+             QRect(city.MapX - kReach, city.MapY - kReach, 2 * kReach + 1, 2 * kReach + 1)});
     }
     return cities;
 }
@@ -242,7 +240,8 @@ void TznMain::MapPaint(QPainter& painter) {
 
 void TznMain::MapMouseMove(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (const auto change = mapHint_.Update(MapHintText(model_.CitySlots, at.x(), at.y()))) {
+    if (const auto change =
+            mapHint_.Update(MapHint(model_.CitySlots, at.x(), at.y(), model_.MapMoment))) {
         Map->setToolTip(change->ShowHint ? MapHintToolTip(change->Hint) : QString());
         if (!change->ShowHint) QToolTip::hideText();
     }

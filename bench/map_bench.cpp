@@ -14,6 +14,7 @@
 #include "dialogs/model/starterlists.h"
 #include "map/labelplace.h"
 #include "map/mapdraw.h"
+#include "map/maphint.h"
 #include "map/shadow.h"
 #include "map/sunevents.h"
 #include "settings/displaylist.h"
@@ -289,6 +290,23 @@ void BM_SunEventsOn(benchmark::State& state) {
         benchmark::DoNotOptimize(SunEventsOn({2026, 10, 25}, 52.52, -13.405, offset));
 }
 BENCHMARK(BM_SunEventsOn)->Unit(benchmark::kMicrosecond);
+
+// The whole hover hint over one city, composed as the pointer reaches it:
+// its time, difference, day, zone, and the day's sunrise and sunset.
+void BM_MapHint(benchmark::State& state) {
+    TCitySlots cities{};
+    cities[0].Name = QStringLiteral("Tokyo");
+    cities[0].Zone = CityZone::Find(u"Asia/Tokyo");
+    cities[0].Latitude = 36;
+    cities[0].Longitude = -140;
+    cities[0].MapX = 100;
+    cities[0].MapY = 50;
+    cities[0].TimeText = QStringLiteral("22:00 Friday");
+    const TDateTime utc = EncodeDate(2026, 12, 31) + EncodeTime(13, 0, 0, 0);
+    const Moment moment{utc, utc + kOneHour};
+    for (auto _ : state) benchmark::DoNotOptimize(MapHint(cities, 101, 51, moment));
+}
+BENCHMARK(BM_MapHint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zn

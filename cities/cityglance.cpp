@@ -39,6 +39,11 @@ bool IsZoneName(const QString& abbreviation) {
 
 }  // namespace
 
+int CityOffsetSecondsAt(const TCityData& city, std::int64_t utcMSecs) {
+    const TDateTime utc = FromUnixMSecs(utcMSecs);
+    return ToWholeMinutes(SecondsBetween(CityLocalTime(city, utc), utc));
+}
+
 CityGlance GlanceAt(const TCityData& city, const Moment& moment) {
     CityGlance glance;
     glance.local = CityLocalTime(city, moment.utc);
@@ -112,7 +117,7 @@ QString UtcOffsetText(int utcOffsetSeconds) {
 QString ZoneText(const CityGlance& glance) {
     const QString offset = UtcOffsetText(glance.utcOffsetSeconds);
     if (glance.abbreviation.isEmpty()) return offset;
-    return Glance::tr("%1, %2", "a zone's name and its offset from UTC")
+    return Glance::tr("%1 (%2)", "a zone's name and its offset from UTC")
         .arg(glance.abbreviation, offset);
 }
 

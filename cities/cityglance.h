@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 #include "cities/citydata.h"
 #include "core/datetime.h"
@@ -28,6 +29,9 @@ struct CityGlance {
 
 // city at `moment`: its local time from CityLocalTime (cities/localtime.h).
 CityGlance GlanceAt(const TCityData& city, const Moment& moment);
+// The city's offset from UTC in whole minutes' seconds at the instant
+// utcMSecs, east positive: as its local time has it.
+int CityOffsetSecondsAt(const TCityData& city, std::int64_t utcMSecs);
 
 // The texts, in the user's language. A minus sign is U+2212.
 // "+9 h", "−5 h 30 min", "+45 min"; "same time as here" for none.
@@ -38,7 +42,7 @@ QString SpokenDifference(int differenceSeconds);
 QString DayDifferenceText(int dayDifference);
 // "UTC+9", "UTC−3:30", "UTC".
 QString UtcOffsetText(int utcOffsetSeconds);
-// The zone's part of a hint: "JST, UTC+9", or "UTC+4" when it has no name.
+// The zone's part of a hint: "JST (UTC+9)", or "UTC+4" when it has no name.
 QString ZoneText(const CityGlance& glance);
 
 }  // namespace zn

@@ -301,6 +301,7 @@ void ClockFace::RedrawMap() {
     in.PixelRatio = dense ? PixelRatio() : 1.0;
     zn::RedrawMap(in, dense ? DenseBaseBitmap : BaseBitmap, WorkBitmap, CitySlots, &mapLabels_,
                   &denseMapLabels_);
+    MapMoment = {CurrentTime + CurrentUtcOffset, CurrentTime};
     MapReady = true;
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "cities/citydata.h"
+#include "cities/cityglance.h"
 #include "cities/citytable.h"
 #include "clockface/clockupdates.h"
 #include "core/datetime.h"
@@ -213,6 +214,8 @@ public:
     QString LastTimeText;
     QString LastDateText;
     TDateTime LastMapDraw = 0.0;
+    // The instant the map shows, as its cities' times and hints give it.
+    Moment MapMoment;
     TWindowState WindowState = TWindowState::wsNormal;
 
 private:

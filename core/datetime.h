@@ -98,6 +98,9 @@ constexpr TDateTime FromUnixSeconds(double s) noexcept {
 constexpr double ToUnixSeconds(TDateTime t) noexcept {
     return (t - kUnixEpochDays) * kSecondsPerDay;
 }
+constexpr TDateTime FromUnixMSecs(std::int64_t ms) noexcept {
+    return static_cast<double>(ms) / kMSecsPerDay + kUnixEpochDays;
+}
 // Whole milliseconds since 1970-01-01 of t, an exact half rounded to even. t
 // must lie within about 290 million years of 1970.
 std::int64_t ToUnixMSecs(TDateTime t) noexcept;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "cities/citydata.h"
+#include "cities/cityglance.h"
 
 namespace zn {
 
@@ -14,6 +15,28 @@ namespace zn {
 // the first slot whose MapY is 0 or less (the empty slots after the list,
 // or a city north of a regional view), and after the last slot.
 QString MapHintText(const TCitySlots& citySlots, int x, int y);
+// The slot MapHintText names, or null.
+const TCityData* MapCityAt(const TCitySlots& citySlots, int x, int y);
+
+// The whole hint over a city at the map's moment: MapHintText, and below it
+// CityDetails. Empty where MapHintText is.
+QString MapHint(const TCitySlots& citySlots, int x, int y, const Moment& moment);
+
+// What the hint adds about `city` at `moment`, on one line: its difference to
+// the PC, its day where that is not the PC's, its zone, and the day's sunrise
+// and sunset in its local time ("+9 h, tomorrow, JST (UTC+9), sunrise 06:50,
+// sunset 16:31").
+QString CityDetails(const TCityData& city, const Moment& moment);
+// The day's sunrise and sunset at the city, in its local time, or what the
+// Sun does instead in a polar day or night.
+QString SunText(const TCityData& city, const CityGlance& glance);
+
+// Whether it is night at the city: the Sun more than 6 degrees below the
+// horizon, where the night shading starts to darken.
+bool IsNightAt(const TCityData& city, TDateTime utc);
+// A city as a screen reader names it: "Tokyo, 22:00, Friday, 9 hours ahead,
+// night".
+QString SpokenCityName(const TCityData& city, const Moment& moment);
 
 // The map's tool tip for a hint: the hint shown as plain text on one line.
 // A city's name comes from a file, so it is escaped, never read as markup;

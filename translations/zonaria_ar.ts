@@ -17,6 +17,100 @@
     </message>
 </context>
 <context>
+    <name>CityGlance</name>
+    <message>
+        <source>same time as here</source>
+        <translation>الوقت نفسه كما هنا</translation>
+    </message>
+    <message>
+        <source>%1%2 h</source>
+        <comment>a difference in whole hours: sign, hours</comment>
+        <translation>%1%2 س</translation>
+    </message>
+    <message>
+        <source>%1%2 min</source>
+        <comment>a difference under an hour: sign, minutes</comment>
+        <translation>%1%2 د</translation>
+    </message>
+    <message>
+        <source>%1%2 h %3 min</source>
+        <comment>a difference: sign, hours, minutes</comment>
+        <translation>%1%2 س %3 د</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>ساعة واحدة</numerusform>
+            <numerusform>ساعتان</numerusform>
+            <numerusform>%n ساعات</numerusform>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>%n ساعة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتان</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>hours and minutes</comment>
+        <translation>%1 و%2</translation>
+    </message>
+    <message>
+        <source>%1 ahead</source>
+        <comment>a city&apos;s difference to the PC</comment>
+        <translation>متقدمة %1</translation>
+    </message>
+    <message>
+        <source>%1 behind</source>
+        <comment>a city&apos;s difference to the PC</comment>
+        <translation>متأخرة %1</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>غدًا</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>أمس</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) later</source>
+        <translation>
+            <numerusform>بعد %n يوم</numerusform>
+            <numerusform>بعد يوم واحد</numerusform>
+            <numerusform>بعد يومين</numerusform>
+            <numerusform>بعد %n أيام</numerusform>
+            <numerusform>بعد %n يومًا</numerusform>
+            <numerusform>بعد %n يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) earlier</source>
+        <translation>
+            <numerusform>قبل %n يوم</numerusform>
+            <numerusform>قبل يوم واحد</numerusform>
+            <numerusform>قبل يومين</numerusform>
+            <numerusform>قبل %n أيام</numerusform>
+            <numerusform>قبل %n يومًا</numerusform>
+            <numerusform>قبل %n يوم</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a zone&apos;s name and its offset from UTC</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ClockUpdater</name>
     <message>
         <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>
@@ -84,10 +178,69 @@
     </message>
 </context>
 <context>
+    <name>ClockUpdates</name>
+    <message>
+        <source>The time server&apos;s clock is %1 ahead of this PC&apos;s clock.</source>
+        <translation>ساعة خادم الوقت متقدمة بمقدار %1 عن ساعة هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>The time server&apos;s clock is %1 behind this PC&apos;s clock.</source>
+        <translation>ساعة خادم الوقت متأخرة بمقدار %1 عن ساعة هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>This PC: %1
+Time server: %2</source>
+        <translation>هذا الحاسوب: %1
+خادم الوقت: %2</translation>
+    </message>
+    <message>
+        <source>Set this PC&apos;s clock to the server&apos;s time?</source>
+        <translation>هل تريد ضبط ساعة هذا الحاسوب على وقت الخادم؟</translation>
+    </message>
+</context>
+<context>
     <name>MapHint</name>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the parts of a city&apos;s hint</comment>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>the Sun does not set today</source>
+        <translation>لا تغرب الشمس اليوم</translation>
+    </message>
+    <message>
+        <source>the Sun does not rise today</source>
+        <translation>لا تشرق الشمس اليوم</translation>
+    </message>
+    <message>
+        <source>sunrise %1, sunset %2</source>
+        <translation>الشروق %1، الغروب %2</translation>
+    </message>
+    <message>
+        <source>sunrise %1, no sunset today</source>
+        <translation>الشروق %1، لا غروب اليوم</translation>
+    </message>
+    <message>
+        <source>sunset %1, no sunrise today</source>
+        <translation>الغروب %1، لا شروق اليوم</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4, %5</source>
+        <comment>a city on the map: name, local time, weekday, difference, day or night</comment>
+        <translation>%1، %2، %3، %4، %5</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>ليل</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>نهار</translation>
     </message>
 </context>
 <context>
@@ -102,6 +255,21 @@
     <message>
         <source>The settings could not be saved to %1: %2</source>
         <translation>تعذّر حفظ الإعدادات في %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TClockPanel</name>
+    <message>
+        <source>Time</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>الساعة</translation>
     </message>
 </context>
 <context>
@@ -175,6 +343,85 @@
     <message>
         <source>Show the year after (Page Down)</source>
         <translation>عرض السنة التالية (Page Down)</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TznMain</name>
+    <message>
+        <source>Visit Halvex Limited on the web</source>
+        <translation>زيارة موقع Halvex Limited على الويب</translation>
+    </message>
+    <message>
+        <source>Halvex Limited on the web</source>
+        <translation>موقع Halvex Limited على الويب</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>الخريطة</translation>
+    </message>
+    <message>
+        <source>The cities on the map with their local time and date</source>
+        <translation>المدن على الخريطة مع وقتها وتاريخها المحليين</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Set clock</source>
+        <translation>ضبط الساعة</translation>
+    </message>
+    <message>
+        <source>Set system clock</source>
+        <translation>ضبط ساعة النظام</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>التقويم</translation>
+    </message>
+    <message>
+        <source>Show calendar</source>
+        <translation>عرض التقويم</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Change program settings</source>
+        <translation>تغيير إعدادات البرنامج</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>التعليمات</translation>
+    </message>
+    <message>
+        <source>Open help file</source>
+        <translation>فتح ملف التعليمات</translation>
+    </message>
+    <message>
+        <source>&amp;Sync Clock</source>
+        <translation>مزامنة الساعة (&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show &amp;Calendar</source>
+        <translation>عرض التقويم (&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Unload</source>
+        <translation>إنهاء (&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>استعادة (&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>تصغير (&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -498,126 +745,6 @@
     <message>
         <source>Settings pages</source>
         <translation>صفحات الإعدادات</translation>
-    </message>
-</context>
-<context>
-    <name>zn::TznMain</name>
-    <message>
-        <source>Visit Halvex Limited on the web</source>
-        <translation>زيارة موقع Halvex Limited على الويب</translation>
-    </message>
-    <message>
-        <source>Halvex Limited on the web</source>
-        <translation>موقع Halvex Limited على الويب</translation>
-    </message>
-    <message>
-        <source>Map</source>
-        <translation>الخريطة</translation>
-    </message>
-    <message>
-        <source>The cities on the map with their local time and date</source>
-        <translation>المدن على الخريطة مع وقتها وتاريخها المحليين</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>تصغير</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>إغلاق</translation>
-    </message>
-    <message>
-        <source>Set clock</source>
-        <translation>ضبط الساعة</translation>
-    </message>
-    <message>
-        <source>Set system clock</source>
-        <translation>ضبط ساعة النظام</translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation>التقويم</translation>
-    </message>
-    <message>
-        <source>Show calendar</source>
-        <translation>عرض التقويم</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>الإعدادات</translation>
-    </message>
-    <message>
-        <source>Change program settings</source>
-        <translation>تغيير إعدادات البرنامج</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>التعليمات</translation>
-    </message>
-    <message>
-        <source>Open help file</source>
-        <translation>فتح ملف التعليمات</translation>
-    </message>
-    <message>
-        <source>%1, %2, %3</source>
-        <comment>a city on the map: name, local time, local date</comment>
-        <translation>%1، %2، %3</translation>
-    </message>
-    <message>
-        <source>&amp;Sync Clock</source>
-        <translation>مزامنة الساعة (&amp;S)</translation>
-    </message>
-    <message>
-        <source>Show &amp;Calendar</source>
-        <translation>عرض التقويم (&amp;C)</translation>
-    </message>
-    <message>
-        <source>&amp;Unload</source>
-        <translation>إنهاء (&amp;U)</translation>
-    </message>
-    <message>
-        <source>&amp;Restore</source>
-        <translation>استعادة (&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Minimize</source>
-        <translation>تصغير (&amp;M)</translation>
-    </message>
-</context>
-<context>
-    <name>zn::TClockPanel</name>
-    <message>
-        <source>Time</source>
-        <translation>الوقت</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>التاريخ</translation>
-    </message>
-    <message>
-        <source>Clock</source>
-        <translation>الساعة</translation>
-    </message>
-</context>
-<context>
-    <name>ClockUpdates</name>
-    <message>
-        <source>The time server&apos;s clock is %1 ahead of this PC&apos;s clock.</source>
-        <translation>ساعة خادم الوقت متقدمة بمقدار %1 عن ساعة هذا الحاسوب.</translation>
-    </message>
-    <message>
-        <source>The time server&apos;s clock is %1 behind this PC&apos;s clock.</source>
-        <translation>ساعة خادم الوقت متأخرة بمقدار %1 عن ساعة هذا الحاسوب.</translation>
-    </message>
-    <message>
-        <source>This PC: %1
-Time server: %2</source>
-        <translation>هذا الحاسوب: %1
-خادم الوقت: %2</translation>
-    </message>
-    <message>
-        <source>Set this PC&apos;s clock to the server&apos;s time?</source>
-        <translation>هل تريد ضبط ساعة هذا الحاسوب على وقت الخادم؟</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,84 @@
     </message>
 </context>
 <context>
+    <name>CityGlance</name>
+    <message>
+        <source>same time as here</source>
+        <translation>gleiche Zeit wie hier</translation>
+    </message>
+    <message>
+        <source>%1%2 h</source>
+        <comment>a difference in whole hours: sign, hours</comment>
+        <translation>%1%2 Std.</translation>
+    </message>
+    <message>
+        <source>%1%2 min</source>
+        <comment>a difference under an hour: sign, minutes</comment>
+        <translation>%1%2 Min.</translation>
+    </message>
+    <message>
+        <source>%1%2 h %3 min</source>
+        <comment>a difference: sign, hours, minutes</comment>
+        <translation>%1%2 Std. %3 Min.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>hours and minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 ahead</source>
+        <comment>a city&apos;s difference to the PC</comment>
+        <translation>%1 voraus</translation>
+    </message>
+    <message>
+        <source>%1 behind</source>
+        <comment>a city&apos;s difference to the PC</comment>
+        <translation>%1 zurück</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>morgen</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>gestern</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) later</source>
+        <translation>
+            <numerusform>%n Tag später</numerusform>
+            <numerusform>%n Tage später</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) earlier</source>
+        <translation>
+            <numerusform>%n Tag früher</numerusform>
+            <numerusform>%n Tage früher</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a zone&apos;s name and its offset from UTC</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ClockUpdater</name>
     <message>
         <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>
@@ -68,10 +146,69 @@
     </message>
 </context>
 <context>
+    <name>ClockUpdates</name>
+    <message>
+        <source>The time server&apos;s clock is %1 ahead of this PC&apos;s clock.</source>
+        <translation>Die Uhr des Zeitservers geht der Uhr dieses PCs um %1 voraus.</translation>
+    </message>
+    <message>
+        <source>The time server&apos;s clock is %1 behind this PC&apos;s clock.</source>
+        <translation>Die Uhr des Zeitservers geht gegenüber der Uhr dieses PCs um %1 nach.</translation>
+    </message>
+    <message>
+        <source>This PC: %1
+Time server: %2</source>
+        <translation>Dieser PC: %1
+Zeitserver: %2</translation>
+    </message>
+    <message>
+        <source>Set this PC&apos;s clock to the server&apos;s time?</source>
+        <translation>Die Uhr dieses PCs auf die Zeit des Servers stellen?</translation>
+    </message>
+</context>
+<context>
     <name>MapHint</name>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the parts of a city&apos;s hint</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>the Sun does not set today</source>
+        <translation>die Sonne geht heute nicht unter</translation>
+    </message>
+    <message>
+        <source>the Sun does not rise today</source>
+        <translation>die Sonne geht heute nicht auf</translation>
+    </message>
+    <message>
+        <source>sunrise %1, sunset %2</source>
+        <translation>Sonnenaufgang %1, Sonnenuntergang %2</translation>
+    </message>
+    <message>
+        <source>sunrise %1, no sunset today</source>
+        <translation>Sonnenaufgang %1, heute kein Sonnenuntergang</translation>
+    </message>
+    <message>
+        <source>sunset %1, no sunrise today</source>
+        <translation>Sonnenuntergang %1, heute kein Sonnenaufgang</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4, %5</source>
+        <comment>a city on the map: name, local time, weekday, difference, day or night</comment>
+        <translation>%1, %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
     </message>
 </context>
 <context>
@@ -86,6 +223,21 @@
     <message>
         <source>The settings could not be saved to %1: %2</source>
         <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TClockPanel</name>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Uhr</translation>
     </message>
 </context>
 <context>
@@ -159,6 +311,85 @@
     <message>
         <source>Show the year after (Page Down)</source>
         <translation>Das Jahr danach anzeigen (Bild ab)</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TznMain</name>
+    <message>
+        <source>Visit Halvex Limited on the web</source>
+        <translation>Halvex Limited im Web besuchen</translation>
+    </message>
+    <message>
+        <source>Halvex Limited on the web</source>
+        <translation>Halvex Limited im Web</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>The cities on the map with their local time and date</source>
+        <translation>Die Städte auf der Karte mit ihrer Ortszeit und ihrem Datum</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Set clock</source>
+        <translation>Uhr stellen</translation>
+    </message>
+    <message>
+        <source>Set system clock</source>
+        <translation>Systemuhr stellen</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Show calendar</source>
+        <translation>Kalender anzeigen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Change program settings</source>
+        <translation>Programmeinstellungen ändern</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Open help file</source>
+        <translation>Hilfedatei öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Sync Clock</source>
+        <translation>Uhr &amp;synchronisieren</translation>
+    </message>
+    <message>
+        <source>Show &amp;Calendar</source>
+        <translation>&amp;Kalender anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Unload</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>&amp;Minimieren</translation>
     </message>
 </context>
 <context>
@@ -482,126 +713,6 @@
     <message>
         <source>Settings pages</source>
         <translation>Einstellungsseiten</translation>
-    </message>
-</context>
-<context>
-    <name>zn::TznMain</name>
-    <message>
-        <source>Visit Halvex Limited on the web</source>
-        <translation>Halvex Limited im Web besuchen</translation>
-    </message>
-    <message>
-        <source>Halvex Limited on the web</source>
-        <translation>Halvex Limited im Web</translation>
-    </message>
-    <message>
-        <source>Map</source>
-        <translation>Karte</translation>
-    </message>
-    <message>
-        <source>The cities on the map with their local time and date</source>
-        <translation>Die Städte auf der Karte mit ihrer Ortszeit und ihrem Datum</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimieren</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Set clock</source>
-        <translation>Uhr stellen</translation>
-    </message>
-    <message>
-        <source>Set system clock</source>
-        <translation>Systemuhr stellen</translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation>Kalender</translation>
-    </message>
-    <message>
-        <source>Show calendar</source>
-        <translation>Kalender anzeigen</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Change program settings</source>
-        <translation>Programmeinstellungen ändern</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Open help file</source>
-        <translation>Hilfedatei öffnen</translation>
-    </message>
-    <message>
-        <source>%1, %2, %3</source>
-        <comment>a city on the map: name, local time, local date</comment>
-        <translation>%1, %2, %3</translation>
-    </message>
-    <message>
-        <source>&amp;Sync Clock</source>
-        <translation>Uhr &amp;synchronisieren</translation>
-    </message>
-    <message>
-        <source>Show &amp;Calendar</source>
-        <translation>&amp;Kalender anzeigen</translation>
-    </message>
-    <message>
-        <source>&amp;Unload</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>&amp;Minimize</source>
-        <translation>&amp;Minimieren</translation>
-    </message>
-</context>
-<context>
-    <name>zn::TClockPanel</name>
-    <message>
-        <source>Time</source>
-        <translation>Uhrzeit</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Clock</source>
-        <translation>Uhr</translation>
-    </message>
-</context>
-<context>
-    <name>ClockUpdates</name>
-    <message>
-        <source>The time server&apos;s clock is %1 ahead of this PC&apos;s clock.</source>
-        <translation>Die Uhr des Zeitservers geht der Uhr dieses PCs um %1 voraus.</translation>
-    </message>
-    <message>
-        <source>The time server&apos;s clock is %1 behind this PC&apos;s clock.</source>
-        <translation>Die Uhr des Zeitservers geht gegenüber der Uhr dieses PCs um %1 nach.</translation>
-    </message>
-    <message>
-        <source>This PC: %1
-Time server: %2</source>
-        <translation>Dieser PC: %1
-Zeitserver: %2</translation>
-    </message>
-    <message>
-        <source>Set this PC&apos;s clock to the server&apos;s time?</source>
-        <translation>Die Uhr dieses PCs auf die Zeit des Servers stellen?</translation>
     </message>
 </context>
 </TS>

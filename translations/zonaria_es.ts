@@ -17,6 +17,84 @@
     </message>
 </context>
 <context>
+    <name>CityGlance</name>
+    <message>
+        <source>same time as here</source>
+        <translation>la misma hora que aquí</translation>
+    </message>
+    <message>
+        <source>%1%2 h</source>
+        <comment>a difference in whole hours: sign, hours</comment>
+        <translation>%1%2 h</translation>
+    </message>
+    <message>
+        <source>%1%2 min</source>
+        <comment>a difference under an hour: sign, minutes</comment>
+        <translation>%1%2 min</translation>
+    </message>
+    <message>
+        <source>%1%2 h %3 min</source>
+        <comment>a difference: sign, hours, minutes</comment>
+        <translation>%1%2 h %3 min</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>hours and minutes</comment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 ahead</source>
+        <comment>a city&apos;s difference to the PC</comment>
+        <translation>%1 más</translation>
+    </message>
+    <message>
+        <source>%1 behind</source>
+        <comment>a city&apos;s difference to the PC</comment>
+        <translation>%1 menos</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>mañana</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>ayer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) later</source>
+        <translation>
+            <numerusform>%n día después</numerusform>
+            <numerusform>%n días después</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) earlier</source>
+        <translation>
+            <numerusform>%n día antes</numerusform>
+            <numerusform>%n días antes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a zone&apos;s name and its offset from UTC</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ClockUpdater</name>
     <message>
         <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>
@@ -68,10 +146,69 @@
     </message>
 </context>
 <context>
+    <name>ClockUpdates</name>
+    <message>
+        <source>The time server&apos;s clock is %1 ahead of this PC&apos;s clock.</source>
+        <translation>El reloj del servidor de hora va %1 por delante del reloj de este PC.</translation>
+    </message>
+    <message>
+        <source>The time server&apos;s clock is %1 behind this PC&apos;s clock.</source>
+        <translation>El reloj del servidor de hora va %1 por detrás del reloj de este PC.</translation>
+    </message>
+    <message>
+        <source>This PC: %1
+Time server: %2</source>
+        <translation>Este PC: %1
+Servidor de hora: %2</translation>
+    </message>
+    <message>
+        <source>Set this PC&apos;s clock to the server&apos;s time?</source>
+        <translation>¿Poner el reloj de este PC a la hora del servidor?</translation>
+    </message>
+</context>
+<context>
     <name>MapHint</name>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the parts of a city&apos;s hint</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>the Sun does not set today</source>
+        <translation>hoy el sol no se pone</translation>
+    </message>
+    <message>
+        <source>the Sun does not rise today</source>
+        <translation>hoy el sol no sale</translation>
+    </message>
+    <message>
+        <source>sunrise %1, sunset %2</source>
+        <translation>salida del sol %1, puesta %2</translation>
+    </message>
+    <message>
+        <source>sunrise %1, no sunset today</source>
+        <translation>salida del sol %1, hoy sin puesta</translation>
+    </message>
+    <message>
+        <source>sunset %1, no sunrise today</source>
+        <translation>puesta del sol %1, hoy sin salida</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4, %5</source>
+        <comment>a city on the map: name, local time, weekday, difference, day or night</comment>
+        <translation>%1, %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>noche</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>día</translation>
     </message>
 </context>
 <context>
@@ -86,6 +223,21 @@
     <message>
         <source>The settings could not be saved to %1: %2</source>
         <translation>No se pudo guardar la configuración en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TClockPanel</name>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Reloj</translation>
     </message>
 </context>
 <context>
@@ -159,6 +311,85 @@
     <message>
         <source>Show the year after (Page Down)</source>
         <translation>Mostrar el año siguiente (Av Pág)</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TznMain</name>
+    <message>
+        <source>Visit Halvex Limited on the web</source>
+        <translation>Visitar Halvex Limited en la web</translation>
+    </message>
+    <message>
+        <source>Halvex Limited on the web</source>
+        <translation>Halvex Limited en la web</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>The cities on the map with their local time and date</source>
+        <translation>Las ciudades del mapa con su hora y fecha locales</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Set clock</source>
+        <translation>Ajustar reloj</translation>
+    </message>
+    <message>
+        <source>Set system clock</source>
+        <translation>Ajustar el reloj del sistema</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Show calendar</source>
+        <translation>Mostrar el calendario</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Change program settings</source>
+        <translation>Cambiar la configuración del programa</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Open help file</source>
+        <translation>Abrir el archivo de ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Sync Clock</source>
+        <translation>&amp;Sincronizar reloj</translation>
+    </message>
+    <message>
+        <source>Show &amp;Calendar</source>
+        <translation>Mostrar &amp;calendario</translation>
+    </message>
+    <message>
+        <source>&amp;Unload</source>
+        <translation>Sa&amp;lir</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>&amp;Minimizar</translation>
     </message>
 </context>
 <context>
@@ -482,126 +713,6 @@
     <message>
         <source>Settings pages</source>
         <translation>Páginas de configuración</translation>
-    </message>
-</context>
-<context>
-    <name>zn::TznMain</name>
-    <message>
-        <source>Visit Halvex Limited on the web</source>
-        <translation>Visitar Halvex Limited en la web</translation>
-    </message>
-    <message>
-        <source>Halvex Limited on the web</source>
-        <translation>Halvex Limited en la web</translation>
-    </message>
-    <message>
-        <source>Map</source>
-        <translation>Mapa</translation>
-    </message>
-    <message>
-        <source>The cities on the map with their local time and date</source>
-        <translation>Las ciudades del mapa con su hora y fecha locales</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimizar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Set clock</source>
-        <translation>Ajustar reloj</translation>
-    </message>
-    <message>
-        <source>Set system clock</source>
-        <translation>Ajustar el reloj del sistema</translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation>Calendario</translation>
-    </message>
-    <message>
-        <source>Show calendar</source>
-        <translation>Mostrar el calendario</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Configuración</translation>
-    </message>
-    <message>
-        <source>Change program settings</source>
-        <translation>Cambiar la configuración del programa</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Open help file</source>
-        <translation>Abrir el archivo de ayuda</translation>
-    </message>
-    <message>
-        <source>%1, %2, %3</source>
-        <comment>a city on the map: name, local time, local date</comment>
-        <translation>%1, %2, %3</translation>
-    </message>
-    <message>
-        <source>&amp;Sync Clock</source>
-        <translation>&amp;Sincronizar reloj</translation>
-    </message>
-    <message>
-        <source>Show &amp;Calendar</source>
-        <translation>Mostrar &amp;calendario</translation>
-    </message>
-    <message>
-        <source>&amp;Unload</source>
-        <translation>Sa&amp;lir</translation>
-    </message>
-    <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Restaurar</translation>
-    </message>
-    <message>
-        <source>&amp;Minimize</source>
-        <translation>&amp;Minimizar</translation>
-    </message>
-</context>
-<context>
-    <name>zn::TClockPanel</name>
-    <message>
-        <source>Time</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Clock</source>
-        <translation>Reloj</translation>
-    </message>
-</context>
-<context>
-    <name>ClockUpdates</name>
-    <message>
-        <source>The time server&apos;s clock is %1 ahead of this PC&apos;s clock.</source>
-        <translation>El reloj del servidor de hora va %1 por delante del reloj de este PC.</translation>
-    </message>
-    <message>
-        <source>The time server&apos;s clock is %1 behind this PC&apos;s clock.</source>
-        <translation>El reloj del servidor de hora va %1 por detrás del reloj de este PC.</translation>
-    </message>
-    <message>
-        <source>This PC: %1
-Time server: %2</source>
-        <translation>Este PC: %1
-Servidor de hora: %2</translation>
-    </message>
-    <message>
-        <source>Set this PC&apos;s clock to the server&apos;s time?</source>
-        <translation>¿Poner el reloj de este PC a la hora del servidor?</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,84 @@
     </message>
 </context>
 <context>
+    <name>CityGlance</name>
+    <message>
+        <source>same time as here</source>
+        <translation>même heure qu’ici</translation>
+    </message>
+    <message>
+        <source>%1%2 h</source>
+        <comment>a difference in whole hours: sign, hours</comment>
+        <translation>%1%2 h</translation>
+    </message>
+    <message>
+        <source>%1%2 min</source>
+        <comment>a difference under an hour: sign, minutes</comment>
+        <translation>%1%2 min</translation>
+    </message>
+    <message>
+        <source>%1%2 h %3 min</source>
+        <comment>a difference: sign, hours, minutes</comment>
+        <translation>%1%2 h %3 min</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>hours and minutes</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 ahead</source>
+        <comment>a city&apos;s difference to the PC</comment>
+        <translation>%1 d’avance</translation>
+    </message>
+    <message>
+        <source>%1 behind</source>
+        <comment>a city&apos;s difference to the PC</comment>
+        <translation>%1 de retard</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>demain</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>hier</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) later</source>
+        <translation>
+            <numerusform>%n jour plus tard</numerusform>
+            <numerusform>%n jours plus tard</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) earlier</source>
+        <translation>
+            <numerusform>%n jour plus tôt</numerusform>
+            <numerusform>%n jours plus tôt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a zone&apos;s name and its offset from UTC</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ClockUpdater</name>
     <message>
         <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>
@@ -68,10 +146,69 @@
     </message>
 </context>
 <context>
+    <name>ClockUpdates</name>
+    <message>
+        <source>The time server&apos;s clock is %1 ahead of this PC&apos;s clock.</source>
+        <translation>L’horloge du serveur de temps avance de %1 sur celle de ce PC.</translation>
+    </message>
+    <message>
+        <source>The time server&apos;s clock is %1 behind this PC&apos;s clock.</source>
+        <translation>L’horloge du serveur de temps retarde de %1 sur celle de ce PC.</translation>
+    </message>
+    <message>
+        <source>This PC: %1
+Time server: %2</source>
+        <translation>Ce PC : %1
+Serveur de temps : %2</translation>
+    </message>
+    <message>
+        <source>Set this PC&apos;s clock to the server&apos;s time?</source>
+        <translation>Régler l’horloge de ce PC sur l’heure du serveur ?</translation>
+    </message>
+</context>
+<context>
     <name>MapHint</name>
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the parts of a city&apos;s hint</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>the Sun does not set today</source>
+        <translation>le soleil ne se couche pas aujourd’hui</translation>
+    </message>
+    <message>
+        <source>the Sun does not rise today</source>
+        <translation>le soleil ne se lève pas aujourd’hui</translation>
+    </message>
+    <message>
+        <source>sunrise %1, sunset %2</source>
+        <translation>lever du soleil %1, coucher %2</translation>
+    </message>
+    <message>
+        <source>sunrise %1, no sunset today</source>
+        <translation>lever du soleil %1, pas de coucher aujourd’hui</translation>
+    </message>
+    <message>
+        <source>sunset %1, no sunrise today</source>
+        <translation>coucher du soleil %1, pas de lever aujourd’hui</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4, %5</source>
+        <comment>a city on the map: name, local time, weekday, difference, day or night</comment>
+        <translation>%1, %2, %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>nuit</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>jour</translation>
     </message>
 </context>
 <context>
@@ -86,6 +223,21 @@
     <message>
         <source>The settings could not be saved to %1: %2</source>
         <translation>Les paramètres n’ont pas pu être enregistrés dans %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TClockPanel</name>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Horloge</translation>
     </message>
 </context>
 <context>
@@ -159,6 +311,85 @@
     <message>
         <source>Show the year after (Page Down)</source>
         <translation>Afficher l’année suivante (Page suivante)</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TznMain</name>
+    <message>
+        <source>Visit Halvex Limited on the web</source>
+        <translation>Visiter Halvex Limited sur le Web</translation>
+    </message>
+    <message>
+        <source>Halvex Limited on the web</source>
+        <translation>Halvex Limited sur le Web</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>The cities on the map with their local time and date</source>
+        <translation>Les villes de la carte avec leur heure et leur date locales</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Set clock</source>
+        <translation>Régler l’horloge</translation>
+    </message>
+    <message>
+        <source>Set system clock</source>
+        <translation>Régler l’horloge système</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Show calendar</source>
+        <translation>Afficher le calendrier</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Change program settings</source>
+        <translation>Modifier les paramètres du programme</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Open help file</source>
+        <translation>Ouvrir le fichier d’aide</translation>
+    </message>
+    <message>
+        <source>&amp;Sync Clock</source>
+        <translation>&amp;Synchroniser l’horloge</translation>
+    </message>
+    <message>
+        <source>Show &amp;Calendar</source>
+        <translation>Afficher le &amp;calendrier</translation>
+    </message>
+    <message>
+        <source>&amp;Unload</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>Ré&amp;duire</translation>
     </message>
 </context>
 <context>
@@ -482,126 +713,6 @@
     <message>
         <source>Settings pages</source>
         <translation>Pages des paramètres</translation>
-    </message>
-</context>
-<context>
-    <name>zn::TznMain</name>
-    <message>
-        <source>Visit Halvex Limited on the web</source>
-        <translation>Visiter Halvex Limited sur le Web</translation>
-    </message>
-    <message>
-        <source>Halvex Limited on the web</source>
-        <translation>Halvex Limited sur le Web</translation>
-    </message>
-    <message>
-        <source>Map</source>
-        <translation>Carte</translation>
-    </message>
-    <message>
-        <source>The cities on the map with their local time and date</source>
-        <translation>Les villes de la carte avec leur heure et leur date locales</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Réduire</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Set clock</source>
-        <translation>Régler l’horloge</translation>
-    </message>
-    <message>
-        <source>Set system clock</source>
-        <translation>Régler l’horloge système</translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation>Calendrier</translation>
-    </message>
-    <message>
-        <source>Show calendar</source>
-        <translation>Afficher le calendrier</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>Change program settings</source>
-        <translation>Modifier les paramètres du programme</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Open help file</source>
-        <translation>Ouvrir le fichier d’aide</translation>
-    </message>
-    <message>
-        <source>%1, %2, %3</source>
-        <comment>a city on the map: name, local time, local date</comment>
-        <translation>%1, %2, %3</translation>
-    </message>
-    <message>
-        <source>&amp;Sync Clock</source>
-        <translation>&amp;Synchroniser l’horloge</translation>
-    </message>
-    <message>
-        <source>Show &amp;Calendar</source>
-        <translation>Afficher le &amp;calendrier</translation>
-    </message>
-    <message>
-        <source>&amp;Unload</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Restaurer</translation>
-    </message>
-    <message>
-        <source>&amp;Minimize</source>
-        <translation>Ré&amp;duire</translation>
-    </message>
-</context>
-<context>
-    <name>zn::TClockPanel</name>
-    <message>
-        <source>Time</source>
-        <translation>Heure</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Clock</source>
-        <translation>Horloge</translation>
-    </message>
-</context>
-<context>
-    <name>ClockUpdates</name>
-    <message>
-        <source>The time server&apos;s clock is %1 ahead of this PC&apos;s clock.</source>
-        <translation>L’horloge du serveur de temps avance de %1 sur celle de ce PC.</translation>
-    </message>
-    <message>
-        <source>The time server&apos;s clock is %1 behind this PC&apos;s clock.</source>
-        <translation>L’horloge du serveur de temps retarde de %1 sur celle de ce PC.</translation>
-    </message>
-    <message>
-        <source>This PC: %1
-Time server: %2</source>
-        <translation>Ce PC : %1
-Serveur de temps : %2</translation>
-    </message>
-    <message>
-        <source>Set this PC&apos;s clock to the server&apos;s time?</source>
-        <translation>Régler l’horloge de ce PC sur l’heure du serveur ?</translation>
     </message>
 </context>
 </TS>

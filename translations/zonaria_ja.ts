@@ -17,6 +17,80 @@
     </message>
 </context>
 <context>
+    <name>CityGlance</name>
+    <message>
+        <source>same time as here</source>
+        <translation>ここと同じ時刻</translation>
+    </message>
+    <message>
+        <source>%1%2 h</source>
+        <comment>a difference in whole hours: sign, hours</comment>
+        <translation>%1%2時間</translation>
+    </message>
+    <message>
+        <source>%1%2 min</source>
+        <comment>a difference under an hour: sign, minutes</comment>
+        <translation>%1%2分</translation>
+    </message>
+    <message>
+        <source>%1%2 h %3 min</source>
+        <comment>a difference: sign, hours, minutes</comment>
+        <translation>%1%2時間%3分</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n時間</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n分</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>hours and minutes</comment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>%1 ahead</source>
+        <comment>a city&apos;s difference to the PC</comment>
+        <translation>%1進んでいる</translation>
+    </message>
+    <message>
+        <source>%1 behind</source>
+        <comment>a city&apos;s difference to the PC</comment>
+        <translation>%1遅れている</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>翌日</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>前日</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) later</source>
+        <translation>
+            <numerusform>%n日後</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) earlier</source>
+        <translation>
+            <numerusform>%n日前</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a zone&apos;s name and its offset from UTC</comment>
+        <translation>%1（%2）</translation>
+    </message>
+</context>
+<context>
     <name>ClockUpdater</name>
     <message>
         <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>
@@ -64,10 +138,69 @@
     </message>
 </context>
 <context>
+    <name>ClockUpdates</name>
+    <message>
+        <source>The time server&apos;s clock is %1 ahead of this PC&apos;s clock.</source>
+        <translation>タイム サーバーの時計はこの PC の時計より %1 進んでいます。</translation>
+    </message>
+    <message>
+        <source>The time server&apos;s clock is %1 behind this PC&apos;s clock.</source>
+        <translation>タイム サーバーの時計はこの PC の時計より %1 遅れています。</translation>
+    </message>
+    <message>
+        <source>This PC: %1
+Time server: %2</source>
+        <translation>この PC: %1
+タイム サーバー: %2</translation>
+    </message>
+    <message>
+        <source>Set this PC&apos;s clock to the server&apos;s time?</source>
+        <translation>この PC の時計をサーバーの時刻に合わせますか?</translation>
+    </message>
+</context>
+<context>
     <name>MapHint</name>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the parts of a city&apos;s hint</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>the Sun does not set today</source>
+        <translation>今日は日が沈まない</translation>
+    </message>
+    <message>
+        <source>the Sun does not rise today</source>
+        <translation>今日は日が昇らない</translation>
+    </message>
+    <message>
+        <source>sunrise %1, sunset %2</source>
+        <translation>日の出 %1、日の入り %2</translation>
+    </message>
+    <message>
+        <source>sunrise %1, no sunset today</source>
+        <translation>日の出 %1、今日は日の入りなし</translation>
+    </message>
+    <message>
+        <source>sunset %1, no sunrise today</source>
+        <translation>日の入り %1、今日は日の出なし</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4, %5</source>
+        <comment>a city on the map: name, local time, weekday, difference, day or night</comment>
+        <translation>%1、%2、%3、%4、%5</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>夜</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>昼</translation>
     </message>
 </context>
 <context>
@@ -82,6 +215,21 @@
     <message>
         <source>The settings could not be saved to %1: %2</source>
         <translation>設定を %1 に保存できませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TClockPanel</name>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>時計</translation>
     </message>
 </context>
 <context>
@@ -155,6 +303,85 @@
     <message>
         <source>Show the year after (Page Down)</source>
         <translation>次の年を表示 (Page Down)</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TznMain</name>
+    <message>
+        <source>Visit Halvex Limited on the web</source>
+        <translation>Halvex Limited の Web サイトを開く</translation>
+    </message>
+    <message>
+        <source>Halvex Limited on the web</source>
+        <translation>Halvex Limited の Web サイト</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>地図</translation>
+    </message>
+    <message>
+        <source>The cities on the map with their local time and date</source>
+        <translation>地図上の都市とその現地の時刻と日付</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Set clock</source>
+        <translation>時計合わせ</translation>
+    </message>
+    <message>
+        <source>Set system clock</source>
+        <translation>システム時計を合わせる</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>カレンダー</translation>
+    </message>
+    <message>
+        <source>Show calendar</source>
+        <translation>カレンダーを表示</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Change program settings</source>
+        <translation>プログラムの設定を変更</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Open help file</source>
+        <translation>ヘルプ ファイルを開く</translation>
+    </message>
+    <message>
+        <source>&amp;Sync Clock</source>
+        <translation>時計の同期(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show &amp;Calendar</source>
+        <translation>カレンダーを表示(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Unload</source>
+        <translation>終了(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>元に戻す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>最小化(&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -478,126 +705,6 @@
     <message>
         <source>Settings pages</source>
         <translation>設定ページ</translation>
-    </message>
-</context>
-<context>
-    <name>zn::TznMain</name>
-    <message>
-        <source>Visit Halvex Limited on the web</source>
-        <translation>Halvex Limited の Web サイトを開く</translation>
-    </message>
-    <message>
-        <source>Halvex Limited on the web</source>
-        <translation>Halvex Limited の Web サイト</translation>
-    </message>
-    <message>
-        <source>Map</source>
-        <translation>地図</translation>
-    </message>
-    <message>
-        <source>The cities on the map with their local time and date</source>
-        <translation>地図上の都市とその現地の時刻と日付</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>最小化</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>Set clock</source>
-        <translation>時計合わせ</translation>
-    </message>
-    <message>
-        <source>Set system clock</source>
-        <translation>システム時計を合わせる</translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation>カレンダー</translation>
-    </message>
-    <message>
-        <source>Show calendar</source>
-        <translation>カレンダーを表示</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Change program settings</source>
-        <translation>プログラムの設定を変更</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>ヘルプ</translation>
-    </message>
-    <message>
-        <source>Open help file</source>
-        <translation>ヘルプ ファイルを開く</translation>
-    </message>
-    <message>
-        <source>%1, %2, %3</source>
-        <comment>a city on the map: name, local time, local date</comment>
-        <translation>%1、%2、%3</translation>
-    </message>
-    <message>
-        <source>&amp;Sync Clock</source>
-        <translation>時計の同期(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Show &amp;Calendar</source>
-        <translation>カレンダーを表示(&amp;C)</translation>
-    </message>
-    <message>
-        <source>&amp;Unload</source>
-        <translation>終了(&amp;U)</translation>
-    </message>
-    <message>
-        <source>&amp;Restore</source>
-        <translation>元に戻す(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Minimize</source>
-        <translation>最小化(&amp;M)</translation>
-    </message>
-</context>
-<context>
-    <name>zn::TClockPanel</name>
-    <message>
-        <source>Time</source>
-        <translation>時刻</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>日付</translation>
-    </message>
-    <message>
-        <source>Clock</source>
-        <translation>時計</translation>
-    </message>
-</context>
-<context>
-    <name>ClockUpdates</name>
-    <message>
-        <source>The time server&apos;s clock is %1 ahead of this PC&apos;s clock.</source>
-        <translation>タイム サーバーの時計はこの PC の時計より %1 進んでいます。</translation>
-    </message>
-    <message>
-        <source>The time server&apos;s clock is %1 behind this PC&apos;s clock.</source>
-        <translation>タイム サーバーの時計はこの PC の時計より %1 遅れています。</translation>
-    </message>
-    <message>
-        <source>This PC: %1
-Time server: %2</source>
-        <translation>この PC: %1
-タイム サーバー: %2</translation>
-    </message>
-    <message>
-        <source>Set this PC&apos;s clock to the server&apos;s time?</source>
-        <translation>この PC の時計をサーバーの時刻に合わせますか?</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "core/localefmt.h"
 #include "core/timeservers.h"
 #include "desktop/shell.h"
+#include "map/maphint.h"
 #include "settings/settingsfile.h"
 #include "tests/support/no_clock_right.h"
 #include "tests/support/visible_texts.h"
@@ -239,8 +240,9 @@ private slots:
         QCOMPARE(time->text(QAccessible::Name), FormatLongTime(now_));
     }
 
-    // Each city on the map is a child of its own: name, time and date.
-    void theMapListsItsCitiesWithTimeAndDate() {
+    // Each city on the map is a child of its own: name, time, weekday, how far
+    // ahead and whether it is night there; described by the rest of its hint.
+    void theMapListsItsCitiesWithTimeAndDifference() {
         Set("World Cities", "City 1", "London, England");
         Set("World Cities", "City 2", "Tokyo, Japan");
         auto w = Start();
@@ -250,13 +252,17 @@ private slots:
         w->TimerTick();
         QCOMPARE(map->childCount(), 2);
         const auto nameOf = [&](int slot) {
-            const TCityData& c = w->Model().CitySlots[slot];
-            return c.Name + ", " + FormatShortTime(c.LocalTime) + ", " +
-                   FormatLongDate(c.LocalTime);
+            return SpokenCityName(w->Model().CitySlots[slot], w->Model().MapMoment);
         };
         QAccessibleInterface* london = map->child(0);
         QCOMPARE(london->text(QAccessible::Name), nameOf(0));
-        QVERIFY(london->text(QAccessible::Name).startsWith("London, "));
+        QCOMPARE(london->text(QAccessible::Name),
+                 QString("London, 2:00 PM, Sunday, 1 hour ahead, day"));
+        QCOMPARE(london->text(QAccessible::Description),
+                 CityDetails(w->Model().CitySlots[0], w->Model().MapMoment));
+        QVERIFY(map->child(1)
+                    ->text(QAccessible::Name)
+                    .startsWith("Tokyo, 10:00 PM, Sunday, 9 hours ahead, night"));
         QCOMPARE(london->role(), QAccessible::ListItem);
         QCOMPARE(london->parent(), map);
         QCOMPARE(map->indexOfChild(map->child(1)), 1);

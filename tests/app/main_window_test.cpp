@@ -16,6 +16,7 @@
 #include "desktop/fittext.h"
 #include "desktop/messagebox.h"
 #include "desktop/shell.h"
+#include "map/maphint.h"
 #include "settings/settingsfile.h"
 #include "skin/skin.h"
 #include "tests/support/no_clock_right.h"
@@ -398,7 +399,11 @@ private slots:
             w->MapMouseMove(&move);
         };
         moveTo({159 + 7, 33 - 7});
-        QCOMPARE(ShownText(w->Map->toolTip()), "London: " + w->Model().CitySlots[0].TimeText);
+        // The city's time, and below it the difference, zone and the Sun's day.
+        const TCityData& london = w->Model().CitySlots[0];
+        QCOMPARE(ShownText(w->Map->toolTip()),
+                 "London: " + london.TimeText + "\n" + CityDetails(london, w->Model().MapMoment));
+        QVERIFY(ShownText(w->Map->toolTip()).contains("GMT (UTC), sunrise "));
         moveTo({159 + 8, 33});
         QVERIFY(w->Map->toolTip().isEmpty());
     }
@@ -411,13 +416,14 @@ private slots:
         QMouseEvent move(QEvent::MouseMove, QPointF(159, 33), w->Map->mapToGlobal(QPointF(159, 33)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         w->MapMouseMove(&move);
-        QCOMPARE(ShownText(w->Map->toolTip()),
+        QCOMPARE(ShownText(w->Map->toolTip()).section('\n', 0, 0),
                  w->Model().CitySlots[0].Name + ": " + w->Model().CitySlots[0].TimeText);
     }
 
     // The hint as the window system shows it: Qt's tool tip label, which wraps
     // markup at a width of its own choosing unless the text says otherwise.
-    void theMapHintShowsOnOneLine() {
+    // Each of its two lines stays one.
+    void theMapHintShowsOnTwoLines() {
         Set("World Cities", "City 1", "London, England");
         const QString names[] = {"London", "<b>Bold</b> & Co",
                                  QString("Llanfairpwllgwyngyll ").repeated(4)};
@@ -437,11 +443,13 @@ private slots:
                 if (top->objectName() == "qtooltip_label" && top->isVisible())
                     tip = qobject_cast<QLabel*>(top);
             QVERIFY2(tip, qPrintable(name));
-            const QString expected = name + ": " + w->Model().CitySlots[0].TimeText;
-            QCOMPARE(ShownText(tip->text()), expected);
-            QVERIFY2(tip->height() < 2 * tip->fontMetrics().lineSpacing(),
+            const QString first = name + ": " + w->Model().CitySlots[0].TimeText;
+            const QString second = CityDetails(w->Model().CitySlots[0], w->Model().MapMoment);
+            QCOMPARE(ShownText(tip->text()), first + "\n" + second);
+            QVERIFY2(tip->height() < 3 * tip->fontMetrics().lineSpacing(),
                      qPrintable(QString("%1: %2 pixels high").arg(name).arg(tip->height())));
-            QVERIFY(tip->width() >= tip->fontMetrics().horizontalAdvance(expected));
+            for (const QString& line : {first, second})
+                QVERIFY(tip->width() >= tip->fontMetrics().horizontalAdvance(line));
             QToolTip::hideText();
         }
     }

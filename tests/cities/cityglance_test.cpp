@@ -132,7 +132,7 @@ TEST(GlanceTexts, SayTheDifferenceTheDayAndTheOffset) {
     CityGlance tokyo;
     tokyo.abbreviation = QStringLiteral("JST");
     tokyo.utcOffsetSeconds = 9 * kHour;
-    EXPECT_EQ(ZoneText(tokyo), QStringLiteral("JST, UTC+9"));
+    EXPECT_EQ(ZoneText(tokyo), QStringLiteral("JST (UTC+9)"));
 }
 
 }  // namespace

@@ -107,5 +107,71 @@ TEST(MapHintToolTip, ShowsTheHintAsPlainTextOnOneLine) {
     EXPECT_EQ(MapHintToolTip(QString()), QString());
 }
 
+TCityData ZonedCity(const char* name, const char* zone, double latitude, double longitudeWest) {
+    TCityData c;
+    c.Name = QString::fromLatin1(name);
+    c.Zone = CityZone::Find(QString::fromLatin1(zone));
+    c.HasExactPosition = true;
+    c.ExactLatitude = latitude;
+    c.ExactLongitude = longitudeWest;
+    return c;
+}
+
+// The PC in Berlin (CEST in June, CET in December).
+Moment BerlinAt(int y, int m, int d, int h, int mi) {
+    const TDateTime utc = EncodeDate(y, m, d) + EncodeTime(h, mi, 0, 0);
+    const int offset = CityZone::Find(u"Europe/Berlin").OffsetSecondsAt(ToUnixMSecs(utc));
+    return {utc, utc + offset / kSecondsPerDay};
+}
+
+// The second line: difference, day, zone and the Sun's day in the city's own
+// time. The Sun's times are those of the NOAA solar calculator to the minute.
+TEST(CityDetails, SaysDifferenceDayZoneAndTheSunsDay) {
+    struct Case {
+        TCityData city;
+        Moment moment;
+        const char* details;
+    };
+    const Case cases[] = {
+        {ZonedCity("Tokyo", "Asia/Tokyo", 35.6895, -139.6917), BerlinAt(2026, 6, 21, 16, 0),
+         "+7 h, tomorrow, JST (UTC+9), sunrise 04:25, sunset 19:00"},
+        {ZonedCity("New York", "America/New_York", 40.7128, 74.0060), BerlinAt(2026, 12, 16, 12, 0),
+         "\u22126 h, EST (UTC\u22125), sunrise 07:13, sunset 16:29"},
+        {ZonedCity("Troms\u00f8", "Europe/Oslo", 69.6492, -18.9553), BerlinAt(2026, 6, 21, 12, 0),
+         "same time as here, CEST (UTC+2), the Sun does not set today"},
+        {ZonedCity("Troms\u00f8", "Europe/Oslo", 69.6492, -18.9553), BerlinAt(2026, 12, 21, 12, 0),
+         "same time as here, CET (UTC+1), the Sun does not rise today"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.city.Name.toStdString());
+        EXPECT_EQ(CityDetails(c.city, c.moment).toStdString(), c.details);
+    }
+}
+
+TEST(SpokenCityName, SaysTimeWeekdayDifferenceAndDayOrNight) {
+    const TCityData tokyo = ZonedCity("Tokyo", "Asia/Tokyo", 35.6895, -139.6917);
+    // 16:00 in Berlin is 23:00 in Tokyo, night; 03:00 in Berlin is 10:00 there.
+    EXPECT_EQ(SpokenCityName(tokyo, BerlinAt(2026, 6, 21, 14, 0)).toStdString(),
+              "Tokyo, 23:00, Sunday, 7 hours ahead, night");
+    EXPECT_EQ(SpokenCityName(tokyo, BerlinAt(2026, 6, 22, 1, 0)).toStdString(),
+              "Tokyo, 10:00, Monday, 7 hours ahead, day");
+    // Civil twilight still counts as day: the Sun 6 degrees below the horizon.
+    const TCityData quito = ZonedCity("Quito", "America/Guayaquil", -0.18, 78.47);
+    EXPECT_FALSE(IsNightAt(quito, EncodeDate(2026, 3, 20) + EncodeTime(23, 30, 0, 0)));  // 18:30
+    EXPECT_TRUE(IsNightAt(quito, EncodeDate(2026, 3, 21) + EncodeTime(0, 30, 0, 0)));    // 19:30
+}
+
+TEST(MapHint, AddsTheDetailsBelowTheHintOfTheCityUnderThePointer) {
+    TCitySlots cities{};
+    cities[0] = ZonedCity("Tokyo", "Asia/Tokyo", 35.6895, -139.6917);
+    cities[0].MapX = 100;
+    cities[0].MapY = 50;
+    cities[0].TimeText = QStringLiteral("23:00 Sunday");
+    const Moment moment = BerlinAt(2026, 6, 21, 14, 0);
+    EXPECT_EQ(MapHint(cities, 103, 52, moment),
+              QStringLiteral("Tokyo: 23:00 Sunday\n") + CityDetails(cities[0], moment));
+    EXPECT_EQ(MapHint(cities, 120, 50, moment), QString());
+}
+
 }  // namespace
 }  // namespace zn
