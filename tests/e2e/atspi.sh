@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A screen reader's view of the main window over AT-SPI: the six buttons by
 # name and description, the clock panel's time as the title shows it, and
-# the map's cities as children with their time and date. Runs on a private
+# the map's cities as children with their time, difference and day or night. Runs on a private
 # session bus (dbus-run-session), on which the AT-SPI bus starts.
 source "$(dirname "$0")/lib_atspi.sh"
 on_private_session_bus "$@"
@@ -22,12 +22,14 @@ for pair in "Minimize|Minimize" "Close|Close" "Set clock|Set system clock" \
 done
 pass "the six buttons have names and descriptions"
 
-# The map: a list named "Map" whose items are the cities, each with a time
-# and a date, lying within the map on the screen.
+# The map: a list named "Map" whose items are the cities, each with its time,
+# weekday, difference to this PC and day or night, described by its zone and
+# the day's sunrise and sunset, lying within the map on the screen.
 grep -qP "^\d+\tlist\tMap\t" "$ZN_TREE" || fail "no list named Map"
+difference='(same time as here|(\d+ hours?( \d+ minutes?)?|\d+ minutes?) (ahead|behind))'
 for city in London Tokyo; do
-    line="$(grep -m1 -P "^\d+\tlist item\t$city, \d{1,2}:\d\d( [AP]M)?, \S.*\t" "$ZN_TREE")"
-    [ -n "$line" ] || fail "no map item for $city with its time and date"
+    line="$(grep -m1 -P "^\d+\tlist item\t$city, \d{1,2}:\d\d( [AP]M)?, [A-Z][a-z]+day, $difference, (day|night)\t.*UTC.*(sunrise|Sun does not)" "$ZN_TREE")"
+    [ -n "$line" ] || fail "no map item for $city with its time, difference and day or night: $(grep -m1 "list item.$city" "$ZN_TREE")"
     IFS=, read -r x y _ _ <<<"$(cut -f5 <<<"$line")"
     [ "$x" -ge $((100 + 47 - 8)) ] && [ "$x" -le $((100 + 363)) ] &&
         [ "$y" -ge $((120 + 39 - 8)) ] && [ "$y" -le $((120 + 197)) ] ||
