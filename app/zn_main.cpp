@@ -5,12 +5,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include "app/mapaccessible.h"
@@ -24,6 +26,7 @@
 #include "desktop/windowdrag.h"
 #include "dialogs/uCalendar.h"
 #include "map/mapdraw.h"
+#include "map/momentmarker.h"
 #include "settings/settingsfile.h"
 #include "timesync/ras.h"
 #include "timesync/systemclock.h"
@@ -94,13 +97,6 @@ void TznMain::CreateControls() {
     ibHalvex->setAccessibleName(tr("Halvex Limited on the web"));
     ibHalvex->setAccessibleDescription(ibHalvex->toolTip());
 
-    Map = new TPaintBox(this);
-    Map->setGeometry(47, 39, 316, 158);
-    Map->setMouseTracking(true);
-    Map->setAccessibleName(tr("Map"));
-    Map->setAccessibleDescription(tr("The cities on the map with their local time and date"));
-    MakeMapAccessible(Map, [this] { return AccessibleCities(); });
-
     CreateClockPanel();
 
     // Made in the order Tab visits them: the two at the top, then the
@@ -116,6 +112,16 @@ void TznMain::CreateControls() {
     setTabOrder(ibSetClock, ibShowCal);
     setTabOrder(ibShowCal, ibSettings);
     setTabOrder(ibSettings, ibHelp);
+    // The map is made last, after the buttons, as Tab reaches it: on it the
+    // arrows move its moment.
+    Map = new TPaintBox(this);
+    Map->setGeometry(47, 39, 316, 158);
+    Map->setMouseTracking(true);
+    Map->setAccessibleName(tr("Map"));
+    Map->setAccessibleDescription(tr("The cities on the map with their local time and date"));
+    MakeMapAccessible(Map, [this] { return AccessibleCities(); });
+    Map->setFocusPolicy(Qt::StrongFocus);
+
     // The window is named for the program: its title is the time and date.
     setAccessibleName(QStringLiteral("Zonaria"));
 }
@@ -130,6 +136,7 @@ void TznMain::CreateShortcuts() {
     bind(QKeySequence(Qt::Key_F1), &TznMain::ibHelpClick);
     bind(QKeySequence(Qt::CTRL | Qt::Key_Comma), &TznMain::ibSettingsClick);
     bind(QKeySequence(Qt::CTRL | Qt::Key_Q), &TznMain::btnCloseClick);
+    bind(QKeySequence(Qt::Key_Escape), &TznMain::MapToNow);
 }
 
 std::vector<AccessibleCity> TznMain::AccessibleCities() const {
@@ -164,7 +171,9 @@ TEzRgnBtn* TznMain::CreateButton(const QRect& bounds, const QString& name, const
 
 void TznMain::ConnectHandlers() {
     connect(Window, &TImage::mouseDown, this, &TznMain::WindowMouseDown);
-    connect(Map, &TPaintBox::mouseDown, this, &TznMain::WindowMouseDown);
+    connect(Map, &TPaintBox::mouseDown, this, &TznMain::MapMouseDown);
+    connect(Map, &TPaintBox::wheel, this, &TznMain::MapWheel);
+    connect(Map, &TPaintBox::keyPress, this, &TznMain::MapKeyPress);
     connect(Map, &TPaintBox::paint, this, &TznMain::MapPaint);
     connect(Map, &TPaintBox::mouseMove, this, &TznMain::MapMouseMove);
     drag_ = new TWindowDrag(this);
@@ -230,12 +239,56 @@ void TznMain::RedrawMap() {
 void TznMain::ShowMap() {
     // Painted with the clock panel's new texts, once the tick is done.
     Map->update();
+    const QString marker = model_.MomentMarker();
+    Map->setAccessibleDescription(
+        marker.isEmpty() ? tr("The cities on the map with their local time and date") : marker);
     MapCitiesChanged(Map);
 }
 
 void TznMain::MapPaint(QPainter& painter) {
     zn::MapPaint(painter, model_.WorkBitmap, model_.MapReady, model_.MapGeometry.W,
                  model_.MapGeometry.H);
+    const QString marker = model_.MomentMarker();
+    if (!marker.isEmpty())
+        DrawMomentMarker(painter, marker, ClockPanel->font(),
+                         MomentMarkerRect(marker, ClockPanel->font(), Map->size()));
+}
+
+void TznMain::MapMouseDown(QMouseEvent* event) {
+    const QString marker = model_.MomentMarker();
+    if (event->button() == Qt::LeftButton && !marker.isEmpty() &&
+        MomentMarkerRect(marker, ClockPanel->font(), Map->size())
+            .contains(event->position().toPoint())) {
+        MapToNow();
+        return;
+    }
+    WindowMouseDown(event);
+}
+
+void TznMain::MapWheel(QWheelEvent* event) {
+    const QPoint delta = event->angleDelta();
+    // A mouse gives whole notches of 120; a touchpad gives parts of one.
+    wheelRemainder_ += delta.y() != 0 ? delta.y() : delta.x();
+    const int notches = wheelRemainder_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelRemainder_ %= QWheelEvent::DefaultDeltasPerStep;
+    event->accept();
+    if (notches == 0) return;
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const int step = MapStepMinutes(mods & Qt::ShiftModifier, mods & Qt::ControlModifier);
+    if (model_.ShiftMap(notches * step)) ShowMap();
+}
+
+void TznMain::MapKeyPress(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const int minutes =
+        MapKeyStepMinutes(event->key(), mods & Qt::ShiftModifier, mods & Qt::ControlModifier);
+    if (minutes == 0) return;
+    event->accept();
+    if (model_.ShiftMap(minutes)) ShowMap();
+}
+
+void TznMain::MapToNow() {
+    if (model_.MapToNow()) ShowMap();
 }
 
 void TznMain::MapMouseMove(QMouseEvent* event) {

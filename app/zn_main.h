@@ -92,6 +92,12 @@ public:
     void RedrawMap();
     void MapPaint(QPainter& painter);
     void MapMouseMove(QMouseEvent* event);
+    // The map at another moment: the wheel and the keys step it, a press on
+    // its marker (or Escape) brings it back to now.
+    void MapMouseDown(QMouseEvent* event);
+    void MapWheel(QWheelEvent* event);
+    void MapKeyPress(QKeyEvent* event);
+    void MapToNow();
     // The cities of the last redraw as a screen reader reads them.
     std::vector<AccessibleCity> AccessibleCities() const;
 
@@ -157,6 +163,7 @@ private:
     void ShowMap();
 
     MapHintState mapHint_;
+    int wheelRemainder_ = 0;  // eighths of a degree short of a notch
 
     bool ticked_ = false;  // set by the first tick
     TWindowDrag* drag_ = nullptr;

@@ -23,6 +23,14 @@ double PcUtcOffset() noexcept {
     return static_cast<double>(-local.tm_gmtoff / 60) / kMinutesPerDay;
 }
 
+int PcOffsetSecondsAt(std::int64_t utcMSecs) noexcept {
+    const std::time_t at =
+        static_cast<std::time_t>(utcMSecs >= 0 ? utcMSecs / 1000 : (utcMSecs - 999) / 1000);
+    std::tm local{};
+    if (!localtime_r(&at, &local)) return 0;
+    return static_cast<int>(local.tm_gmtoff);
+}
+
 TDateTime DstAdjust(int rule, TDateTime standardTime) noexcept {
     if (!(std::abs(standardTime) < kMaxAdjustableDays)) return standardTime;  // also NaN
     // Compared in whole milliseconds since 1970-01-01, so that a UTC time plus

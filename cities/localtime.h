@@ -2,6 +2,8 @@
 // local time. Offsets are in days (one hour is 1/24).
 #pragma once
 
+#include <cstdint>
+
 #include "cities/citydata.h"
 #include "core/datetime.h"
 
@@ -10,6 +12,9 @@ namespace zn {
 // Days to add to the PC's local time to get UTC, for the time zone in force
 // at the moment of the call; positive west of Greenwich.
 double PcUtcOffset() noexcept;
+// The PC's offset from UTC in seconds at the instant utcMSecs, east positive
+// (+3600 in CET): the time zone's rule for that instant, not today's.
+int PcOffsetSecondsAt(std::int64_t utcMSecs) noexcept;
 
 // standardTime plus one hour when daylight saving is in force under rule code
 // `rule` at standardTime (a date-time in the city's local standard time), else

@@ -56,6 +56,7 @@ bool MapRedrawDue(TDateTime now, TDateTime lastDraw, TWindowState state) {
 ClockFace::ClockFace(ProcessValues values, PixelRatioFn pixelRatio)
     : values_(std::move(values)),
       pixelRatio_(std::move(pixelRatio)),
+      pcZone_(PcOffsetSecondsAt),
       updates_(
           values_.SettingsFile, [this] { return CurrentTime; }, view_) {
     AllowSettingsFolder(values_.SettingsFile, values_.SettingsBase);
@@ -273,7 +274,7 @@ TickChange ClockFace::TimerTick(TDateTime local, std::int32_t utcOffsetSeconds) 
     change.dateChanged = dateText != LastDateText;
     LastDateText = dateText;
     // The first tick always draws: nothing was drawn at day 0.
-    if (!MapReady || MapRedrawDue(CurrentTime, LastMapDraw, WindowState)) {
+    if (MapShiftTimedOut() || !MapReady || MapRedrawDue(CurrentTime, LastMapDraw, WindowState)) {
         LastMapDraw = CurrentTime;
         RedrawMap();
         change.mapRedrawn = true;
@@ -291,6 +292,12 @@ void ClockFace::RedrawMap() {
     in.Projection = MapGeometry;
     in.CurrentTime = CurrentTime;
     in.PcUtcOffset = CurrentUtcOffset;
+    if (mapShift_ != 0) {
+        // The PC's own time at that moment, by its zone's rule then.
+        const TDateTime utc = CurrentTime + CurrentUtcOffset + mapShift_ * kOneMinute;
+        in.CurrentTime = utc + pcZone_(ToUnixMSecs(utc)) / kSecondsPerDay;
+        in.PcUtcOffset = utc - in.CurrentTime;
+    }
     in.ShowShadow = Settings.ShowShadow;
     in.LabelsApart = Settings.LabelsApart;
     const FontStyle& style = Settings.LabelFontStyle;
@@ -301,7 +308,7 @@ void ClockFace::RedrawMap() {
     in.PixelRatio = dense ? PixelRatio() : 1.0;
     zn::RedrawMap(in, dense ? DenseBaseBitmap : BaseBitmap, WorkBitmap, CitySlots, &mapLabels_,
                   &denseMapLabels_);
-    MapMoment = {CurrentTime + CurrentUtcOffset, CurrentTime};
+    MapMoment = {in.CurrentTime + in.PcUtcOffset, in.CurrentTime};
     MapReady = true;
 }
 

@@ -63,6 +63,21 @@ enum class TWindowState { wsNormal, wsMinimized };
 // between the two either way (the clock was set, or the tray's minute).
 bool MapRedrawDue(TDateTime now, TDateTime lastDraw, TWindowState state);
 
+// The map at another moment than now: at most a week either way, back to now
+// after a minute without a step.
+inline constexpr int kMaxMapShiftMinutes = 7 * 24 * 60;
+inline constexpr double kMapShiftIdleSeconds = 60.0;
+// Minutes one wheel notch or arrow key moves the map's moment: a quarter of
+// an hour, with Shift an hour, with Ctrl a day.
+int MapStepMinutes(bool shift, bool ctrl) noexcept;
+// The step of a key on the map: Right and Left one step later and earlier,
+// Page Up and Page Down an hour (Ctrl: a day); 0 for any other key.
+int MapKeyStepMinutes(int key, bool shift, bool ctrl) noexcept;
+
+// The PC's offset from UTC in seconds at an instant (ms since 1970), east
+// positive: its time zone's rule for that instant.
+using PcZoneFn = std::function<int(std::int64_t utcMSecs)>;
+
 // Where a minimise or a restore took the window.
 enum class WindowMove { Restored, ToTray, ToTaskbar };
 
@@ -164,8 +179,24 @@ public:
     bool ClockUpdateRunning() const { return updates_.Running(); }
     // When the last clock update attempt began.
     TDateTime LastUpdate() const { return updates_.LastUpdate(); }
-    // Composes WorkBitmap for CurrentTime; MapReady from then on.
+    // Composes WorkBitmap for CurrentTime, or for the moment the map is
+    // shifted to; MapReady from then on.
     void RedrawMap();
+
+    // The map's moment. ShiftMap moves it by `minutes` (later when
+    // positive), kept within kMaxMapShiftMinutes of now, and redraws; false
+    // when it did not move. ShowMapAt shows the UTC instant `utc` (so held
+    // within the week). MapToNow returns to now. While held (the meeting
+    // planner shows its hour), no minute without input brings the map back.
+    bool ShiftMap(int minutes);
+    bool ShowMapAt(TDateTime utc);
+    bool MapToNow();
+    void HoldMapMoment(bool held) { mapHeld_ = held; }
+    int MapShiftMinutes() const { return mapShift_; }
+    // The marker's text while the map is shifted; empty at now.
+    QString MomentMarker() const;
+    // The PC's time zone the shifted map reads; by default the system's.
+    void SetPcZone(PcZoneFn zone) { pcZone_ = std::move(zone); }
 
     // What the settings dialog is given: the files, the city table, the
     // clock and the clock updates; `applySkin` takes a skin chosen in it.
@@ -229,8 +260,16 @@ private:
     const QString& LongTimeText(TDateTime t);
     const QString& LongDateText(TDateTime t);
 
+    bool SetMapShift(int minutes);
+    // Back to now after a minute without a step; true when it went back.
+    bool MapShiftTimedOut();
+
     ProcessValues values_;
     PixelRatioFn pixelRatio_;
+    PcZoneFn pcZone_;
+    int mapShift_ = 0;             // minutes from now to the map's moment
+    TDateTime lastMapStep_ = 0.0;  // CurrentTime at the last step
+    bool mapHeld_ = false;
     FaceView view_;
     ClockUpdates updates_;
     // Label texts rendered once and reused by every redraw.

@@ -1,7 +1,9 @@
 #include "desktop/image.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace zn {
 
@@ -43,6 +45,15 @@ void TPaintBox::mousePressEvent(QMouseEvent* event) {
 }
 void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
     emit mouseMove(event);
+}
+void TPaintBox::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+    emit wheel(event);
+}
+void TPaintBox::keyPressEvent(QKeyEvent* event) {
+    event->ignore();
+    emit keyPress(event);
+    if (!event->isAccepted()) QWidget::keyPressEvent(event);
 }
 
 }  // namespace zn

@@ -35,7 +35,9 @@ private:
     bool pressed_ = false;
 };
 
-// A paint box: a plain drawing surface whose owner paints it.
+// A paint box: a plain drawing surface whose owner paints it and answers its
+// pointer, wheel and keys. A key or wheel event the owner leaves unaccepted
+// goes on to the parent, as for any widget.
 class TPaintBox : public QWidget {
     Q_OBJECT
 public:
@@ -45,11 +47,16 @@ signals:
     void paint(QPainter& painter);
     void mouseDown(QMouseEvent* event);
     void mouseMove(QMouseEvent* event);
+    // Emitted with the event ignored: the owner accepts what it takes.
+    void wheel(QWheelEvent* event);
+    void keyPress(QKeyEvent* event);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace zn

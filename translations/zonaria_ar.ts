@@ -244,6 +244,39 @@ Time server: %2</source>
     </message>
 </context>
 <context>
+    <name>MomentMarker</name>
+    <message>
+        <source>%1 d</source>
+        <comment>days of a span</comment>
+        <translation>%1 ي</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <comment>hours of a span</comment>
+        <translation>%1 س</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>minutes of a span</comment>
+        <translation>%1 د</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the shown moment: weekday, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <comment>the shown moment and how far ahead of now</comment>
+        <translation>%1، بعد %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 ago</source>
+        <comment>the shown moment and how far before now</comment>
+        <translation>%1، قبل %2</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

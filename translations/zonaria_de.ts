@@ -25,17 +25,17 @@
     <message>
         <source>%1%2 h</source>
         <comment>a difference in whole hours: sign, hours</comment>
-        <translation>%1%2 Std.</translation>
+        <translation>%1%2&#xa0;Std.</translation>
     </message>
     <message>
         <source>%1%2 min</source>
         <comment>a difference under an hour: sign, minutes</comment>
-        <translation>%1%2 Min.</translation>
+        <translation>%1%2&#xa0;Min.</translation>
     </message>
     <message>
         <source>%1%2 h %3 min</source>
         <comment>a difference: sign, hours, minutes</comment>
-        <translation>%1%2 Std. %3 Min.</translation>
+        <translation>%1%2&#xa0;Std. %3&#xa0;Min.</translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
@@ -209,6 +209,39 @@ Zeitserver: %2</translation>
     <message>
         <source>day</source>
         <translation>Tag</translation>
+    </message>
+</context>
+<context>
+    <name>MomentMarker</name>
+    <message>
+        <source>%1 d</source>
+        <comment>days of a span</comment>
+        <translation>%1 T.</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <comment>hours of a span</comment>
+        <translation>%1 Std.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>minutes of a span</comment>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the shown moment: weekday, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <comment>the shown moment and how far ahead of now</comment>
+        <translation>%1, in %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 ago</source>
+        <comment>the shown moment and how far before now</comment>
+        <translation>%1, vor %2</translation>
     </message>
 </context>
 <context>

@@ -25,17 +25,17 @@
     <message>
         <source>%1%2 h</source>
         <comment>a difference in whole hours: sign, hours</comment>
-        <translation>%1%2 h</translation>
+        <translation>%1%2&#xa0;h</translation>
     </message>
     <message>
         <source>%1%2 min</source>
         <comment>a difference under an hour: sign, minutes</comment>
-        <translation>%1%2 min</translation>
+        <translation>%1%2&#xa0;min</translation>
     </message>
     <message>
         <source>%1%2 h %3 min</source>
         <comment>a difference: sign, hours, minutes</comment>
-        <translation>%1%2 h %3 min</translation>
+        <translation>%1%2&#xa0;h %3&#xa0;min</translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
@@ -209,6 +209,39 @@ Servidor de hora: %2</translation>
     <message>
         <source>day</source>
         <translation>día</translation>
+    </message>
+</context>
+<context>
+    <name>MomentMarker</name>
+    <message>
+        <source>%1 d</source>
+        <comment>days of a span</comment>
+        <translation>%1 d</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <comment>hours of a span</comment>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>minutes of a span</comment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the shown moment: weekday, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <comment>the shown moment and how far ahead of now</comment>
+        <translation>%1, dentro de %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 ago</source>
+        <comment>the shown moment and how far before now</comment>
+        <translation>%1, hace %2</translation>
     </message>
 </context>
 <context>

@@ -25,30 +25,30 @@
     <message>
         <source>%1%2 h</source>
         <comment>a difference in whole hours: sign, hours</comment>
-        <translation>%1%2 h</translation>
+        <translation>%1%2&#xa0;h</translation>
     </message>
     <message>
         <source>%1%2 min</source>
         <comment>a difference under an hour: sign, minutes</comment>
-        <translation>%1%2 min</translation>
+        <translation>%1%2&#xa0;min</translation>
     </message>
     <message>
         <source>%1%2 h %3 min</source>
         <comment>a difference: sign, hours, minutes</comment>
-        <translation>%1%2 h %3 min</translation>
+        <translation>%1%2&#xa0;h&#xa0;%3&#xa0;min</translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
         <translation>
-            <numerusform>%n heure</numerusform>
-            <numerusform>%n heures</numerusform>
+            <numerusform>%n&#xa0;heure</numerusform>
+            <numerusform>%n&#xa0;heures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
         <translation>
-            <numerusform>%n minute</numerusform>
-            <numerusform>%n minutes</numerusform>
+            <numerusform>%n&#xa0;minute</numerusform>
+            <numerusform>%n&#xa0;minutes</numerusform>
         </translation>
     </message>
     <message>
@@ -77,15 +77,15 @@
     <message numerus="yes">
         <source>%n day(s) later</source>
         <translation>
-            <numerusform>%n jour plus tard</numerusform>
-            <numerusform>%n jours plus tard</numerusform>
+            <numerusform>%n&#xa0;jour plus tard</numerusform>
+            <numerusform>%n&#xa0;jours plus tard</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) earlier</source>
         <translation>
-            <numerusform>%n jour plus tôt</numerusform>
-            <numerusform>%n jours plus tôt</numerusform>
+            <numerusform>%n&#xa0;jour plus tôt</numerusform>
+            <numerusform>%n&#xa0;jours plus tôt</numerusform>
         </translation>
     </message>
     <message>
@@ -209,6 +209,39 @@ Serveur de temps : %2</translation>
     <message>
         <source>day</source>
         <translation>jour</translation>
+    </message>
+</context>
+<context>
+    <name>MomentMarker</name>
+    <message>
+        <source>%1 d</source>
+        <comment>days of a span</comment>
+        <translation>%1 j</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <comment>hours of a span</comment>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>minutes of a span</comment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the shown moment: weekday, time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <comment>the shown moment and how far ahead of now</comment>
+        <translation>%1, dans %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 ago</source>
+        <comment>the shown moment and how far before now</comment>
+        <translation>%1, il y a %2</translation>
     </message>
 </context>
 <context>

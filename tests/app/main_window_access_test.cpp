@@ -85,7 +85,7 @@ private slots:
     }
 
     // Tab walks the six buttons as one reads the skin: the two at the top,
-    // then the column; Shift+Tab walks back.
+    // then the column, and then the map; Shift+Tab walks back.
     void tabVisitsTheButtonsInReadingOrder() {
         auto w = StartShown();
         QVERIFY(w);
@@ -93,15 +93,17 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->btnMinimize);
         QVERIFY(!w->btnMinimize->ShowsFocusMark());
         QList<QWidget*> visited;
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 7; ++i) {
             QTest::keyClick(w.get(), Qt::Key_Tab);
             visited << QApplication::focusWidget();
         }
         const QList<TEzRgnBtn*> buttons = Buttons(*w);
         QList<QWidget*> expected(buttons.begin() + 1, buttons.end());
-        expected << w->btnMinimize;  // and round again
+        expected << w->Map << w->btnMinimize;  // and round again
         QCOMPARE(visited, expected);
         QVERIFY(w->btnMinimize->ShowsFocusMark());
+        QTest::keyClick(w.get(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), w->Map);
         QTest::keyClick(w.get(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), w->ibHelp);
     }
