@@ -58,3 +58,24 @@ run_at_noon
 expect_map_pixel 202 90 "$red" "Minneapolis's dot"
 expect_map_pixel 252 101 "$red" "New York's dot"
 pass "view 4: Minneapolis and New York in place"
+kill "$ZN_PID"; wait "$ZN_PID" 2>/dev/null || true
+
+# The map at another moment: six notches of the wheel with Shift held move it
+# six hours on, to 18:00 UTC, where the Sun stands over 90 degrees west, a
+# quarter of the map's width from noon's place; the marker fills the map's
+# corner in the clock panel's colours. Escape brings the map back to now.
+ini_put "[World Cities]" "City 1=London, England" "[Display]" "Map view=0" "[MainWin]" "Left=0" "Top=0"
+run_at_noon
+read -r win_x win_y <<<"$(window_pos "$ZN_WIN")"
+[ "$win_x $win_y" = "0 0" ] || fail "the window lies at $win_x,$win_y, not 0,0"
+xdotool mousemove $((map_left + 200)) $((map_top + 120)) keydown shift \
+    click --repeat 6 --delay 60 4 keyup shift
+sun_x=$((159 - 316 / 4))
+expect_map_pixel "$sun_x" 58 "$yellow" "the Sun's disc six hours on"
+expect_map_pixel 2 2 "0,255,255" "the marker's frame"
+[ "$(map_pixel 159 58)" != "$yellow" ] || fail "the Sun's disc stayed at noon's place"
+pass "Shift and the wheel showed the map six hours on, with its marker"
+xdotool windowfocus --sync "$ZN_WIN" key Escape
+expect_map_pixel 159 58 "$yellow" "the Sun's disc back at now"
+[ "$(map_pixel 2 2)" != "0,255,255" ] || fail "the marker stayed after Escape"
+pass "Escape brought the map back to now"
