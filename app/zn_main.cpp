@@ -364,7 +364,7 @@ void TznMain::ShowTimeAndDate(bool dateChanged) {
     }
     const QString title = model_.LastTimeText + QStringLiteral("  ") + model_.LastDateText;
     setWindowTitle(title);
-    if (model_.Settings.TrayMode) SysTrayIcon->SetHint(title);
+    if (model_.Settings.TrayMode) SysTrayIcon->SetHint(model_.TrayHint(title));
 }
 
 // ---------------------------------------------------------------------------

@@ -174,6 +174,7 @@ void ClockFace::ResolveCityList() {
     // A view whose list was never saved shows its starter list.
     zn::ResolveCityList(CityData, DisplayListReader(values_.SettingsFile, Settings.CityListSection),
                         CitySlots);
+    trayHint_.Forget();
 }
 
 void ClockFace::CreateMapBitmaps() {
@@ -285,6 +286,11 @@ TickChange ClockFace::TimerTick(TDateTime local, std::int32_t utcOffsetSeconds) 
 TickChange ClockFace::TimerTick() {
     const ZonedTime now = Now();
     return TimerTick(now.local, now.utcOffsetSeconds);
+}
+
+QString ClockFace::TrayHint(const QString& firstLine) {
+    // The tick's own time, not the map's: in the tray the map waits.
+    return trayHint_.Text(firstLine, CitySlots, {CurrentTime + CurrentUtcOffset, CurrentTime});
 }
 
 void ClockFace::RedrawMap() {

@@ -21,6 +21,7 @@
 #include "cities/cityglance.h"
 #include "cities/citytable.h"
 #include "clockface/clockupdates.h"
+#include "clockface/trayhint.h"
 #include "core/datetime.h"
 #include "core/inifile.h"
 #include "dialogs/model/settingscontext.h"
@@ -122,7 +123,8 @@ public:
     // map's pictures for MapView at the size of MapBitmap. Returns "Last
     // update", which the clock updates keep from then on.
     TDateTime Load();
-    // Fills CitySlots from the display list of CityListSection.
+    // Fills CitySlots from the display list of CityListSection; the tray
+    // hint's city lines follow it.
     void ResolveCityList();
     // BaseBitmap (and its dense twin) for MapView.
     void PrepareBaseMap();
@@ -179,6 +181,9 @@ public:
     bool ClockUpdateRunning() const { return updates_.Running(); }
     // When the last clock update attempt began.
     TDateTime LastUpdate() const { return updates_.LastUpdate(); }
+    // The tray icon's tool tip at the last tick: firstLine, then the cities
+    // of CitySlots at that tick's time (clockface/trayhint.h).
+    QString TrayHint(const QString& firstLine);
     // Composes WorkBitmap for CurrentTime, or for the moment the map is
     // shifted to; MapReady from then on.
     void RedrawMap();
@@ -283,6 +288,8 @@ private:
     QString formattedTime_;
     qint64 formattedDay_ = LLONG_MIN;
     QString formattedDate_;
+    // The tray hint's city lines, built once a minute.
+    TrayHintCache trayHint_;
 };
 
 }  // namespace zn

@@ -4,13 +4,17 @@
 #include <xcb/xcb.h>
 
 #include <QAction>
+#include <QCursor>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QStyleHints>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -133,7 +137,14 @@ public:
         return available_;
     }
     void SetIcon(const QIcon& icon) override { icon_.setIcon(icon); }
-    void SetToolTip(const QString& text) override { icon_.setToolTip(text); }
+    void SetToolTip(const QString& text) override {
+        const bool open = OwnTipOpen();
+        icon_.setToolTip(text);
+        if (open)
+            ShowInOpenTip(text);
+        else
+            tipOpen_.invalidate();
+    }
     void SetVisible(bool visible) override { icon_.setVisible(visible); }
     void SetMenu(QMenu* menu) override { icon_.setContextMenu(menu); }
     void SetTaskbarButton(QWidget* window, bool shown) override {
@@ -141,7 +152,35 @@ public:
     }
 
 private:
+    // In an XEmbed tray Qt shows the icon's tool tip as a QToolTip of its own
+    // when the pointer rests on the icon, and a tip so shown keeps the text
+    // it opened with. (A StatusNotifierItem host is told of each change and
+    // reads the tip again.) A tip of this icon is open when it shows the
+    // icon's text with the pointer on the icon: one left behind as the
+    // pointer goes is closing.
+    bool OwnTipOpen() const {
+        return QToolTip::isVisible() && !icon_.toolTip().isEmpty() &&
+               QToolTip::text() == icon_.toolTip() && icon_.geometry().contains(QCursor::pos());
+    }
+    // The open tip takes the text in place. Qt would keep it open anew from
+    // then on, and so for as long as the text changes every second: it is
+    // given the time it had left, by Qt's rule for a tip of that text (10 s,
+    // and 40 ms for each character past 100), counted from when the first
+    // change found it open. One still open after that time is taken for a
+    // tip opened again, and counted anew from the next change.
+    void ShowInOpenTip(const QString& text) {
+        if (!tipOpen_.isValid()) tipOpen_.start();
+        const qint64 shownMs = 10'000 + 40 * std::max<qint64>(0, text.size() - 100);
+        const qint64 leftMs = shownMs - tipOpen_.elapsed();
+        if (leftMs <= 0) {
+            tipOpen_.invalidate();
+            return;
+        }
+        QToolTip::showText(QCursor::pos(), text, nullptr, {}, static_cast<int>(leftMs));
+    }
+
     QSystemTrayIcon icon_;
+    QElapsedTimer tipOpen_;
     bool known_ = false;
     bool available_ = false;
     std::uint32_t askedAt_ = 0;
@@ -184,7 +223,8 @@ void TCoolTrayIcon::SetIconVisible(bool visible) {
 }
 
 void TCoolTrayIcon::SetHint(const QString& text) {
-    const QString shown = text.left(kMaxHintLength);
+    QString shown = text.left(kMaxHintLength);
+    if (shown.size() < text.size() && shown.back().isHighSurrogate()) shown.chop(1);
     if (shown == hint_) return;
     hint_ = shown;
     host_->SetToolTip(hint_);

@@ -53,8 +53,11 @@ std::unique_ptr<TrayHost> MakeSystemTrayHost();
 class TCoolTrayIcon : public QObject {
     Q_OBJECT
 public:
-    // The tool tip shows at most this many characters.
-    static constexpr int kMaxHintLength = 127;
+    // The tool tip shows at most this many characters: fourteen lines of 80,
+    // room for the PC's time and date, twelve cities and the count of the
+    // rest. The city names come from the user's files: the hint cuts each
+    // (clockface/trayhint.h), and this bounds whatever else reaches the tip.
+    static constexpr int kMaxHintLength = 14 * 80;
 
     // mainForm is the window the tray shows and hides; it must outlive this.
     explicit TCoolTrayIcon(QWidget* mainForm,
@@ -73,7 +76,8 @@ public:
     void SetMinimizeToTray(bool on) { minimizeToTray_ = on; }
 
     const QString& Hint() const { return hint_; }
-    // Passes the text on only when the shown part changes.
+    // Passes the text on only when the shown part changes; a tool tip open
+    // at the time shows the new text.
     void SetHint(const QString& text);
 
     void SetIcon(const QIcon& icon);

@@ -60,9 +60,11 @@ private slots:
         QCOMPARE(w->Model().MapShiftMinutes(), -30);
         Wheel(*w, 240, Qt::ControlModifier);
         QCOMPARE(w->Model().MapShiftMinutes(), 2 * 1440 - 30);
-        // The clock panel and the title keep the real time.
+        // The clock panel, the title and the tray hint keep the real time.
         QCOMPARE(w->lbTime->text(), w->Model().LastTimeText);
         QVERIFY(w->windowTitle().startsWith(FormatLongTime(now_)));
+        QCOMPARE(w->Model().TrayHint(QString()),
+                 "\nTokyo " + FormatShortTime(now_ + 9 * kOneHour) + " +9 h");
         QCOMPARE(w->Map->accessibleDescription(), w->Model().MomentMarker());
     }
 

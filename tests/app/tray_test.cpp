@@ -362,12 +362,21 @@ private slots:
         QVERIFY(!w->isMinimized());
     }
 
-    void hintIsTheTitleAndChangesOnlyWithIt() {
+    void hintIsTheTitleThenTheCitiesAndChangesOnlyWithIt() {
         Set("Display", "TrayIcon", "1");
+        // Neither city has kept daylight time in December: any tzdata serves.
+        Set("World Cities", "City 1", "Tokyo, Japan");
+        Set("World Cities", "City 2", "London, England");
         auto w = Start();
         // The first tick ran as the window was shown.
-        QCOMPARE(host_->toolTip, w->windowTitle());
-        QCOMPARE(host_->toolTip, FormatLongTime(now_) + "  " + FormatLongDate(now_));
+        const auto hint = [&](bool london) {
+            QString text =
+                w->windowTitle() + "\nTokyo " + FormatShortTime(now_ + 9 * kOneHour) + " +9 h";
+            if (london) text += "\nLondon " + FormatShortTime(now_) + " same time as here";
+            return text;
+        };
+        QCOMPARE(w->windowTitle(), FormatLongTime(now_) + "  " + FormatLongDate(now_));
+        QCOMPARE(host_->toolTip, hint(true));
         const int before = host_->toolTipSets;
         now_ += 0.4 * kOneSecond;
         w->TimerTick();
@@ -375,17 +384,31 @@ private slots:
         now_ += kOneSecond;
         w->TimerTick();
         QCOMPARE(host_->toolTipSets, before + 1);
-        QCOMPARE(host_->toolTip, w->windowTitle());
+        QCOMPARE(host_->toolTip, hint(true));
+        now_ += kOneMinute;
+        w->TimerTick();
+        QCOMPARE(host_->toolTip, hint(true));
+        QVERIFY(host_->toolTip.contains(":31 "));
+        // A display list read again (the settings dialog's OK) shows at the
+        // next second.
+        Set("World Cities", "City 2", "");
+        w->Model().ResolveCityList();
+        now_ += kOneSecond;
+        w->TimerTick();
+        QCOMPARE(host_->toolTip, hint(false));
     }
 
-    void hintShowsAtMost127Characters() {
+    void hintShowsAtMostItsLength() {
         auto w = Start();
-        const QString longText = QString(127, 'a') + "bcd";
-        w->SysTrayIcon->SetHint(longText);
-        QCOMPARE(host_->toolTip, QString(127, 'a'));
+        const int most = TCoolTrayIcon::kMaxHintLength;
+        w->SysTrayIcon->SetHint(QString(most, 'a') + "bcd");
+        QCOMPARE(host_->toolTip, QString(most, 'a'));
         const int sets = host_->toolTipSets;
-        w->SysTrayIcon->SetHint(QString(127, 'a') + "xyz");  // the same shown text
+        w->SysTrayIcon->SetHint(QString(most, 'a') + "xyz");  // the same shown text
         QCOMPARE(host_->toolTipSets, sets);
+        // A character of two UTF-16 units across the end goes whole.
+        w->SysTrayIcon->SetHint(QString(most - 1, 'b') + QString::fromUtf8("\U0001D11E"));
+        QCOMPARE(host_->toolTip, QString(most - 1, 'b'));
     }
 
     void withoutTrayModeTheHintStays() {

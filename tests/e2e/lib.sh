@@ -2,6 +2,9 @@
 # server and its own copy of the program in a temporary folder (the settings
 # file lives beside the executable), and ends only the processes it started.
 # The program always runs without the right to set the clock.
+# Sourced once however many helper files a test sources.
+[ -n "${ZN_E2E_LIB:-}" ] && return 0
+ZN_E2E_LIB=1
 set -euo pipefail
 
 E2E_PIDS=()

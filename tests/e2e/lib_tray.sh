@@ -85,3 +85,35 @@ probe_reaches() {
     grep -q '^PropertyNotify event' "$log"
 }
 count_events() { grep -c "^$1 event" "$2" || true; }
+
+# The tray icon's tool tip as the program builds it, for a program on UTC
+# with the C locale's clock (TZ=UTC LC_ALL=C.UTF-8). A city's line, for the
+# name $1 and the time zone $2, now: its local time and its difference to
+# the PC's ("Tokyo 22:00 +9 h"), both from the system's time-zone database,
+# as the program reads it.
+hint_city_line() {
+    local t z sign h m minus=$'\xe2\x88\x92'
+    read -r t z <<<"$(TZ="$2" date '+%H:%M %z')"
+    sign="${z:0:1}" h=$((10#${z:1:2})) m=$((10#${z:3:2}))
+    [ "$sign" = - ] && sign="$minus"
+    if [ "$h" -eq 0 ] && [ "$m" -eq 0 ]; then echo "$1 $t same time as here"
+    elif [ "$m" -eq 0 ]; then echo "$1 $t $sign$h h"
+    elif [ "$h" -eq 0 ]; then echo "$1 $t $sign$m min"
+    else echo "$1 $t $sign$h h $m min"; fi
+}
+# The city lines for the cities given as "name|zone", in their order.
+hint_city_lines() {
+    local pair
+    for pair in "$@"; do hint_city_line "${pair%%|*}" "${pair#*|}"; done
+}
+# Whether the tool tip text in file $1 is a first line with the time to the
+# second and the date the main window's title shows, then the city lines of
+# the cities given ("name|zone") as they stand now.
+hint_is_now() {
+    local tip="$1" first date
+    shift
+    first="$(head -n1 "$tip")"
+    date="$(window_title "$ZN_WIN" | sed 's/^[^ ]*  //')"
+    [[ "$first" =~ ^[0-9]{2}:[0-9]{2}:[0-9]{2}\ \ (.*)$ ]] && [ "${BASH_REMATCH[1]}" = "$date" ] &&
+        [ "$(tail -n +2 "$tip")" = "$(hint_city_lines "$@")" ]
+}
