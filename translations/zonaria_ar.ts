@@ -284,6 +284,26 @@ Time server: %2</source>
     </message>
 </context>
 <context>
+    <name>TrayHint</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>a city&apos;s line in the tray icon&apos;s tool tip: its name, its local time and its difference to the PC&apos;s time</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>the tray icon&apos;s tool tip: the displayed cities beyond its last city line</comment>
+        <translation>
+            <numerusform>و%n مدينة أخرى</numerusform>
+            <numerusform>ومدينة أخرى</numerusform>
+            <numerusform>ومدينتان أخريان</numerusform>
+            <numerusform>و%n مدن أخرى</numerusform>
+            <numerusform>و%n مدينة أخرى</numerusform>
+            <numerusform>و%n مدينة أخرى</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>zn::SettingsNotSaved</name>
     <message>
         <source>The settings could not be saved to %1: %2</source>

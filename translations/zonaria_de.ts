@@ -216,17 +216,17 @@ Zeitserver: %2</translation>
     <message>
         <source>%1 d</source>
         <comment>days of a span</comment>
-        <translation>%1 T.</translation>
+        <translation>%1&#xa0;T.</translation>
     </message>
     <message>
         <source>%1 h</source>
         <comment>hours of a span</comment>
-        <translation>%1 Std.</translation>
+        <translation>%1&#xa0;Std.</translation>
     </message>
     <message>
         <source>%1 min</source>
         <comment>minutes of a span</comment>
-        <translation>%1 Min.</translation>
+        <translation>%1&#xa0;Min.</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -249,6 +249,22 @@ Zeitserver: %2</translation>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TrayHint</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>a city&apos;s line in the tray icon&apos;s tool tip: its name, its local time and its difference to the PC&apos;s time</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <comment>the tray icon&apos;s tool tip: the displayed cities beyond its last city line</comment>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>
