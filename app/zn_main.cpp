@@ -22,6 +22,7 @@
 #include "desktop/messagebox.h"
 #include "desktop/shell.h"
 #include "desktop/windowdrag.h"
+#include "dialogs/planner.h"
 #include "dialogs/uCalendar.h"
 #include "map/mapdraw.h"
 #include "settings/settingsfile.h"
@@ -130,6 +131,7 @@ void TznMain::CreateShortcuts() {
     bind(QKeySequence(Qt::Key_F1), &TznMain::ibHelpClick);
     bind(QKeySequence(Qt::CTRL | Qt::Key_Comma), &TznMain::ibSettingsClick);
     bind(QKeySequence(Qt::CTRL | Qt::Key_Q), &TznMain::btnCloseClick);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_P), &TznMain::miPlannerClick);
 }
 
 std::vector<AccessibleCity> TznMain::AccessibleCities() const {
@@ -366,11 +368,12 @@ void TznMain::CloseWithoutDisplay() {
 }
 
 void TznMain::closeEvent(QCloseEvent* event) {
-    // Closed from the tray menu while the calendar or the settings dialog is
+    // Closed from the tray menu while the calendar, the planner or the settings dialog is
     // open: its loop ends with it, and it is freed where it was opened. A
     // settings dialog already confirmed (gone from the screen, its loop
     // waiting on a box opened over it) keeps its OK.
     if (znCalendar) znCalendar->reject();
+    if (znPlanner) znPlanner->reject();
     if (znSettings && znSettings->isVisible()) znSettings->reject();
     if (!closed_) {
         closed_ = true;
