@@ -24,6 +24,7 @@
 #include "desktop/messagebox.h"
 #include "desktop/shell.h"
 #include "desktop/windowdrag.h"
+#include "dialogs/planner.h"
 #include "dialogs/uCalendar.h"
 #include "map/mapdraw.h"
 #include "map/momentmarker.h"
@@ -137,6 +138,7 @@ void TznMain::CreateShortcuts() {
     bind(QKeySequence(Qt::CTRL | Qt::Key_Comma), &TznMain::ibSettingsClick);
     bind(QKeySequence(Qt::CTRL | Qt::Key_Q), &TznMain::btnCloseClick);
     bind(QKeySequence(Qt::Key_Escape), &TznMain::MapToNow);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_P), &TznMain::miPlannerClick);
 }
 
 std::vector<AccessibleCity> TznMain::AccessibleCities() const {
@@ -378,6 +380,8 @@ void TznMain::ibShowCalClick() {
         return;
     }
     znCalendar = new TznCalendar(this, [this] { return model_.Now().local; });
+    // Queued: the planner opens once the calendar's click or key is done.
+    connect(znCalendar, &TznCalendar::dayChosen, this, &TznMain::OpenPlanner, Qt::QueuedConnection);
     // Modal to the main window only: the tray icon and its menu stay out of
     // its reach, so "Restore" and "Unload" answer while it is open.
     znCalendar->setWindowModality(Qt::WindowModal);
@@ -419,11 +423,12 @@ void TznMain::CloseWithoutDisplay() {
 }
 
 void TznMain::closeEvent(QCloseEvent* event) {
-    // Closed from the tray menu while the calendar or the settings dialog is
+    // Closed from the tray menu while the calendar, the planner or the settings dialog is
     // open: its loop ends with it, and it is freed where it was opened. A
     // settings dialog already confirmed (gone from the screen, its loop
     // waiting on a box opened over it) keeps its OK.
     if (znCalendar) znCalendar->reject();
+    if (znPlanner) znPlanner->reject();
     if (znSettings && znSettings->isVisible()) znSettings->reject();
     if (!closed_) {
         closed_ = true;

@@ -3,6 +3,7 @@
 // and the closing, and connects the controls, the tray and the dialogs.
 #pragma once
 
+#include <QDate>
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
@@ -34,6 +35,7 @@ namespace zn {
 class SystemClock;
 class TWindowDrag;
 class TznCalendar;
+class TznPlanner;
 
 class TznMain : public QWidget {
     Q_OBJECT
@@ -75,6 +77,11 @@ public:
 
     // The year calendar, modal; the tick goes on meanwhile.
     void ibShowCalClick();
+    // The meeting planner over the displayed cities, modal as the calendar;
+    // one at a time (app/zn_main_planner.cpp).
+    void miPlannerClick();
+    // The planner on `day` (today when invalid); an open one turns to it.
+    void OpenPlanner(QDate day);
 
     // The settings dialog, modal to the main window: filled from the
     // settings, applied on OK. One at a time.
@@ -128,11 +135,13 @@ public:
     QAction* N1 = nullptr;
     QAction* miSync = nullptr;
     QAction* miCal = nullptr;
+    QAction* miPlanner = nullptr;
     QAction* N2 = nullptr;
     QAction* miClose = nullptr;
 
-    // The calendar and the settings dialog while they are open.
+    // The calendar, the planner and the settings dialog while they are open.
     QPointer<TznCalendar> znCalendar;
+    QPointer<TznPlanner> znPlanner;
     QPointer<TznSettings> znSettings;
 
     std::unique_ptr<TSimpleTimer> TickTimer;
@@ -145,7 +154,8 @@ private:
     void CreateControls();
     void CreateClockPanel();
     TEzRgnBtn* CreateButton(const QRect& bounds, const QString& name, const QString& hint);
-    // F1 help, Ctrl+, settings, Ctrl+Q unload, as other desktop programs.
+    // F1 help, Ctrl+, settings, Ctrl+Q unload, as other desktop programs;
+    // Ctrl+P the meeting planner.
     void CreateShortcuts();
     // "Minimize" while the window is shown, "Restore" while minimised.
     void SetRestoreCaption(bool minimised);

@@ -19,6 +19,7 @@ void TznMain::CreateTrayIcon() {
     N1 = PopupMenu->addSeparator();
     miSync = PopupMenu->addAction(tr("&Sync Clock"));
     miCal = PopupMenu->addAction(tr("Show &Calendar"));
+    miPlanner = PopupMenu->addAction(tr("&Plan a meeting…"));
     N2 = PopupMenu->addSeparator();
     miClose = PopupMenu->addAction(tr("&Unload"));
     connect(miRestore, &QAction::triggered, this, &TznMain::miRestoreClick);
@@ -26,6 +27,7 @@ void TznMain::CreateTrayIcon() {
     // calendar runs.
     connect(miSync, &QAction::triggered, this, &TznMain::miSyncClick, Qt::QueuedConnection);
     connect(miCal, &QAction::triggered, this, &TznMain::ibShowCalClick, Qt::QueuedConnection);
+    connect(miPlanner, &QAction::triggered, this, &TznMain::miPlannerClick, Qt::QueuedConnection);
     connect(miClose, &QAction::triggered, this, &TznMain::btnCloseClick);
 
     SysTrayIcon = new TCoolTrayIcon(this);

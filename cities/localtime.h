@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "cities/citydata.h"
 #include "core/datetime.h"
@@ -15,6 +16,9 @@ double PcUtcOffset() noexcept;
 // The PC's offset from UTC in seconds at the instant utcMSecs, east positive
 // (+3600 in CET): the time zone's rule for that instant, not today's.
 int PcOffsetSecondsAt(std::int64_t utcMSecs) noexcept;
+// A PC's zone as its offset in seconds at an instant, as PcOffsetSecondsAt:
+// the seam through which tests give the PC another zone.
+using PcOffsetFn = std::function<int(std::int64_t utcMSecs)>;
 
 // standardTime plus one hour when daylight saving is in force under rule code
 // `rule` at standardTime (a date-time in the city's local standard time), else

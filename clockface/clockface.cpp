@@ -298,11 +298,16 @@ void ClockFace::RedrawMap() {
     in.Projection = MapGeometry;
     in.CurrentTime = CurrentTime;
     in.PcUtcOffset = CurrentUtcOffset;
-    if (mapShift_ != 0) {
+    if (mapShift_ != 0 || mapPin_) {
         // The PC's own time at that moment, by its zone's rule then.
-        const TDateTime utc = CurrentTime + CurrentUtcOffset + mapShift_ * kOneMinute;
+        const TDateTime utc = MapUtc();
         in.CurrentTime = utc + pcZone_(ToUnixMSecs(utc)) / kSecondsPerDay;
         in.PcUtcOffset = utc - in.CurrentTime;
+        // A pinned moment stays where it is as now moves on: the marker
+        // counts the minutes to it afresh.
+        if (mapPin_)
+            mapShift_ = static_cast<int>(
+                std::lround((utc - (CurrentTime + CurrentUtcOffset)) / kOneMinute));
     }
     in.ShowShadow = Settings.ShowShadow;
     in.LabelsApart = Settings.LabelsApart;

@@ -20,6 +20,7 @@
 #include "cities/citydata.h"
 #include "cities/cityglance.h"
 #include "cities/citytable.h"
+#include "cities/localtime.h"
 #include "clockface/clockupdates.h"
 #include "clockface/trayhint.h"
 #include "core/datetime.h"
@@ -74,10 +75,6 @@ int MapStepMinutes(bool shift, bool ctrl) noexcept;
 // The step of a key on the map: Right and Left one step later and earlier,
 // Page Up and Page Down an hour (Ctrl: a day); 0 for any other key.
 int MapKeyStepMinutes(int key, bool shift, bool ctrl) noexcept;
-
-// The PC's offset from UTC in seconds at an instant (ms since 1970), east
-// positive: its time zone's rule for that instant.
-using PcZoneFn = std::function<int(std::int64_t utcMSecs)>;
 
 // Where a minimise or a restore took the window.
 enum class WindowMove { Restored, ToTray, ToTaskbar };
@@ -190,18 +187,20 @@ public:
 
     // The map's moment. ShiftMap moves it by `minutes` (later when
     // positive), kept within kMaxMapShiftMinutes of now, and redraws; false
-    // when it did not move. ShowMapAt shows the UTC instant `utc` (so held
-    // within the week). MapToNow returns to now. While held (the meeting
-    // planner shows its hour), no minute without input brings the map back.
+    // when it did not move. PinMapAt shows the UTC instant `utc` itself (the
+    // meeting planner's hour; within the week of now) for as long as it is
+    // pinned: no minute without input brings it back, and the minutes that
+    // pass do not carry it along. MapToNow, or a step, ends the pin.
     bool ShiftMap(int minutes);
-    bool ShowMapAt(TDateTime utc);
+    bool PinMapAt(TDateTime utc);
     bool MapToNow();
-    void HoldMapMoment(bool held) { mapHeld_ = held; }
+    bool MapPinned() const { return mapPin_.has_value(); }
     int MapShiftMinutes() const { return mapShift_; }
     // The marker's text while the map is shifted; empty at now.
     QString MomentMarker() const;
     // The PC's time zone the shifted map reads; by default the system's.
-    void SetPcZone(PcZoneFn zone) { pcZone_ = std::move(zone); }
+    void SetPcZone(PcOffsetFn zone) { pcZone_ = std::move(zone); }
+    const PcOffsetFn& PcZone() const { return pcZone_; }
 
     // What the settings dialog is given: the files, the city table, the
     // clock and the clock updates; `applySkin` takes a skin chosen in it.
@@ -266,15 +265,17 @@ private:
     const QString& LongDateText(TDateTime t);
 
     bool SetMapShift(int minutes);
+    // The UTC instant the map shows: the pin, or now and the shift.
+    TDateTime MapUtc() const;
     // Back to now after a minute without a step; true when it went back.
     bool MapShiftTimedOut();
 
     ProcessValues values_;
     PixelRatioFn pixelRatio_;
-    PcZoneFn pcZone_;
-    int mapShift_ = 0;             // minutes from now to the map's moment
-    TDateTime lastMapStep_ = 0.0;  // CurrentTime at the last step
-    bool mapHeld_ = false;
+    PcOffsetFn pcZone_;
+    int mapShift_ = 0;                 // minutes from now to the map's moment
+    TDateTime lastMapStep_ = 0.0;      // CurrentTime at the last step
+    std::optional<TDateTime> mapPin_;  // the pinned UTC instant
     FaceView view_;
     ClockUpdates updates_;
     // Label texts rendered once and reused by every redraw.

@@ -32,7 +32,9 @@ int MapKeyStepMinutes(int key, bool shift, bool ctrl) noexcept {
 bool ClockFace::SetMapShift(int minutes) {
     minutes = std::clamp(minutes, -kMaxMapShiftMinutes, kMaxMapShiftMinutes);
     lastMapStep_ = CurrentTime;
-    if (minutes == mapShift_) return false;
+    const bool wasPinned = mapPin_.has_value();
+    mapPin_.reset();
+    if (minutes == mapShift_ && !wasPinned) return false;
     mapShift_ = minutes;
     if (MapReady) RedrawMap();
     return true;
@@ -45,19 +47,26 @@ bool ClockFace::ShiftMap(int minutes) {
         std::clamp<long long>(shifted, -kMaxMapShiftMinutes, kMaxMapShiftMinutes)));
 }
 
-bool ClockFace::ShowMapAt(TDateTime utc) {
-    const double minutes = (utc - (CurrentTime + CurrentUtcOffset)) / kOneMinute;
-    if (!std::isfinite(minutes)) return false;
-    return SetMapShift(static_cast<int>(
-        std::clamp<double>(std::round(minutes), -kMaxMapShiftMinutes, kMaxMapShiftMinutes)));
+bool ClockFace::PinMapAt(TDateTime utc) {
+    if (!std::isfinite(utc) || (mapPin_ && *mapPin_ == utc)) return false;
+    mapPin_ = utc;
+    if (MapReady) RedrawMap();
+    return true;
 }
 
 bool ClockFace::MapToNow() {
     return SetMapShift(0);
 }
 
+TDateTime ClockFace::MapUtc() const {
+    const TDateTime now = CurrentTime + CurrentUtcOffset;
+    if (!mapPin_) return now + mapShift_ * kOneMinute;
+    const TDateTime week = kMaxMapShiftMinutes * kOneMinute;
+    return std::clamp(*mapPin_, now - week, now + week);
+}
+
 bool ClockFace::MapShiftTimedOut() {
-    if (mapShift_ == 0 || mapHeld_) return false;
+    if (mapShift_ == 0 || mapPin_) return false;
     if (std::fabs(CurrentTime - lastMapStep_) < kMapShiftIdleSeconds * kOneSecond) return false;
     mapShift_ = 0;
     return true;

@@ -41,4 +41,33 @@ MonthDays MonthDaySpots(const CalendarLayout& layout, int year, int month) {
     return out;
 }
 
+CellBox DayCell(const CalendarLayout& layout, const TextSpot& day) {
+    return {day.x - layout.CW / 2, day.y, layout.CW, layout.CH};
+}
+
+std::optional<CivilDate> CalendarDayAt(const CalendarLayout& layout, int year, TextSpot point) {
+    for (int month = 1; month <= 12; ++month) {
+        const MonthDays days = MonthDaySpots(layout, year, month);
+        for (int d = 1; d <= days.count; ++d) {
+            const CellBox cell = DayCell(layout, days.days[d - 1]);
+            if (point.x >= cell.left && point.x < cell.left + cell.width && point.y >= cell.top &&
+                point.y < cell.top + cell.height)
+                return CivilDate{year, month, d};
+        }
+    }
+    return std::nullopt;
+}
+
+CivilDate StepCalendarDay(CivilDate date, int days) {
+    const std::int64_t first = DaysFromCivil(kFirstCalendarYear, 1, 1);
+    const std::int64_t last = DaysFromCivil(kLastCalendarYear, 12, 31);
+    const std::int64_t day = DaysFromCivil(date.year, date.month, date.day) + days;
+    return CivilFromDays(day < first ? first : day > last ? last : day);
+}
+
+CivilDate SameDayIn(CivilDate date, int year) {
+    const int days = DaysInMonth(year, date.month);
+    return {year, date.month, date.day > days ? days : date.day};
+}
+
 }  // namespace zn

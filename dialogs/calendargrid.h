@@ -6,6 +6,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
+
+#include "core/datetime.h"
 
 namespace zn {
 
@@ -57,5 +60,23 @@ struct MonthDays {
 
 // The days of month m of a year (1..9999) in the proleptic Gregorian calendar.
 MonthDays MonthDaySpots(const CalendarLayout& layout, int year, int month);
+
+// A day's cell: CW wide, centred on its spot, and CH tall from its top.
+struct CellBox {
+    int left;
+    int top;
+    int width;
+    int height;
+    friend bool operator==(const CellBox&, const CellBox&) = default;
+};
+CellBox DayCell(const CalendarLayout& layout, const TextSpot& day);
+// The day of the year whose cell holds the point, in the grid's left to
+// right coordinates; none between the months' days.
+std::optional<CivilDate> CalendarDayAt(const CalendarLayout& layout, int year, TextSpot point);
+// `date` moved by `days`, kept within the calendar's years.
+CivilDate StepCalendarDay(CivilDate date, int days);
+// The same month and day in `year`; 29 February becomes the 28th where the
+// year has none.
+CivilDate SameDayIn(CivilDate date, int year);
 
 }  // namespace zn

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSet>
@@ -12,6 +13,7 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
+#include "core/localefmt.h"
 #include "desktop/pixelfont.h"
 
 namespace zn {
@@ -145,6 +147,16 @@ void TznCalendar::CreateControls() {
         label->setFont(PixelFont(QStringLiteral("Arial"), 13, true));
         MonthLabels[m - 1] = label;
     }
+
+    // Last in the focus chain, so the window opens with an arrow focused and
+    // the months drawn as ever.
+    DayGrid = new QWidget(this);
+    DayGrid->setObjectName(QStringLiteral("DayGrid"));
+    DayGrid->setFocusPolicy(Qt::StrongFocus);
+    DayGrid->setAccessibleDescription(
+        tr("The chosen day: the arrow keys move it; Enter or a double click opens the meeting "
+           "planner on it"));
+    DayGrid->installEventFilter(this);
     PlaceControls();
 }
 
@@ -162,6 +174,7 @@ void TznCalendar::PlaceControls() {
     for (int m = 1; m <= 12; ++m)
         MonthLabels[m - 1]->setGeometry(
             Placed({kLefts[(m - 1) % 4], kTops[(m - 1) / 4], kMonthLabelWidth, kMonthLabelHeight}));
+    DayGrid->setGeometry(Placed({0, 32, kClientWidth, kClientHeight - 32}));
 }
 
 void TznCalendar::changeEvent(QEvent* event) {
@@ -190,23 +203,28 @@ void TznCalendar::FormCreate() {
             label->setFont(face);
         }
     }
-    const int year = DecodeDate(nowLocal_()).year;
-    ShownYear = static_cast<std::uint16_t>(std::clamp(year, kFirstCalendarYear, kLastCalendarYear));
+    const CivilDate today = DecodeDate(nowLocal_());
+    const int year = std::clamp(today.year, kFirstCalendarYear, kLastCalendarYear);
+    ShownYear = static_cast<std::uint16_t>(year);
+    SelectedDay = year == today.year ? today : CivilDate{year, 1, 1};
+}
+
+void TznCalendar::SelectDay(CivilDate day) {
+    SelectedDay = day;
+    ShownYear = static_cast<std::uint16_t>(day.year);
+    ShowYearNames();
+    update();
 }
 
 void TznCalendar::LeftBtnClick() {
     // The calendar covers the years 1 to 9999; the arrows stop there.
     if (ShownYear <= kFirstCalendarYear) return;
-    --ShownYear;
-    ShowYearNames();
-    update();
+    SelectDay(SameDayIn(SelectedDay, ShownYear - 1));
 }
 
 void TznCalendar::RightbtnClick() {
     if (ShownYear >= kLastCalendarYear) return;
-    ++ShownYear;
-    ShowYearNames();
-    update();
+    SelectDay(SameDayIn(SelectedDay, ShownYear + 1));
 }
 
 // The year and the month names stand in their labels before any paint, so
@@ -215,6 +233,8 @@ void TznCalendar::ShowYearNames() {
     lbYear->setText(QString::number(ShownYear));
     const QStringList months = MonthNames();
     for (int m = 0; m < 12; ++m) MonthLabels[m]->setText(months[m]);
+    DayGrid->setAccessibleName(
+        FormatLongDate(EncodeDate(SelectedDay.year, SelectedDay.month, SelectedDay.day)));
 }
 
 bool TznCalendar::StepYearByKey(int key) {
@@ -241,7 +261,67 @@ void TznCalendar::keyPressEvent(QKeyEvent* event) {
     if (!StepYearByKey(event->key())) QDialog::keyPressEvent(event);
 }
 
+bool TznCalendar::StepDayByKey(int key) {
+    const int ahead = isRightToLeft() ? -1 : 1;
+    int days = 0;
+    switch (key) {
+        case Qt::Key_Left:
+            days = -ahead;
+            break;
+        case Qt::Key_Right:
+            days = ahead;
+            break;
+        case Qt::Key_Up:
+            days = -7;
+            break;
+        case Qt::Key_Down:
+            days = 7;
+            break;
+        default:
+            return false;
+    }
+    SelectDay(StepCalendarDay(SelectedDay, days));
+    return true;
+}
+
+std::optional<CivilDate> TznCalendar::DayUnder(const QPoint& gridPoint) const {
+    const QPoint at = DayGrid->mapTo(this, gridPoint);
+    const TextSpot designed = Shown({at.x(), at.y()});  // mirrored back
+    return CalendarDayAt(Layout(), ShownYear, designed);
+}
+
+bool TznCalendar::DayGridEvent(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                emit dayChosen(QDate(SelectedDay.year, SelectedDay.month, SelectedDay.day));
+                return true;
+            }
+            return StepDayByKey(key) || StepYearByKey(key);
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton) return false;
+            const std::optional<CivilDate> day = DayUnder(mouse->position().toPoint());
+            if (!day) return false;
+            SelectDay(*day);
+            if (event->type() == QEvent::MouseButtonDblClick)
+                emit dayChosen(QDate(day->year, day->month, day->day));
+            return false;  // the press still gives the days the focus
+        }
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            update();
+            return false;
+        default:
+            return false;
+    }
+}
+
 bool TznCalendar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == DayGrid) return DayGridEvent(event) || QDialog::eventFilter(watched, event);
     auto* arrow = qobject_cast<TEzRgnBtn*>(watched);
     if (!arrow) return QDialog::eventFilter(watched, event);
     switch (event->type()) {
@@ -346,8 +426,26 @@ void TznCalendar::DrawMonth(QPainter& canvas, int month) {
 
     canvas.setFont(WithBold(font(), false));
     const MonthDays days = MonthDaySpots(layout_, ShownYear, month);
-    for (int d = 1; d <= days.count; ++d)
+    const bool marked =
+        DayGrid->hasFocus() && SelectedDay.year == ShownYear && SelectedDay.month == month;
+    for (int d = 1; d <= days.count; ++d) {
+        if (marked && d == SelectedDay.day) {
+            DrawSelectedDay(canvas, days.days[d - 1], d);
+            continue;
+        }
         DrawCentred(canvas, Shown(days.days[d - 1]), dayTexts_[d - 1]);
+    }
+}
+
+// The chosen day in the palette's selection colours.
+void TznCalendar::DrawSelectedDay(QPainter& canvas, const TextSpot& spot, int day) {
+    const CellBox cell = DayCell(layout_, spot);
+    const TextSpot shown = Shown(spot);
+    canvas.fillRect(QRect(shown.x - cell.width / 2, cell.top, cell.width, cell.height),
+                    palette().color(QPalette::Highlight));
+    canvas.setPen(palette().color(QPalette::HighlightedText));
+    DrawCentred(canvas, shown, dayTexts_[day - 1]);
+    canvas.setPen(Qt::black);
 }
 
 }  // namespace zn

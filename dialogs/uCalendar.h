@@ -1,8 +1,11 @@
 // The year calendar: the twelve months of one year, four across and three
-// down, with two arrows stepping the year. A modal dialog created on demand by
-// the main window and destroyed when it closes; it writes nothing.
+// down, with two arrows stepping the year, and a day to choose: Enter or a
+// double click on it asks for the meeting planner on that day. A modal dialog
+// created on demand by the main window and destroyed when it closes; it
+// writes nothing.
 #pragma once
 
+#include <QDate>
 #include <QDialog>
 #include <QLabel>
 #include <QLocale>
@@ -11,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "core/datetime.h"
 #include "desktop/rgnbutton.h"
@@ -41,12 +45,23 @@ public:
 
     // The year shown; the arrows keep it within 1..9999.
     std::uint16_t ShownYear = 0;
+    // The chosen day, today's at first; it follows the year shown. Marked
+    // while the days have the keyboard focus.
+    CivilDate SelectedDay{1, 1, 1};
+    void SelectDay(CivilDate day);
 
     QLabel* lbYear = nullptr;
     TEzRgnBtn* LeftBtn = nullptr;
     TEzRgnBtn* RightBtn = nullptr;
     // Label1 to Label12: MonthLabels[m - 1] is month m's label.
     std::array<QLabel*, 12> MonthLabels{};
+    // The days, as one control for the focus and the mouse: the arrow keys
+    // move the chosen day, Page Up and Page Down the year.
+    QWidget* DayGrid = nullptr;
+
+signals:
+    // A day double-clicked, or Enter on the chosen one.
+    void dayChosen(QDate day);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -65,6 +80,11 @@ private:
     TextSpot Shown(const TextSpot& spot) const;
     void ShowYearNames();
     bool StepYearByKey(int key);
+    bool DayGridEvent(QEvent* event);
+    bool StepDayByKey(int key);
+    // The day under a point of the day grid, if any.
+    std::optional<CivilDate> DayUnder(const QPoint& gridPoint) const;
+    void DrawSelectedDay(QPainter& canvas, const TextSpot& spot, int day);
     void DrawArrowFocus(QPainter& canvas);
     void CenterOnScreen();
 

@@ -72,6 +72,16 @@ std::string FormatLastUpdate(double t) {
     return out;
 }
 
+PlannerSettings ParsePlannerSettings(std::string_view workStart, std::string_view workEnd) {
+    const PlannerSettings defaults;
+    const auto hour = [](std::string_view text, int def) {
+        const std::optional<int> value = ParseInteger(text);
+        return value && *value >= 0 && *value <= 24 ? *value : def;
+    };
+    const PlannerSettings read{hour(workStart, defaults.workStart), hour(workEnd, defaults.workEnd)};
+    return read.workEnd > read.workStart ? read : defaults;
+}
+
 WindowPosition ReadWindowPosition(const std::string& file) {
     // Beyond the window system's range the window would stand somewhere else
     // than the toolkit believes, and every click on it would miss.
@@ -105,6 +115,21 @@ ClockSettings ReadClockSettings(const std::string& file) {
     c.updateType = IntSetting(ReadSetting(file, kClockSection, "Update type", "1"), 1);
     c.updateInterval = IntSetting(ReadSetting(file, kClockSection, "Update interval", "6"), 6);
     return c;
+}
+
+PlannerSettings ReadPlannerSettings(const std::string& file) {
+    return ParsePlannerSettings(ReadSetting(file, kPlannerSection, "Work start", "9"),
+                                ReadSetting(file, kPlannerSection, "Work end", "17"));
+}
+
+bool WritePlannerSettings(const std::string& file, const PlannerSettings& hours,
+                          ini::WriteFailure* failure) {
+    SettingsBatch batch(file);
+    batch.Write(kPlannerSection, "Work start", std::to_string(hours.workStart));
+    batch.Write(kPlannerSection, "Work end", std::to_string(hours.workEnd));
+    const bool stored = batch.Commit();
+    if (!stored && failure && batch.Failure()) *failure = *batch.Failure();
+    return stored;
 }
 
 }  // namespace zn

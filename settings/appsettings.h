@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/inifile.h"
 #include "settings/displaylist.h"
 
 namespace zn {
@@ -14,6 +15,7 @@ namespace zn {
 inline constexpr std::string_view kMainWinSection = "MainWin";
 inline constexpr std::string_view kDisplaySection = "Display";
 inline constexpr std::string_view kClockSection = "Clock";
+inline constexpr std::string_view kPlannerSection = "Planner";
 
 struct FontStyle {
     bool bold = false;
@@ -88,8 +90,25 @@ struct SettingsValues {
     std::string CityListSection = std::string(kWorldCitiesSection);
 };
 
+// The meeting planner's working day, in whole local hours: from workStart
+// (inclusive) to workEnd (exclusive).
+struct PlannerSettings {
+    int workStart = 9;
+    int workEnd = 17;
+    friend bool operator==(const PlannerSettings&, const PlannerSettings&) = default;
+};
+
+// "Work start" and "Work end": each a whole hour from 0 to 24, else its
+// default; a day that ends at or before its start takes both defaults.
+PlannerSettings ParsePlannerSettings(std::string_view workStart, std::string_view workEnd);
+
 WindowPosition ReadWindowPosition(const std::string& settingsFile);
 DisplaySettings ReadDisplaySettings(const std::string& settingsFile);
 ClockSettings ReadClockSettings(const std::string& settingsFile);
+PlannerSettings ReadPlannerSettings(const std::string& settingsFile);
+// Both hours in one store; false when it failed, and then `failure`, when
+// given, says why.
+bool WritePlannerSettings(const std::string& settingsFile, const PlannerSettings& hours,
+                          ini::WriteFailure* failure = nullptr);
 
 }  // namespace zn

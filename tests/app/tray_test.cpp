@@ -17,6 +17,8 @@
 #include "core/localefmt.h"
 #include "desktop/messagebox.h"
 #include "dialogs/fontdialog.h"
+#include "dialogs/planner.h"
+#include "dialogs/plannertable.h"
 #include "dialogs/uCalendar.h"
 #include "settings/settingsfile.h"
 
@@ -184,8 +186,8 @@ private slots:
         QStringList items;
         for (QAction* a : w->PopupMenu->actions()) items << (a->isSeparator() ? "-" : a->text());
         // Each item with a letter of its own for the keyboard.
-        QCOMPARE(items,
-                 QStringList({"&Minimize", "-", "&Sync Clock", "Show &Calendar", "-", "&Unload"}));
+        QCOMPARE(items, QStringList({"&Minimize", "-", "&Sync Clock", "Show &Calendar",
+                                     "&Plan a meeting…", "-", "&Unload"}));
         w->btnMinimizeClick();
         QCOMPARE(w->miRestore->text(), QString("&Restore"));
         QCOMPARE(w->PopupMenu->defaultAction(), w->miRestore);
@@ -716,6 +718,82 @@ private slots:
         QVERIFY(checked);
         QVERIFY(!w->znCalendar);
         QCOMPARE(w->findChildren<TznCalendar*>().size(), 0);
+    }
+
+    // The planner from the tray menu and from Ctrl+P: modal to the main
+    // window over its displayed cities, with the settings' work hours; asked
+    // again it stays the only one.
+    void plannerFromTheTrayMenuAndTheKeyboard() {
+        Set("Planner", "Work start", "8");
+        Set("Planner", "Work end", "12");
+        auto w = Start();
+        int cities = 0;
+        while (!w->Model().CitySlots[cities].Name.isEmpty()) ++cities;
+        QVERIFY(cities > 0);
+        bool checked = false;
+        WhenOpens<TznPlanner>([&](TznPlanner* planner) {
+            QCOMPARE(planner->parentWidget(), w.get());
+            QCOMPARE(planner->windowModality(), Qt::WindowModal);
+            QCOMPARE(planner->Table->model()->rowCount(), cities + 1);
+            QCOMPARE(planner->ShownDate(), QDate(2026, 12, 16));
+            QCOMPARE(planner->SelectedColumn(), 9);  // 09:30 UTC, and the PC's zone is UTC
+            const auto here = planner->Day().rows.front().cells;
+            QCOMPARE(here[7].kind, HourClass::Waking);
+            QCOMPARE(here[8].kind, HourClass::Work);
+            QCOMPARE(here[12].kind, HourClass::Waking);
+            w->miPlannerClick();
+            QCOMPARE(w->findChildren<TznPlanner*>().size(), 1);
+            checked = true;
+            planner->reject();
+        });
+        w->miPlanner->trigger();
+        QTRY_VERIFY(checked);
+        QTRY_VERIFY(!w->znPlanner);
+        QCOMPARE(w->findChildren<TznPlanner*>().size(), 0);
+        // Ctrl+P in the main window.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        bool opened = false;
+        WhenOpens<TznPlanner>([&](TznPlanner* planner) {
+            opened = true;
+            planner->reject();
+        });
+        QTest::keyClick(w.get(), Qt::Key_P, Qt::ControlModifier);
+        QTRY_VERIFY(opened);
+        QTRY_VERIFY(!w->znPlanner);
+    }
+
+    // Enter on a day of the calendar opens the planner on that day; while it
+    // is open the map shows the planner's hour, and at its close now again.
+    void plannerFromACalendarDayShowsItsHourOnTheMap() {
+        auto w = Start();
+        w->TimerTick();
+        QVERIFY(w->Model().MapReady);
+        bool checked = false;
+        WhenOpens<TznCalendar>([&](TznCalendar* calendar) {
+            WhenOpens<TznPlanner>([&, calendar](TznPlanner* planner) {
+                QCOMPARE(planner->ShownDate(), QDate(2026, 12, 17));
+                const auto columnUtc = [planner](int column) {
+                    return FromUnixMSecs(planner->Day().columns[column].utcMSecs);
+                };
+                QVERIFY(w->Model().MapPinned());
+                QCOMPARE(w->Model().MapMoment.utc, columnUtc(planner->SelectedColumn()));
+                planner->SelectColumn(15);
+                QCOMPARE(w->Model().MapMoment.utc, columnUtc(15));
+                QCOMPARE(w->Model().MomentMarker(), QString("Thu 15:00, in 1 d 5 h 30 min"));
+                checked = true;
+                planner->reject();
+                calendar->reject();
+            });
+            calendar->DayGrid->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(calendar->DayGrid, Qt::Key_Right);
+            QTest::keyClick(calendar->DayGrid, Qt::Key_Return);
+        });
+        w->ibShowCalClick();
+        QTRY_VERIFY(checked);
+        QTRY_VERIFY(!w->znPlanner);
+        QVERIFY(!w->Model().MapPinned());
+        QCOMPARE(w->Model().MapShiftMinutes(), 0);
     }
 
     void calendarFromTheTrayMenu() {

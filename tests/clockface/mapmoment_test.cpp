@@ -102,7 +102,7 @@ TEST_F(MapMomentTest, StaysWithinAWeekEitherWay) {
         EXPECT_EQ(face->ShiftMap(step.minutes), step.moved) << step.minutes;
         EXPECT_EQ(face->MapShiftMinutes(), step.shift) << step.minutes;
     }
-    EXPECT_TRUE(face->ShowMapAt(now_ + kOffset * kOneSecond - 30 * kOneMinute));
+    EXPECT_TRUE(face->PinMapAt(now_ + kOffset * kOneSecond - 30 * kOneMinute));
     EXPECT_EQ(face->MapShiftMinutes(), -30);
     EXPECT_EQ(face->MomentMarker(), QStringLiteral("Fri 12:30, 30 min ago"));
     EXPECT_TRUE(face->MapToNow());
@@ -120,8 +120,7 @@ TEST_F(MapMomentTest, TheShownMomentFollowsThePcsZoneAtThatMoment) {
     EXPECT_EQ(face->MomentMarker(), QStringLiteral("Sun 13:00, in 1 d"));
 }
 
-// A minute without a step brings the map back, on the tick; held by the
-// planner, it stays.
+// A minute without a step brings the map back, on the tick.
 TEST_F(MapMomentTest, AMinuteWithoutAStepReturnsToNow) {
     auto face = Start();
     ASSERT_TRUE(face->ShiftMap(60));
@@ -135,14 +134,35 @@ TEST_F(MapMomentTest, AMinuteWithoutAStepReturnsToNow) {
     EXPECT_TRUE(change.mapRedrawn);
     EXPECT_EQ(face->MapShiftMinutes(), 0);
     EXPECT_DOUBLE_EQ(face->MapMoment.pcLocal, now_);
+}
 
-    face->HoldMapMoment(true);
-    ASSERT_TRUE(face->ShiftMap(60));
+// The planner's hour pinned: the map shows that instant itself while the
+// minutes pass, counts down to it, and never goes back by itself; a step or
+// MapToNow ends the pin. A pin past the week shows the week's edge.
+TEST_F(MapMomentTest, APinnedMomentStaysPut) {
+    auto face = Start();
+    const TDateTime nowUtc = now_ + kOffset * kOneSecond;
+    const TDateTime pin = nowUtc + 2 * kOneHour;
+    ASSERT_TRUE(face->PinMapAt(pin));
+    EXPECT_FALSE(face->PinMapAt(pin));
+    Advance(*face, 37);
     Advance(*face, 600);
-    EXPECT_EQ(face->MapShiftMinutes(), 60);
-    face->HoldMapMoment(false);
-    Advance(*face, 1);
+    EXPECT_TRUE(face->MapPinned());
+    EXPECT_DOUBLE_EQ(face->MapMoment.utc, pin);
+    EXPECT_EQ(face->MapShiftMinutes(), 109);
+    EXPECT_EQ(face->MomentMarker(), QStringLiteral("Fri 15:00, in 1 h 49 min"));
+
+    ASSERT_TRUE(face->ShiftMap(15));
+    EXPECT_FALSE(face->MapPinned());
+    EXPECT_EQ(face->MapShiftMinutes(), 124);
+    Advance(*face, 61);
     EXPECT_EQ(face->MapShiftMinutes(), 0);
+
+    ASSERT_TRUE(face->PinMapAt(nowUtc + 30.0));
+    EXPECT_EQ(face->MapShiftMinutes(), kMaxMapShiftMinutes);
+    EXPECT_TRUE(face->MapToNow());
+    EXPECT_FALSE(face->MapPinned());
+    EXPECT_DOUBLE_EQ(face->MapMoment.pcLocal, now_);
 }
 
 TEST(ShiftSpanText, SaysDaysHoursAndMinutes) {

@@ -161,3 +161,50 @@ TEST(CalendarAgainstChrono, EveryDayOfEveryYearFrom1To9999) {
         }
     }
 }
+
+namespace zn {
+
+std::ostream& operator<<(std::ostream& os, const CivilDate& d) {
+    return os << d.year << "-" << d.month << "-" << d.day;
+}
+
+}  // namespace zn
+
+// Every day of a leap year found back from its cell's middle and corners;
+// the empty cells, the headers and the gaps hold none.
+TEST(CalendarDayAt, EachCellGivesItsDayAndNothingElseDoes) {
+    for (int month = 1; month <= 12; ++month) {
+        const MonthDays days = MonthDaySpots(kDesigned, 2024, month);
+        for (int d = 1; d <= days.count; ++d) {
+            const CellBox cell = DayCell(kDesigned, days.days[d - 1]);
+            const CivilDate expected{2024, month, d};
+            for (const TextSpot point :
+                 {TextSpot{cell.left + cell.width / 2, cell.top + cell.height / 2},
+                  TextSpot{cell.left, cell.top},
+                  TextSpot{cell.left + cell.width - 1, cell.top + cell.height - 1}})
+                EXPECT_EQ(CalendarDayAt(kDesigned, 2024, point), expected) << expected;
+        }
+    }
+    // 1 January 2026 is a Thursday, its cell 80..97 by 65..79: Wednesday's is empty.
+    EXPECT_EQ(CalendarDayAt(kDesigned, 2026, {80, 65}), (CivilDate{2026, 1, 1}));
+    EXPECT_EQ(CalendarDayAt(kDesigned, 2026, {79, 65}), std::nullopt);
+    EXPECT_EQ(CalendarDayAt(kDesigned, 2026, {89, 64}), std::nullopt);  // the header
+    EXPECT_EQ(CalendarDayAt(kDesigned, 2026, {0, 0}), std::nullopt);
+    EXPECT_EQ(CalendarDayAt(kDesigned, 2026, {-5000, 1 << 30}), std::nullopt);
+}
+
+TEST(CalendarDaySteps, StayWithinTheCalendarsYears) {
+    struct Case {
+        CivilDate from;
+        int days;
+        CivilDate to;
+    } const cases[] = {
+        {{2026, 12, 31}, 1, {2027, 1, 1}},   {{2024, 2, 28}, 1, {2024, 2, 29}},
+        {{2026, 1, 3}, -7, {2025, 12, 27}},  {{9999, 12, 31}, 1, {9999, 12, 31}},
+        {{9999, 12, 28}, 7, {9999, 12, 31}}, {{1, 1, 1}, -1, {1, 1, 1}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StepCalendarDay(c.from, c.days), c.to) << c.from;
+    EXPECT_EQ(SameDayIn({2024, 2, 29}, 2025), (CivilDate{2025, 2, 28}));
+    EXPECT_EQ(SameDayIn({2024, 2, 29}, 2028), (CivilDate{2028, 2, 29}));
+    EXPECT_EQ(SameDayIn({2026, 3, 31}, 1), (CivilDate{1, 3, 31}));
+}

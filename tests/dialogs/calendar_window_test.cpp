@@ -3,6 +3,7 @@
 // names in the user's language.
 #include <QtTest>
 
+#include "core/localefmt.h"
 #include "dialogs/uCalendar.h"
 
 using namespace zn;
@@ -183,6 +184,48 @@ private slots:
         QCOMPARE(int{c->ShownYear}, 9999);
         c->LeftBtn->click();
         QCOMPARE(int{c->ShownYear}, 9998);
+    }
+
+    // The chosen day: today's at first, moved by the keys on the days (the
+    // year follows it, and it the arrows), marked while the days have the
+    // focus; Enter and a double click ask for it.
+    void aDayIsChosenByKeysOrMouse() {
+        auto c = Open();
+        QCOMPARE(c->SelectedDay, (CivilDate{2026, 12, 16}));
+        QList<QDate> chosen;
+        connect(c.get(), &TznCalendar::dayChosen, c.get(), [&](QDate d) { chosen << d; });
+        c->show();
+        c->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(c.get()));
+        c->DayGrid->setFocus(Qt::TabFocusReason);
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right})
+            QTest::keyClick(c->DayGrid, key);
+        QCOMPARE(c->SelectedDay, (CivilDate{2027, 1, 1}));
+        QCOMPARE(int{c->ShownYear}, 2027);
+        QCOMPARE(c->DayGrid->accessibleName(), FormatLongDate(EncodeDate(2027, 1, 1)));
+        QTest::keyClick(c->DayGrid, Qt::Key_PageUp);
+        QTest::keyClick(c->DayGrid, Qt::Key_Up);
+        QCOMPARE(c->SelectedDay, (CivilDate{2025, 12, 25}));
+        QTest::keyClick(c->DayGrid, Qt::Key_Return);
+        QCOMPARE(chosen, QList<QDate>{QDate(2025, 12, 25)});
+
+        const CalendarLayout l = c->Layout();
+        const TextSpot christmas = MonthDaySpots(l, 2025, 12).days[24];
+        const QImage shot = c->grab().toImage();
+        QCOMPARE(shot.pixelColor(christmas.x - l.CW / 2 + 1, christmas.y + 1),
+                 c->palette().color(QPalette::Highlight));
+
+        const TextSpot march14 = MonthDaySpots(l, 2025, 3).days[13];
+        QTest::mouseDClick(c->DayGrid, Qt::LeftButton, {},
+                           c->DayGrid->mapFrom(c.get(), QPoint(march14.x, march14.y + l.CH / 2)));
+        QCOMPARE(chosen.last(), QDate(2025, 3, 14));
+        QCOMPARE(chosen.size(), 2);
+        c->RightBtn->click();
+        QCOMPARE(c->SelectedDay, (CivilDate{2026, 3, 14}));
+        // Right to left, Left is the next day.
+        c->setLayoutDirection(Qt::RightToLeft);
+        QTest::keyClick(c->DayGrid, Qt::Key_Left);
+        QCOMPARE(c->SelectedDay, (CivilDate{2026, 3, 15}));
     }
 
     // The painted days fill as many rows as the month takes, and no more.

@@ -154,12 +154,12 @@ wait_for 5 gone message_box || fail "Enter did not close the message box"
 pass "the set-clock button: '$log'"
 
 # 5. The minimise button sends the window to the tray; "Show Calendar" from
-#    the icon's menu (the next to last item) opens the calendar.
+#    the icon's menu (by its letter, C) opens the calendar.
 click_minimize
 wait_for 5 is_unmapped "$ZN_WIN" || fail "the minimise button did not hide the window"
 click_icon 3
 wait_for 10 popup_menu >/dev/null || fail "no menu on a right click on the icon"
-xdotool key --delay 150 Up Up Return
+xdotool key --delay 150 c
 wait_for 10 calendar >/dev/null || fail "Show Calendar opened no calendar"
 is_unmapped "$ZN_WIN" || fail "the calendar brought the main window back"
 xdotool windowfocus --sync "$(calendar)" key Escape

@@ -94,6 +94,31 @@ TEST(SettingRules, LastUpdateFormat) {
     }
 }
 
+TEST(SettingRules, PlannerWorkHours) {
+    struct Case {
+        const char* start;
+        const char* end;
+        PlannerSettings read;
+    };
+    const Case cases[] = {
+        {"9", "17", {9, 17}},
+        {"8", "16", {8, 16}},
+        {"0", "24", {0, 24}},    // the range's edges
+        {"+7", "19", {7, 19}},   // an integer as the other keys read it
+        {"-1", "16", {9, 16}},   // out of range: that key's default
+        {"8", "25", {8, 17}},
+        {"x", "12", {9, 12}},    // no integer
+        {"8.5", "", {9, 17}},
+        {"10", "10", {9, 17}},   // no working day: both defaults
+        {"18", "17", {9, 17}},
+        {"20", "x", {9, 17}},    // 20 to the default 17 ends before it starts
+        {"24", "24", {9, 17}},
+        {"99999999999", "17", {9, 17}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParsePlannerSettings(c.start, c.end), c.read) << c.start << " " << c.end;
+}
+
 class SettingsFile : public ::testing::Test {
 protected:
     void Put(const std::string& s) { std::ofstream(path_, std::ios::binary) << s; }
@@ -141,6 +166,23 @@ TEST_F(SettingsFile, EachKeyTakesItsOwnRule) {
     EXPECT_EQ(c.lastUpdate, 0.0);
     EXPECT_EQ(c.updateType, 1);
     EXPECT_EQ(c.updateInterval, -3);
+}
+
+TEST_F(SettingsFile, PlannerHoursReadAndWritten) {
+    EXPECT_EQ(ReadPlannerSettings(path_), (PlannerSettings{9, 17}));
+    EXPECT_FALSE(fs::exists(path_));
+    Put("[Planner]\r\nWork start=7\r\nWork end=abc\r\n[Clock]\r\nUpdate type=0\r\n");
+    EXPECT_EQ(ReadPlannerSettings(path_), (PlannerSettings{7, 17}));
+    ASSERT_TRUE(WritePlannerSettings(path_, {6, 14}));
+    EXPECT_EQ(ReadPlannerSettings(path_), (PlannerSettings{6, 14}));
+    EXPECT_EQ(ReadClockSettings(path_).updateType, 0);  // the other sections stay
+    // A file that cannot be replaced keeps its hours and says why.
+    const std::string folder = temp_.File("no-such-folder/zonaria.ini");
+    ini::WriteFailure failure;
+    EXPECT_FALSE(WritePlannerSettings(folder, {6, 14}, &failure));
+    EXPECT_NE(failure.error, 0);
+    EXPECT_EQ(failure.file, folder);
+    EXPECT_EQ(ReadPlannerSettings(folder), (PlannerSettings{9, 17}));
 }
 
 TEST_F(SettingsFile, WindowPositionStaysWithinTheWindowSystemsRange) {
