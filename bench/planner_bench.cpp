@@ -14,14 +14,14 @@ namespace {
 
 // Zones east and west, with half and quarter hours and both hemispheres' switches.
 constexpr const char* kZones[kMaxDisplayedCities] = {
-    "America/New_York",    "Asia/Tokyo",          "Asia/Kolkata",        "Asia/Kathmandu",
-    "Pacific/Chatham",     "Pacific/Kiritimati",  "Pacific/Pago_Pago",   "Europe/Berlin",
-    "Europe/Paris",        "Europe/Moscow",       "Africa/Cairo",        "Africa/Johannesburg",
-    "America/Los_Angeles", "America/Chicago",     "America/Denver",      "America/Sao_Paulo",
-    "America/St_Johns",    "America/Santiago",    "Australia/Sydney",    "Australia/Adelaide",
-    "Australia/Perth",     "Pacific/Auckland",    "Pacific/Honolulu",    "Asia/Shanghai",
-    "Asia/Singapore",      "Asia/Tehran",         "Asia/Dubai",          "Asia/Karachi",
-    "Atlantic/Reykjavik",  "America/Anchorage",   "Asia/Vladivostok",
+    "America/New_York",    "Asia/Tokyo",         "Asia/Kolkata",      "Asia/Kathmandu",
+    "Pacific/Chatham",     "Pacific/Kiritimati", "Pacific/Pago_Pago", "Europe/Berlin",
+    "Europe/Paris",        "Europe/Moscow",      "Africa/Cairo",      "Africa/Johannesburg",
+    "America/Los_Angeles", "America/Chicago",    "America/Denver",    "America/Sao_Paulo",
+    "America/St_Johns",    "America/Santiago",   "Australia/Sydney",  "Australia/Adelaide",
+    "Australia/Perth",     "Pacific/Auckland",   "Pacific/Honolulu",  "Asia/Shanghai",
+    "Asia/Singapore",      "Asia/Tehran",        "Asia/Dubai",        "Asia/Karachi",
+    "Atlantic/Reykjavik",  "America/Anchorage",  "Asia/Vladivostok",
 };
 
 TCitySlots FullList() {

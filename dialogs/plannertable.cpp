@@ -88,8 +88,7 @@ QVariant PlannerModel::data(const QModelIndex& index, int role) const {
 QVariant PlannerModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal) {
         if (section < 0 || section >= columnCount()) return {};
-        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-            return columnTexts_[section];
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return columnTexts_[section];
         return {};
     }
     if (section < 0 || section >= rowCount()) return {};
@@ -159,7 +158,8 @@ QSize PlannerDelegate::sizeHint(const QStyleOptionViewItem& option,
     const QFontMetrics metrics(option.font);
     const QString mark = index.data(PlannerModel::kDayMarkRole).toString();
     // Room for the mark on both sides keeps the time centred.
-    const int markWidth = QFontMetrics(MarkFont(option.font)).horizontalAdvance(QStringLiteral("+0"));
+    const int markWidth =
+        QFontMetrics(MarkFont(option.font)).horizontalAdvance(QStringLiteral("+0"));
     return {metrics.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 2 * markWidth +
                 2 * metrics.averageCharWidth(),
             metrics.height() + metrics.height() / 2};
@@ -190,7 +190,8 @@ int PlannerTable::ColumnWidth() const {
             width = std::max(width, fontMetrics().horizontalAdvance(
                                         model()->headerData(c, Qt::Horizontal).toString()));
             for (int r = 0; r < model()->rowCount(); ++r)
-                width = std::max(width, itemDelegate()->sizeHint(option, model()->index(r, c)).width());
+                width =
+                    std::max(width, itemDelegate()->sizeHint(option, model()->index(r, c)).width());
         }
     }
     return width;

@@ -78,7 +78,8 @@ PlannerSettings ParsePlannerSettings(std::string_view workStart, std::string_vie
         const std::optional<int> value = ParseInteger(text);
         return value && *value >= 0 && *value <= 24 ? *value : def;
     };
-    const PlannerSettings read{hour(workStart, defaults.workStart), hour(workEnd, defaults.workEnd)};
+    const PlannerSettings read{hour(workStart, defaults.workStart),
+                               hour(workEnd, defaults.workEnd)};
     return read.workEnd > read.workStart ? read : defaults;
 }
 

@@ -244,6 +244,51 @@ Time server: %2</source>
     </message>
 </context>
 <context>
+    <name>MeetingDay</name>
+    <message>
+        <source>work hours</source>
+        <translation>ساعات العمل</translation>
+    </message>
+    <message>
+        <source>waking hours</source>
+        <translation>ساعات اليقظة</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>ليل</translation>
+    </message>
+    <message>
+        <source>Here</source>
+        <comment>the PC&apos;s own row of the meeting planner</comment>
+        <translation>هنا</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <comment>a planner cell: place, local time, weekday, hour class</comment>
+        <translation>%1، %2، %3، %4</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>the PC&apos;s date in a meeting line, as a Qt date format</comment>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>%1 %2 here</source>
+        <comment>a meeting line&apos;s first place: the PC&apos;s date, its time</comment>
+        <translation>%1 %2 هنا</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a city in a meeting line: its time, its name</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>a city on another date in a meeting line: its weekday, its time, its name</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+</context>
+<context>
     <name>MomentMarker</name>
     <message>
         <source>%1 d</source>
@@ -397,6 +442,10 @@ Time server: %2</source>
         <source>Show the year after (Page Down)</source>
         <translation>عرض السنة التالية (Page Down)</translation>
     </message>
+    <message>
+        <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
+        <translation>اليوم المختار: تنقله مفاتيح الأسهم؛ ويفتح Enter أو النقر المزدوج مخطط الاجتماعات على هذا اليوم</translation>
+    </message>
 </context>
 <context>
     <name>zn::TznMain</name>
@@ -475,6 +524,83 @@ Time server: %2</source>
     <message>
         <source>&amp;Minimize</source>
         <translation>تصغير (&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Plan a meeting…</source>
+        <translation>تخطيط اجتماع… (&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TznPlanner</name>
+    <message>
+        <source>Plan a meeting</source>
+        <translation>تخطيط اجتماع</translation>
+    </message>
+    <message>
+        <source>Previous day</source>
+        <translation>اليوم السابق</translation>
+    </message>
+    <message>
+        <source>Show the day before (Page Up)</source>
+        <translation>عرض اليوم السابق (Page Up)</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <translation>اليوم التالي</translation>
+    </message>
+    <message>
+        <source>Show the day after (Page Down)</source>
+        <translation>عرض اليوم التالي (Page Down)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>Hours here and in the cities</source>
+        <translation>الساعات هنا وفي المدن</translation>
+    </message>
+    <message>
+        <source>One column per hour of the day here, one row per city; Left and Right choose the hour, Page Up and Page Down the day</source>
+        <translation>عمود لكل ساعة من اليوم هنا، وصف لكل مدينة؛ يختار السهمان الأيسر والأيمن الساعة، وPage Up وPage Down اليوم</translation>
+    </message>
+    <message>
+        <source>Work starts at</source>
+        <translation>بداية العمل</translation>
+    </message>
+    <message>
+        <source>Work ends at</source>
+        <translation>نهاية العمل</translation>
+    </message>
+    <message>
+        <source>:00</source>
+        <comment>a whole hour</comment>
+        <translation>:00</translation>
+    </message>
+    <message>
+        <source>The selected hour</source>
+        <translation>الساعة المختارة</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>نسخ (&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copy the selected hour in words (Ctrl+C)</source>
+        <translation>نسخ الساعة المختارة نصًا (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>&amp;Work hours:</source>
+        <translation>ساعات العمل (&amp;W):</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <comment>work hours: from one hour to another</comment>
+        <translation>إلى</translation>
     </message>
 </context>
 <context>

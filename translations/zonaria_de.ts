@@ -212,6 +212,51 @@ Zeitserver: %2</translation>
     </message>
 </context>
 <context>
+    <name>MeetingDay</name>
+    <message>
+        <source>work hours</source>
+        <translation>Arbeitszeit</translation>
+    </message>
+    <message>
+        <source>waking hours</source>
+        <translation>Freizeit</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>Here</source>
+        <comment>the PC&apos;s own row of the meeting planner</comment>
+        <translation>Hier</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <comment>a planner cell: place, local time, weekday, hour class</comment>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>the PC&apos;s date in a meeting line, as a Qt date format</comment>
+        <translation>ddd d. MMM</translation>
+    </message>
+    <message>
+        <source>%1 %2 here</source>
+        <comment>a meeting line&apos;s first place: the PC&apos;s date, its time</comment>
+        <translation>%1 %2 hier</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a city in a meeting line: its time, its name</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>a city on another date in a meeting line: its weekday, its time, its name</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+</context>
+<context>
     <name>MomentMarker</name>
     <message>
         <source>%1 d</source>
@@ -361,6 +406,10 @@ Zeitserver: %2</translation>
         <source>Show the year after (Page Down)</source>
         <translation>Das Jahr danach anzeigen (Bild ab)</translation>
     </message>
+    <message>
+        <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
+        <translation>Der gewählte Tag: die Pfeiltasten verschieben ihn; Eingabe oder ein Doppelklick öffnet den Besprechungsplaner für diesen Tag</translation>
+    </message>
 </context>
 <context>
     <name>zn::TznMain</name>
@@ -439,6 +488,83 @@ Zeitserver: %2</translation>
     <message>
         <source>&amp;Minimize</source>
         <translation>&amp;Minimieren</translation>
+    </message>
+    <message>
+        <source>&amp;Plan a meeting…</source>
+        <translation>Besprechung &amp;planen…</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TznPlanner</name>
+    <message>
+        <source>Plan a meeting</source>
+        <translation>Besprechung planen</translation>
+    </message>
+    <message>
+        <source>Previous day</source>
+        <translation>Vorheriger Tag</translation>
+    </message>
+    <message>
+        <source>Show the day before (Page Up)</source>
+        <translation>Den Tag davor zeigen (Bild auf)</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <translation>Nächster Tag</translation>
+    </message>
+    <message>
+        <source>Show the day after (Page Down)</source>
+        <translation>Den Tag danach zeigen (Bild ab)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Hours here and in the cities</source>
+        <translation>Stunden hier und in den Städten</translation>
+    </message>
+    <message>
+        <source>One column per hour of the day here, one row per city; Left and Right choose the hour, Page Up and Page Down the day</source>
+        <translation>Eine Spalte je Stunde des Tages hier, eine Zeile je Stadt; Links und Rechts wählen die Stunde, Bild auf und Bild ab den Tag</translation>
+    </message>
+    <message>
+        <source>Work starts at</source>
+        <translation>Arbeitsbeginn</translation>
+    </message>
+    <message>
+        <source>Work ends at</source>
+        <translation>Arbeitsende</translation>
+    </message>
+    <message>
+        <source>:00</source>
+        <comment>a whole hour</comment>
+        <translation>:00</translation>
+    </message>
+    <message>
+        <source>The selected hour</source>
+        <translation>Die gewählte Stunde</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the selected hour in words (Ctrl+C)</source>
+        <translation>Die gewählte Stunde in Worten kopieren (Strg+C)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Work hours:</source>
+        <translation>&amp;Arbeitszeit:</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <comment>work hours: from one hour to another</comment>
+        <translation>bis</translation>
     </message>
 </context>
 <context>

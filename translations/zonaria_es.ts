@@ -212,6 +212,51 @@ Servidor de hora: %2</translation>
     </message>
 </context>
 <context>
+    <name>MeetingDay</name>
+    <message>
+        <source>work hours</source>
+        <translation>horario laboral</translation>
+    </message>
+    <message>
+        <source>waking hours</source>
+        <translation>tiempo libre</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>noche</translation>
+    </message>
+    <message>
+        <source>Here</source>
+        <comment>the PC&apos;s own row of the meeting planner</comment>
+        <translation>Aquí</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <comment>a planner cell: place, local time, weekday, hour class</comment>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>the PC&apos;s date in a meeting line, as a Qt date format</comment>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>%1 %2 here</source>
+        <comment>a meeting line&apos;s first place: the PC&apos;s date, its time</comment>
+        <translation>%1 %2 aquí</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a city in a meeting line: its time, its name</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>a city on another date in a meeting line: its weekday, its time, its name</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+</context>
+<context>
     <name>MomentMarker</name>
     <message>
         <source>%1 d</source>
@@ -361,6 +406,10 @@ Servidor de hora: %2</translation>
         <source>Show the year after (Page Down)</source>
         <translation>Mostrar el año siguiente (Av Pág)</translation>
     </message>
+    <message>
+        <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
+        <translation>El día elegido: las flechas lo mueven; Intro o un doble clic abre el planificador de reuniones en ese día</translation>
+    </message>
 </context>
 <context>
     <name>zn::TznMain</name>
@@ -439,6 +488,83 @@ Servidor de hora: %2</translation>
     <message>
         <source>&amp;Minimize</source>
         <translation>&amp;Minimizar</translation>
+    </message>
+    <message>
+        <source>&amp;Plan a meeting…</source>
+        <translation>&amp;Planificar una reunión…</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TznPlanner</name>
+    <message>
+        <source>Plan a meeting</source>
+        <translation>Planificar una reunión</translation>
+    </message>
+    <message>
+        <source>Previous day</source>
+        <translation>Día anterior</translation>
+    </message>
+    <message>
+        <source>Show the day before (Page Up)</source>
+        <translation>Mostrar el día anterior (Re Pág)</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <translation>Día siguiente</translation>
+    </message>
+    <message>
+        <source>Show the day after (Page Down)</source>
+        <translation>Mostrar el día siguiente (Av Pág)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Hours here and in the cities</source>
+        <translation>Horas aquí y en las ciudades</translation>
+    </message>
+    <message>
+        <source>One column per hour of the day here, one row per city; Left and Right choose the hour, Page Up and Page Down the day</source>
+        <translation>Una columna por hora del día aquí, una fila por ciudad; Izquierda y Derecha eligen la hora, Re Pág y Av Pág el día</translation>
+    </message>
+    <message>
+        <source>Work starts at</source>
+        <translation>Inicio de la jornada</translation>
+    </message>
+    <message>
+        <source>Work ends at</source>
+        <translation>Fin de la jornada</translation>
+    </message>
+    <message>
+        <source>:00</source>
+        <comment>a whole hour</comment>
+        <translation>:00</translation>
+    </message>
+    <message>
+        <source>The selected hour</source>
+        <translation>La hora elegida</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the selected hour in words (Ctrl+C)</source>
+        <translation>Copiar la hora elegida en palabras (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Work hours:</source>
+        <translation>Horario &amp;laboral:</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <comment>work hours: from one hour to another</comment>
+        <translation>a</translation>
     </message>
 </context>
 <context>

@@ -212,6 +212,51 @@ Serveur de temps : %2</translation>
     </message>
 </context>
 <context>
+    <name>MeetingDay</name>
+    <message>
+        <source>work hours</source>
+        <translation>heures de travail</translation>
+    </message>
+    <message>
+        <source>waking hours</source>
+        <translation>temps libre</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>nuit</translation>
+    </message>
+    <message>
+        <source>Here</source>
+        <comment>the PC&apos;s own row of the meeting planner</comment>
+        <translation>Ici</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <comment>a planner cell: place, local time, weekday, hour class</comment>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>the PC&apos;s date in a meeting line, as a Qt date format</comment>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>%1 %2 here</source>
+        <comment>a meeting line&apos;s first place: the PC&apos;s date, its time</comment>
+        <translation>%1 %2 ici</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a city in a meeting line: its time, its name</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>a city on another date in a meeting line: its weekday, its time, its name</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+</context>
+<context>
     <name>MomentMarker</name>
     <message>
         <source>%1 d</source>
@@ -361,6 +406,10 @@ Serveur de temps : %2</translation>
         <source>Show the year after (Page Down)</source>
         <translation>Afficher l’année suivante (Page suivante)</translation>
     </message>
+    <message>
+        <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
+        <translation>Le jour choisi : les flèches le déplacent ; Entrée ou un double-clic ouvre le planificateur de réunion sur ce jour</translation>
+    </message>
 </context>
 <context>
     <name>zn::TznMain</name>
@@ -439,6 +488,83 @@ Serveur de temps : %2</translation>
     <message>
         <source>&amp;Minimize</source>
         <translation>Ré&amp;duire</translation>
+    </message>
+    <message>
+        <source>&amp;Plan a meeting…</source>
+        <translation>&amp;Planifier une réunion…</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TznPlanner</name>
+    <message>
+        <source>Plan a meeting</source>
+        <translation>Planifier une réunion</translation>
+    </message>
+    <message>
+        <source>Previous day</source>
+        <translation>Jour précédent</translation>
+    </message>
+    <message>
+        <source>Show the day before (Page Up)</source>
+        <translation>Afficher la veille (Page préc.)</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <translation>Jour suivant</translation>
+    </message>
+    <message>
+        <source>Show the day after (Page Down)</source>
+        <translation>Afficher le lendemain (Page suiv.)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Hours here and in the cities</source>
+        <translation>Heures ici et dans les villes</translation>
+    </message>
+    <message>
+        <source>One column per hour of the day here, one row per city; Left and Right choose the hour, Page Up and Page Down the day</source>
+        <translation>Une colonne par heure de la journée ici, une ligne par ville ; Gauche et Droite choisissent l’heure, Page préc. et Page suiv. le jour</translation>
+    </message>
+    <message>
+        <source>Work starts at</source>
+        <translation>Début du travail</translation>
+    </message>
+    <message>
+        <source>Work ends at</source>
+        <translation>Fin du travail</translation>
+    </message>
+    <message>
+        <source>:00</source>
+        <comment>a whole hour</comment>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>The selected hour</source>
+        <translation>L’heure choisie</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy the selected hour in words (Ctrl+C)</source>
+        <translation>Copier l’heure choisie en toutes lettres (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Work hours:</source>
+        <translation>Heures de &amp;travail :</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <comment>work hours: from one hour to another</comment>
+        <translation>à</translation>
     </message>
 </context>
 <context>

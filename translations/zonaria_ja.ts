@@ -204,6 +204,51 @@ Time server: %2</source>
     </message>
 </context>
 <context>
+    <name>MeetingDay</name>
+    <message>
+        <source>work hours</source>
+        <translation>勤務時間</translation>
+    </message>
+    <message>
+        <source>waking hours</source>
+        <translation>活動時間</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>夜間</translation>
+    </message>
+    <message>
+        <source>Here</source>
+        <comment>the PC&apos;s own row of the meeting planner</comment>
+        <translation>ここ</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <comment>a planner cell: place, local time, weekday, hour class</comment>
+        <translation>%1、%2、%3、%4</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>the PC&apos;s date in a meeting line, as a Qt date format</comment>
+        <translation>M月d日(ddd)</translation>
+    </message>
+    <message>
+        <source>%1 %2 here</source>
+        <comment>a meeting line&apos;s first place: the PC&apos;s date, its time</comment>
+        <translation>ここ %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a city in a meeting line: its time, its name</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>a city on another date in a meeting line: its weekday, its time, its name</comment>
+        <translation>%3 %1 %2</translation>
+    </message>
+</context>
+<context>
     <name>MomentMarker</name>
     <message>
         <source>%1 d</source>
@@ -352,6 +397,10 @@ Time server: %2</source>
         <source>Show the year after (Page Down)</source>
         <translation>次の年を表示 (Page Down)</translation>
     </message>
+    <message>
+        <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
+        <translation>選択した日: 矢印キーで移動し、Enter キーかダブルクリックでその日の会議プランナーを開きます</translation>
+    </message>
 </context>
 <context>
     <name>zn::TznMain</name>
@@ -430,6 +479,83 @@ Time server: %2</source>
     <message>
         <source>&amp;Minimize</source>
         <translation>最小化(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Plan a meeting…</source>
+        <translation>会議を計画(&amp;P)…</translation>
+    </message>
+</context>
+<context>
+    <name>zn::TznPlanner</name>
+    <message>
+        <source>Plan a meeting</source>
+        <translation>会議の計画</translation>
+    </message>
+    <message>
+        <source>Previous day</source>
+        <translation>前の日</translation>
+    </message>
+    <message>
+        <source>Show the day before (Page Up)</source>
+        <translation>前の日を表示 (Page Up)</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <translation>次の日</translation>
+    </message>
+    <message>
+        <source>Show the day after (Page Down)</source>
+        <translation>次の日を表示 (Page Down)</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Hours here and in the cities</source>
+        <translation>ここと各都市の時刻</translation>
+    </message>
+    <message>
+        <source>One column per hour of the day here, one row per city; Left and Right choose the hour, Page Up and Page Down the day</source>
+        <translation>列はここでの一日の各時間、行は各都市です。左右キーで時間を、Page Up と Page Down で日を選びます</translation>
+    </message>
+    <message>
+        <source>Work starts at</source>
+        <translation>勤務開始</translation>
+    </message>
+    <message>
+        <source>Work ends at</source>
+        <translation>勤務終了</translation>
+    </message>
+    <message>
+        <source>:00</source>
+        <comment>a whole hour</comment>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>The selected hour</source>
+        <translation>選択した時間</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copy the selected hour in words (Ctrl+C)</source>
+        <translation>選択した時間を文章でコピー (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>&amp;Work hours:</source>
+        <translation>勤務時間(&amp;W):</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <comment>work hours: from one hour to another</comment>
+        <translation>～</translation>
     </message>
 </context>
 <context>

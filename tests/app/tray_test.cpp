@@ -780,7 +780,9 @@ private slots:
                 QCOMPARE(w->Model().MapMoment.utc, columnUtc(planner->SelectedColumn()));
                 planner->SelectColumn(15);
                 QCOMPARE(w->Model().MapMoment.utc, columnUtc(15));
-                QCOMPARE(w->Model().MomentMarker(), QString("Thu 15:00, in 1 d 5 h 30 min"));
+                QCOMPARE(w->Model().MomentMarker(),
+                         "Thu " + FormatShortTime(EncodeDate(2026, 12, 17) + 15 * kOneHour) +
+                             ", in 1 d 5 h 30 min");
                 checked = true;
                 planner->reject();
                 calendar->reject();

@@ -84,33 +84,65 @@ TEST(MeetingDayColumns, EveryWholeHourOfThePcsDay) {
         std::int64_t firstUtc;
     };
     const Case cases[] = {
-        {"London in winter", ZoneOffset("Europe/London"), {2026, 1, 15}, HoursFrom(0, 23),
+        {"London in winter",
+         ZoneOffset("Europe/London"),
+         {2026, 1, 15},
+         HoursFrom(0, 23),
          UtcMs(2026, 1, 15, 0)},
-        {"London's 23-hour day", ZoneOffset("Europe/London"), {2026, 3, 29},
-         "0 " + HoursFrom(2, 23), UtcMs(2026, 3, 29, 0)},
-        {"London's 25-hour day", ZoneOffset("Europe/London"), {2026, 10, 25},
-         "0 1 " + HoursFrom(1, 23), UtcMs(2026, 10, 24, 23)},
-        {"Kolkata", ZoneOffset("Asia/Kolkata"), {2026, 1, 15}, HoursFrom(0, 23),
+        {"London's 23-hour day",
+         ZoneOffset("Europe/London"),
+         {2026, 3, 29},
+         "0 " + HoursFrom(2, 23),
+         UtcMs(2026, 3, 29, 0)},
+        {"London's 25-hour day",
+         ZoneOffset("Europe/London"),
+         {2026, 10, 25},
+         "0 1 " + HoursFrom(1, 23),
+         UtcMs(2026, 10, 24, 23)},
+        {"Kolkata",
+         ZoneOffset("Asia/Kolkata"),
+         {2026, 1, 15},
+         HoursFrom(0, 23),
          UtcMs(2026, 1, 14, 18, 30)},
-        {"Kathmandu", ZoneOffset("Asia/Kathmandu"), {2026, 1, 15}, HoursFrom(0, 23),
+        {"Kathmandu",
+         ZoneOffset("Asia/Kathmandu"),
+         {2026, 1, 15},
+         HoursFrom(0, 23),
          UtcMs(2026, 1, 14, 18, 15)},
         // Chatham's clocks go back from 03:45 to 02:45 and forward from 02:45
         // to 03:45: the hour 03 twice, then none.
-        {"Chatham's 25-hour day", ZoneOffset("Pacific/Chatham"), {2026, 4, 5},
-         "0 1 2 3 " + HoursFrom(3, 23), UtcMs(2026, 4, 4, 10, 15)},
-        {"Chatham's 23-hour day", ZoneOffset("Pacific/Chatham"), {2026, 9, 27},
-         "0 1 2 " + HoursFrom(4, 23), UtcMs(2026, 9, 26, 11, 15)},
-        {"Kiritimati", ZoneOffset("Pacific/Kiritimati"), {2026, 1, 15}, HoursFrom(0, 23),
+        {"Chatham's 25-hour day",
+         ZoneOffset("Pacific/Chatham"),
+         {2026, 4, 5},
+         "0 1 2 3 " + HoursFrom(3, 23),
+         UtcMs(2026, 4, 4, 10, 15)},
+        {"Chatham's 23-hour day",
+         ZoneOffset("Pacific/Chatham"),
+         {2026, 9, 27},
+         "0 1 2 " + HoursFrom(4, 23),
+         UtcMs(2026, 9, 26, 11, 15)},
+        {"Kiritimati",
+         ZoneOffset("Pacific/Kiritimati"),
+         {2026, 1, 15},
+         HoursFrom(0, 23),
          UtcMs(2026, 1, 14, 10)},
-        {"Pago Pago", ZoneOffset("Pacific/Pago_Pago"), {2026, 1, 15}, HoursFrom(0, 23),
+        {"Pago Pago",
+         ZoneOffset("Pacific/Pago_Pago"),
+         {2026, 1, 15},
+         HoursFrom(0, 23),
          UtcMs(2026, 1, 15, 11)},
         // A switch by half an hour, 02:00 to 02:30: the next whole hour is 03:00.
-        {"half an hour forward", SwitchingOffset(10 * kHour + 1800, UtcMs(2026, 1, 14, 15, 30),
-                                                 11 * kHour),
-         {2026, 1, 15}, "0 1 " + HoursFrom(3, 23), UtcMs(2026, 1, 14, 13, 30)},
+        {"half an hour forward",
+         SwitchingOffset(10 * kHour + 1800, UtcMs(2026, 1, 14, 15, 30), 11 * kHour),
+         {2026, 1, 15},
+         "0 1 " + HoursFrom(3, 23),
+         UtcMs(2026, 1, 14, 13, 30)},
         // Clocks that skip midnight: the day begins at the switch, 01:00.
-        {"midnight skipped", SwitchingOffset(-4 * kHour, UtcMs(2026, 9, 6, 4), -3 * kHour),
-         {2026, 9, 6}, HoursFrom(1, 23), UtcMs(2026, 9, 6, 4)},
+        {"midnight skipped",
+         SwitchingOffset(-4 * kHour, UtcMs(2026, 9, 6, 4), -3 * kHour),
+         {2026, 9, 6},
+         HoursFrom(1, 23),
+         UtcMs(2026, 9, 6, 4)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,12 +195,9 @@ TEST(MeetingDayRows, OrderedByTheOffsetAtNoon) {
 
 TEST(MeetingDayCells, LocalTimeClassAndDate) {
     const TCitySlots shown = Slots({
-        ZoneCity("New York", "America/New_York"),
-        ZoneCity("Tokyo", "Asia/Tokyo"),
-        ZoneCity("Kolkata", "Asia/Kolkata"),
-        ZoneCity("Kathmandu", "Asia/Kathmandu"),
-        ZoneCity("Chatham", "Pacific/Chatham"),
-        ZoneCity("Kiritimati", "Pacific/Kiritimati"),
+        ZoneCity("New York", "America/New_York"), ZoneCity("Tokyo", "Asia/Tokyo"),
+        ZoneCity("Kolkata", "Asia/Kolkata"), ZoneCity("Kathmandu", "Asia/Kathmandu"),
+        ZoneCity("Chatham", "Pacific/Chatham"), ZoneCity("Kiritimati", "Pacific/Kiritimati"),
         ZoneCity("Pago Pago", "Pacific/Pago_Pago"),
         RuleCity("Rule city", -5, 2),  // the North American rule: 2026-03-08 07:00 UTC
     });
@@ -235,15 +264,23 @@ TEST(MeetingDayCells, ClassesAtTheirBoundaries) {
         HourClass kind;
     };
     const Case cases[] = {
-        {{9, 17}, 0, HourClass::Night},   {{9, 17}, 6, HourClass::Night},
-        {{9, 17}, 7, HourClass::Waking},  {{9, 17}, 8, HourClass::Waking},
-        {{9, 17}, 9, HourClass::Work},    {{9, 17}, 16, HourClass::Work},
-        {{9, 17}, 17, HourClass::Waking}, {{9, 17}, 21, HourClass::Waking},
-        {{9, 17}, 22, HourClass::Night},  {{9, 17}, 23, HourClass::Night},
+        {{9, 17}, 0, HourClass::Night},
+        {{9, 17}, 6, HourClass::Night},
+        {{9, 17}, 7, HourClass::Waking},
+        {{9, 17}, 8, HourClass::Waking},
+        {{9, 17}, 9, HourClass::Work},
+        {{9, 17}, 16, HourClass::Work},
+        {{9, 17}, 17, HourClass::Waking},
+        {{9, 17}, 21, HourClass::Waking},
+        {{9, 17}, 22, HourClass::Night},
+        {{9, 17}, 23, HourClass::Night},
         // Work hours outside the waking ones stay work.
-        {{5, 23}, 5, HourClass::Work},    {{5, 23}, 4, HourClass::Night},
-        {{5, 23}, 22, HourClass::Work},   {{5, 23}, 23, HourClass::Night},
-        {{0, 24}, 0, HourClass::Work},    {{0, 24}, 23, HourClass::Work},
+        {{5, 23}, 5, HourClass::Work},
+        {{5, 23}, 4, HourClass::Night},
+        {{5, 23}, 22, HourClass::Work},
+        {{5, 23}, 23, HourClass::Night},
+        {{0, 24}, 0, HourClass::Work},
+        {{0, 24}, 23, HourClass::Work},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ClassOfHour(c.hour, c.hours), c.kind)
@@ -262,16 +299,15 @@ TEST(MeetingDayColumns, ColumnAtAnInstant) {
     EXPECT_EQ(ColumnAt(day, UtcMs(2026, 10, 25, 0, 59)), 1);
     EXPECT_EQ(ColumnAt(day, UtcMs(2026, 10, 25, 1, 0)), 2);  // the second 01:00
     EXPECT_EQ(ColumnAt(day, UtcMs(2026, 10, 25, 23, 59)), 24);
-    EXPECT_EQ(ColumnAt(day, UtcMs(2026, 10, 20, 12)), 0);  // before the day
+    EXPECT_EQ(ColumnAt(day, UtcMs(2026, 10, 20, 12)), 0);   // before the day
     EXPECT_EQ(ColumnAt(day, UtcMs(2026, 10, 28, 12)), 24);  // after it
 }
 
 // The texts in the C locale of the tests: 24-hour times, English names.
 TEST(MeetingDayTexts, CellsLineAndSpokenNames) {
-    const TCitySlots shown = Slots({ZoneCity("New York", "America/New_York"),
-                                    ZoneCity("Tokyo", "Asia/Tokyo"),
-                                    ZoneCity("Kathmandu", "Asia/Kathmandu"),
-                                    ZoneCity("Pago Pago", "Pacific/Pago_Pago")});
+    const TCitySlots shown = Slots(
+        {ZoneCity("New York", "America/New_York"), ZoneCity("Tokyo", "Asia/Tokyo"),
+         ZoneCity("Kathmandu", "Asia/Kathmandu"), ZoneCity("Pago Pago", "Pacific/Pago_Pago")});
     const MeetingDay day = PlanMeetingDay({2026, 1, 2}, ZoneOffset("Europe/London"), shown, {});
     EXPECT_EQ(MeetingLine(day, 15).toStdString(),
               "Fri 2 Jan 15:00 here = Sat 00:00 Tokyo = 20:45 Kathmandu = 10:00 New York = "

@@ -21,6 +21,7 @@
 #include <QtTest>
 #include <set>
 
+#include "core/localefmt.h"
 #include "desktop/messagebox.h"
 #include "dialogs/fontdialog.h"
 #include "dialogs/settings.h"
@@ -86,7 +87,8 @@ private:
     }
 
     // Data a dialog shows as it is: city names, font names, month names,
-    // server names, paths, the product's and maker's names.
+    // server names, paths, the product's and maker's names, the calendar's
+    // chosen day.
     static bool IsData(const QString& text) {
         static const QRegularExpression kHost(QStringLiteral("^(ntp:)?[\\w.-]+\\.[a-z]{2,}$"));
         static const QRegularExpression kCity(QStringLiteral("^[^,]+, [^,]+$"));
@@ -95,7 +97,7 @@ private:
         if (kNames.count(text) || kHost.match(text).hasMatch() || kCity.match(text).hasMatch() ||
             text.startsWith('/'))
             return true;
-        if (MonthNames().contains(text)) return true;
+        if (MonthNames().contains(text) || text == FormatLongDate(kNow)) return true;
         for (const QString& family : QFontDatabase::families())
             if (text == family || QFontDatabase::styles(family).contains(text)) return true;
         return false;

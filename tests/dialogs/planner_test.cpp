@@ -1,6 +1,8 @@
 // The meeting planner on the offscreen platform: its rows and columns for a
 // fixed PC zone, clock and display list, the keyboard alone, a click, the
 // clipboard, a cell's accessible name and the table right to left.
+#include "dialogs/planner.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -13,7 +15,6 @@
 #include <QtTest>
 #include <vector>
 
-#include "dialogs/planner.h"
 #include "dialogs/plannertable.h"
 
 using namespace zn;

@@ -101,19 +101,14 @@ TEST(SettingRules, PlannerWorkHours) {
         PlannerSettings read;
     };
     const Case cases[] = {
-        {"9", "17", {9, 17}},
-        {"8", "16", {8, 16}},
-        {"0", "24", {0, 24}},    // the range's edges
-        {"+7", "19", {7, 19}},   // an integer as the other keys read it
-        {"-1", "16", {9, 16}},   // out of range: that key's default
-        {"8", "25", {8, 17}},
-        {"x", "12", {9, 12}},    // no integer
-        {"8.5", "", {9, 17}},
-        {"10", "10", {9, 17}},   // no working day: both defaults
-        {"18", "17", {9, 17}},
-        {"20", "x", {9, 17}},    // 20 to the default 17 ends before it starts
-        {"24", "24", {9, 17}},
-        {"99999999999", "17", {9, 17}},
+        {"9", "17", {9, 17}},  {"8", "16", {8, 16}},
+        {"0", "24", {0, 24}},                          // the range's edges
+        {"+7", "19", {7, 19}},                         // an integer as the other keys read it
+        {"-1", "16", {9, 16}},                         // out of range: that key's default
+        {"8", "25", {8, 17}},  {"x", "12", {9, 12}},   // no integer
+        {"8.5", "", {9, 17}},  {"10", "10", {9, 17}},  // no working day: both defaults
+        {"18", "17", {9, 17}}, {"20", "x", {9, 17}},   // 20 to the default 17 ends before it starts
+        {"24", "24", {9, 17}}, {"99999999999", "17", {9, 17}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParsePlannerSettings(c.start, c.end), c.read) << c.start << " " << c.end;
