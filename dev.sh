@@ -21,7 +21,7 @@ build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev qt6-
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
                trayer faketime openbsd-inetd chrony ncal tzdata procps iproute2 util-linux
                desktop-file-utils appstream dpkg-dev lintian python3-debian clang-format
-               dbus-daemon dbus-bin python3-dbusmock python3-dbus python3-gi python3-pyatspi at-spi2-core
+               xclip dbus-daemon dbus-bin python3-dbusmock python3-dbus python3-gi python3-pyatspi at-spi2-core
                fonts-noto-cjk fonts-dejavu-core)
 fuzz_packages=(clang libclang-rt-14-dev)
 

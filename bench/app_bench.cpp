@@ -1,5 +1,6 @@
 // The main window's hot paths: the tick within an unchanged second, the
-// window shape built from the built-in skin, and the tray icon's tool tip.
+// window shape built from the built-in skin, a step of the map's moment (the
+// wheel's, redrawn; target under 2 ms), and the tray icon's tool tip.
 #include <benchmark/benchmark.h>
 
 #include "app/zn_main.h"
@@ -24,6 +25,17 @@ void BM_BuildWindowShape(benchmark::State& state) {
     for (auto _ : state) w.main.BuildWindowShape();
 }
 BENCHMARK(BM_BuildWindowShape)->Unit(benchmark::kMicrosecond);
+
+// A quarter of an hour on and back, each step redrawing the starter cities.
+void BM_MapMomentStep(benchmark::State& state) {
+    Window w;
+    int step = 15;
+    for (auto _ : state) {
+        w.main.Model().ShiftMap(step);
+        step = -step;
+    }
+}
+BENCHMARK(BM_MapMomentStep)->Unit(benchmark::kMicrosecond);
 
 // Every slot of a display list filled, 31 built-in cities that read their
 // zones (every fourth row from the end of the table), the PC on UTC+1.

@@ -105,7 +105,8 @@ void TznPlanner::CreateControls() {
     lbLine->setWordWrap(true);
     lbLine->setTextFormat(Qt::PlainText);
     lbLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lbLine->setAccessibleName(tr("The selected hour"));
+    // Its name is the line itself, which a screen reader reads out.
+    lbLine->setAccessibleDescription(tr("The selected hour"));
 
     btnCopy = new QPushButton(tr("&Copy"), this);
     btnCopy->setToolTip(tr("Copy the selected hour in words (Ctrl+C)"));

@@ -58,7 +58,7 @@ calendar() { xdotool search --onlyvisible --name '^Zonaria - Calendar$' 2>/dev/n
 message_box() {
     local icon w
     icon="$(tray_icon || true)"
-    for w in $(xdotool search --onlyvisible --pid "$ZN_PID" --name '^Zonaria$' 2>/dev/null || true); do
+    for w in $(xdotool search --all --onlyvisible --pid "$ZN_PID" --name '^Zonaria$' 2>/dev/null || true); do
         [ "$w" != "$ZN_WIN" ] && [ "$w" != "$icon" ] && { echo "$w"; return 0; }
     done
     return 1
