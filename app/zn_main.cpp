@@ -5,14 +5,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontDatabase>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QShortcut>
-#include <QToolTip>
-#include <QWheelEvent>
 #include <QWindow>
 
 #include "app/mapaccessible.h"
@@ -26,8 +22,6 @@
 #include "desktop/windowdrag.h"
 #include "dialogs/planner.h"
 #include "dialogs/uCalendar.h"
-#include "map/mapdraw.h"
-#include "map/momentmarker.h"
 #include "settings/settingsfile.h"
 #include "timesync/ras.h"
 #include "timesync/systemclock.h"
@@ -83,7 +77,7 @@ void TznMain::ConnectModel() {
         if (znSettings) znSettings->ShowStatus();
     };
     view.setTrayMode = [this](bool on) { SetTrayMode(on); };
-    view.mapRedrawn = [this] { ShowMap(); };
+    view.mapRedrawn = [this] { MapView->Show(); };
     model_.SetView(std::move(view));
 }
 
@@ -117,11 +111,7 @@ void TznMain::CreateControls() {
     // arrows move its moment.
     Map = new TPaintBox(this);
     Map->setGeometry(47, 39, 316, 158);
-    Map->setMouseTracking(true);
-    Map->setAccessibleName(tr("Map"));
-    Map->setAccessibleDescription(tr("The cities on the map with their local time and date"));
-    MakeMapAccessible(Map, [this] { return AccessibleCities(); });
-    Map->setFocusPolicy(Qt::StrongFocus);
+    MapView = new TMapView(Map, model_, [this] { return ClockPanel->font(); });
 
     // The window is named for the program: its title is the time and date.
     setAccessibleName(QStringLiteral("Zonaria"));
@@ -139,19 +129,6 @@ void TznMain::CreateShortcuts() {
     bind(QKeySequence(Qt::CTRL | Qt::Key_Q), &TznMain::btnCloseClick);
     bind(QKeySequence(Qt::Key_Escape), &TznMain::MapToNow);
     bind(QKeySequence(Qt::CTRL | Qt::Key_P), &TznMain::miPlannerClick);
-}
-
-std::vector<AccessibleCity> TznMain::AccessibleCities() const {
-    std::vector<AccessibleCity> cities;
-    if (!model_.MapReady) return cities;
-    constexpr int kReach = 7;  // as far as the hover hint reaches
-    for (const TCityData& city : model_.CitySlots) {
-        if (city.Name.isEmpty()) break;
-        cities.push_back(
-            {SpokenCityName(city, model_.MapMoment), CityDetails(city, model_.MapMoment),
-             QRect(city.MapX - kReach, city.MapY - kReach, 2 * kReach + 1, 2 * kReach + 1)});
-    }
-    return cities;
 }
 
 void TznMain::CreateClockPanel() {
@@ -173,11 +150,7 @@ TEzRgnBtn* TznMain::CreateButton(const QRect& bounds, const QString& name, const
 
 void TznMain::ConnectHandlers() {
     connect(Window, &TImage::mouseDown, this, &TznMain::WindowMouseDown);
-    connect(Map, &TPaintBox::mouseDown, this, &TznMain::MapMouseDown);
-    connect(Map, &TPaintBox::wheel, this, &TznMain::MapWheel);
-    connect(Map, &TPaintBox::keyPress, this, &TznMain::MapKeyPress);
-    connect(Map, &TPaintBox::paint, this, &TznMain::MapPaint);
-    connect(Map, &TPaintBox::mouseMove, this, &TznMain::MapMouseMove);
+    connect(MapView, &TMapView::pressed, this, &TznMain::WindowMouseDown);
     drag_ = new TWindowDrag(this);
     drag_->Watch(Window);
     drag_->Watch(Map);
@@ -235,71 +208,11 @@ void TznMain::miSyncClick() {
 
 void TznMain::RedrawMap() {
     model_.RedrawMap();
-    ShowMap();
-}
-
-void TznMain::ShowMap() {
-    // Painted with the clock panel's new texts, once the tick is done.
-    Map->update();
-    const QString marker = model_.MomentMarker();
-    Map->setAccessibleDescription(
-        marker.isEmpty() ? tr("The cities on the map with their local time and date") : marker);
-    MapCitiesChanged(Map);
-}
-
-void TznMain::MapPaint(QPainter& painter) {
-    zn::MapPaint(painter, model_.WorkBitmap, model_.MapReady, model_.MapGeometry.W,
-                 model_.MapGeometry.H);
-    const QString marker = model_.MomentMarker();
-    if (!marker.isEmpty())
-        DrawMomentMarker(painter, marker, ClockPanel->font(),
-                         MomentMarkerRect(marker, ClockPanel->font(), Map->size()));
-}
-
-void TznMain::MapMouseDown(QMouseEvent* event) {
-    const QString marker = model_.MomentMarker();
-    if (event->button() == Qt::LeftButton && !marker.isEmpty() &&
-        MomentMarkerRect(marker, ClockPanel->font(), Map->size())
-            .contains(event->position().toPoint())) {
-        MapToNow();
-        return;
-    }
-    WindowMouseDown(event);
-}
-
-void TznMain::MapWheel(QWheelEvent* event) {
-    const QPoint delta = event->angleDelta();
-    // A mouse gives whole notches of 120; a touchpad gives parts of one.
-    wheelRemainder_ += delta.y() != 0 ? delta.y() : delta.x();
-    const int notches = wheelRemainder_ / QWheelEvent::DefaultDeltasPerStep;
-    wheelRemainder_ %= QWheelEvent::DefaultDeltasPerStep;
-    event->accept();
-    if (notches == 0) return;
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    const int step = MapStepMinutes(mods & Qt::ShiftModifier, mods & Qt::ControlModifier);
-    if (model_.ShiftMap(notches * step)) ShowMap();
-}
-
-void TznMain::MapKeyPress(QKeyEvent* event) {
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    const int minutes =
-        MapKeyStepMinutes(event->key(), mods & Qt::ShiftModifier, mods & Qt::ControlModifier);
-    if (minutes == 0) return;
-    event->accept();
-    if (model_.ShiftMap(minutes)) ShowMap();
+    MapView->Show();
 }
 
 void TznMain::MapToNow() {
-    if (model_.MapToNow()) ShowMap();
-}
-
-void TznMain::MapMouseMove(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    if (const auto change =
-            mapHint_.Update(MapHint(model_.CitySlots, at.x(), at.y(), model_.MapMoment))) {
-        Map->setToolTip(change->ShowHint ? MapHintToolTip(change->Hint) : QString());
-        if (!change->ShowHint) QToolTip::hideText();
-    }
+    MapView->ToNow();
 }
 
 // ---------------------------------------------------------------------------
@@ -341,7 +254,7 @@ void TznMain::TimerTick() {
     const TickChange change = model_.TimerTick();
     if (change.secondChanged) {
         ShowTimeAndDate(change.dateChanged);
-        if (change.mapRedrawn) ShowMap();
+        if (change.mapRedrawn) MapView->Show();
         model_.CheckUpdateSchedule();
     }
     if (model_.Settings.TrayMode) KeepTrayState();

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/mapaccessible.h"
+#include "app/mapview.h"
 #include "clockface/clockface.h"
 #include "core/datetime.h"
 #include "desktop/clockpanel.h"
@@ -95,18 +95,10 @@ public:
     void ApplySkin();
     void BuildWindowShape();
 
-    // The map: the model's redraw shown, painting and the hover hint.
+    // The map redrawn by the model and shown (app/mapview.h); Escape, or the
+    // planner's close, brings its moment back to now.
     void RedrawMap();
-    void MapPaint(QPainter& painter);
-    void MapMouseMove(QMouseEvent* event);
-    // The map at another moment: the wheel and the keys step it, a press on
-    // its marker (or Escape) brings it back to now.
-    void MapMouseDown(QMouseEvent* event);
-    void MapWheel(QWheelEvent* event);
-    void MapKeyPress(QKeyEvent* event);
     void MapToNow();
-    // The cities of the last redraw as a screen reader reads them.
-    std::vector<AccessibleCity> AccessibleCities() const;
 
     // The window a clock update's box is modal to: the settings dialog while
     // it is shown ("Update Now" is pressed there), the main window otherwise.
@@ -118,6 +110,7 @@ public:
     TImage* Window = nullptr;
     TImage* ibHalvex = nullptr;
     TPaintBox* Map = nullptr;
+    TMapView* MapView = nullptr;
     TClockPanel* ClockPanel = nullptr;
     QLabel* lbTime = nullptr;
     QLabel* lbDate = nullptr;
@@ -169,12 +162,6 @@ private:
     void ConnectModel();
 
     void ShowTimeAndDate(bool dateChanged);
-    // Shows the map the model has just redrawn.
-    void ShowMap();
-
-    MapHintState mapHint_;
-    int wheelRemainder_ = 0;  // eighths of a degree short of a notch
-
     bool ticked_ = false;  // set by the first tick
     TWindowDrag* drag_ = nullptr;
     bool closed_ = false;

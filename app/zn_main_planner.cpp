@@ -29,7 +29,7 @@ void TznMain::OpenPlanner(QDate day) {
     const PlannerSettings hours = ReadPlannerSettings(Values().SettingsFile);
     context.workHours = {hours.workStart, hours.workEnd};
     context.selectedMomentChanged = [this](TDateTime utc) {
-        if (model_.PinMapAt(utc)) ShowMap();
+        if (model_.PinMapAt(utc)) MapView->Show();
     };
     context.closed = [this] { MapToNow(); };
     context.workHoursChanged = [this](WorkHours changed) {

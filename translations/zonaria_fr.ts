@@ -408,7 +408,7 @@ Serveur de temps : %2</translation>
     </message>
     <message>
         <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
-        <translation>Le jour choisi : les flèches le déplacent ; Entrée ou un double-clic ouvre le planificateur de réunion sur ce jour</translation>
+        <translation>Le jour choisi&#xa0;: les flèches le déplacent&#xa0;; Entrée ou un double-clic ouvre le planificateur de réunion sur ce jour</translation>
     </message>
 </context>
 <context>
@@ -506,7 +506,7 @@ Serveur de temps : %2</translation>
     </message>
     <message>
         <source>Show the day before (Page Up)</source>
-        <translation>Afficher la veille (Page préc.)</translation>
+        <translation>Afficher la veille (Page&#xa0;préc.)</translation>
     </message>
     <message>
         <source>Next day</source>
@@ -514,7 +514,7 @@ Serveur de temps : %2</translation>
     </message>
     <message>
         <source>Show the day after (Page Down)</source>
-        <translation>Afficher le lendemain (Page suiv.)</translation>
+        <translation>Afficher le lendemain (Page&#xa0;suiv.)</translation>
     </message>
     <message>
         <source>Day</source>
@@ -526,7 +526,7 @@ Serveur de temps : %2</translation>
     </message>
     <message>
         <source>One column per hour of the day here, one row per city; Left and Right choose the hour, Page Up and Page Down the day</source>
-        <translation>Une colonne par heure de la journée ici, une ligne par ville ; Gauche et Droite choisissent l’heure, Page préc. et Page suiv. le jour</translation>
+        <translation>Une colonne par heure de la journée ici, une ligne par ville&#xa0;; Gauche et Droite choisissent l’heure, Page&#xa0;préc. et Page&#xa0;suiv. le jour</translation>
     </message>
     <message>
         <source>Work starts at</source>
@@ -539,7 +539,7 @@ Serveur de temps : %2</translation>
     <message>
         <source>:00</source>
         <comment>a whole hour</comment>
-        <translation> h</translation>
+        <translation>&#xa0;h</translation>
     </message>
     <message>
         <source>The selected hour</source>
@@ -559,7 +559,7 @@ Serveur de temps : %2</translation>
     </message>
     <message>
         <source>&amp;Work hours:</source>
-        <translation>Heures de &amp;travail :</translation>
+        <translation>Heures de &amp;travail&#xa0;:</translation>
     </message>
     <message>
         <source>to</source>

@@ -396,7 +396,7 @@ private slots:
         const auto moveTo = [&](QPoint at) {
             QMouseEvent move(QEvent::MouseMove, at, w->Map->mapToGlobal(at), Qt::NoButton,
                              Qt::NoButton, Qt::NoModifier);
-            w->MapMouseMove(&move);
+            QApplication::sendEvent(w->Map, &move);
         };
         moveTo({159 + 7, 33 - 7});
         // The city's time, and below it the difference, zone and the Sun's day.
@@ -415,7 +415,7 @@ private slots:
         w->TimerTick();
         QMouseEvent move(QEvent::MouseMove, QPointF(159, 33), w->Map->mapToGlobal(QPointF(159, 33)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        w->MapMouseMove(&move);
+        QApplication::sendEvent(w->Map, &move);
         QCOMPARE(ShownText(w->Map->toolTip()).section('\n', 0, 0),
                  w->Model().CitySlots[0].Name + ": " + w->Model().CitySlots[0].TimeText);
     }
@@ -434,7 +434,7 @@ private slots:
             const QPoint at(159, 33);
             QMouseEvent move(QEvent::MouseMove, at, w->Map->mapToGlobal(at), Qt::NoButton,
                              Qt::NoButton, Qt::NoModifier);
-            w->MapMouseMove(&move);
+            QApplication::sendEvent(w->Map, &move);
             QHelpEvent help(QEvent::ToolTip, at, w->Map->mapToGlobal(at));
             QApplication::sendEvent(w->Map, &help);
 
