@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The icon's menu under a real tray host (trayer) while the settings dialog,
-# its skin chooser or a set-clock result box is open: each is modal to its own
+# its skin chooser, the meeting planner or a set-clock result box is open: each is modal to its own
 # window only, so the menu opens at every right click; "Unload" with the
 # dialog and the chooser open ends the program.
 source "$(dirname "$0")/lib_tray.sh"
@@ -57,6 +57,19 @@ xdotool windowfocus --sync "$dlg" key Escape
 wait_for 5 bash -c '[ -z "$(xdotool search --onlyvisible --name "^Zonaria Settings\$" 2>/dev/null)" ]' ||
     fail "the settings dialog did not close"
 
+# The meeting planner, chosen by its letter.
+planner() { shown 'Plan a meeting'; }
+click_icon 3
+wait_for 10 popup_menu >/dev/null || fail "no menu on a right click"
+xdotool key p
+wait_for 10 planner >/dev/null || fail "Plan a meeting… opened no planner"
+pl="$(planner)"
+wait_for 10 no_popup_menu_except "$pl" || fail "the menu stayed open"
+menu_answers "$pl"
+pass "the menu answers while the meeting planner is open"
+xdotool windowfocus --sync "$pl" key Escape
+wait_for 5 bash -c '[ -z "$(xdotool search --onlyvisible --name "^Plan a meeting\$" 2>/dev/null)" ]' ||
+    fail "the planner did not close"
 click_icon 3
 wait_for 10 popup_menu >/dev/null || fail "no menu on a right click"
 xdotool key Down Down Return  # "Sync Clock"
