@@ -45,6 +45,23 @@ void BM_RedrawMapAtScreenScale(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawMapAtScreenScale)->Unit(benchmark::kMicrosecond);
 
+// The window from its construction to its first tick, as a start makes it:
+// the pictures decoded, the skin cut, the outline and the first map.
+void BM_StartAtScreenScale(benchmark::State& state) {
+    for (auto _ : state) {
+        Window w;
+        benchmark::DoNotOptimize(w.main.Model().WorkBitmap.constBits());
+    }
+}
+BENCHMARK(BM_StartAtScreenScale)->Unit(benchmark::kMillisecond);
+
+// The window's outline from the skin (at scale 2 from its finer picture).
+void BM_WindowShapeAtScreenScale(benchmark::State& state) {
+    Window w;
+    for (auto _ : state) w.main.BuildWindowShape();
+}
+BENCHMARK(BM_WindowShapeAtScreenScale)->Unit(benchmark::kMicrosecond);
+
 // Luma of a pixel, 0 to 255.
 double Luma(QRgb c) {
     return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c);

@@ -64,15 +64,9 @@ ClockFace::ClockFace(ProcessValues values, PixelRatioFn pixelRatio)
     AllowSettingsFolder(AddedCitiesFile(values_.SettingsFile), values_.SettingsBase);
     Skin = BuiltInSkin();
     CityData = LoadBuiltInCities();
+    // The world picture gives the map its size; the other pictures are
+    // decoded when their view or the screen's density first asks for them.
     MapBitmap = QImage(QStringLiteral(":/zonaria/map_world.bmp"));
-    EUMapBitmap = QImage(QStringLiteral(":/zonaria/map_eu.bmp"));
-    NAMapBitmap = QImage(QStringLiteral(":/zonaria/map_na.bmp"));
-    if (PixelRatio() != 1.0) {
-        Skin2x = BuiltInSkin2x();
-        MapBitmap2x = QImage(QStringLiteral(":/zonaria/map_world@2x.png"));
-        EUMapBitmap2x = QImage(QStringLiteral(":/zonaria/map_eu@2x.png"));
-        NAMapBitmap2x = QImage(QStringLiteral(":/zonaria/map_na@2x.png"));
-    }
 }
 
 // ---------------------------------------------------------------------------
@@ -130,7 +124,7 @@ void ClockFace::LoadSkinSetting() {
         return;
     }
     Skin = loaded;
-    Skin2x = QImage();  // a user's skin is a 1x picture
+    builtInSkin_ = false;  // a user's skin is a 1x picture
 }
 
 // The first of the data folders that holds `name`, or "" when none does.
@@ -154,7 +148,7 @@ void ClockFace::LoadReplacementMap() {
     }
     const QSize size = MapBitmap.size();
     MapBitmap = FitWorldPicture(loaded, size);
-    if (PixelRatio() != 1.0) MapBitmap2x = FitWorldPicture(loaded, size * 2);
+    replacementMap_ = loaded;  // fitted at twice the size when a dense screen asks
 }
 
 void ClockFace::LoadReplacementFiles() {
@@ -185,12 +179,34 @@ void ClockFace::CreateMapBitmaps() {
     // here, so the map shows the world rather than nothing.
     BaseBitmap = MapBitmap.convertToFormat(QImage::Format_RGB32);
     MapGeometry.SetMapSize(size.width(), size.height());
-    if (PixelRatio() != 1.0)
-        DenseBaseBitmap = zn::PrepareDenseBaseMap(0, MapBitmap2x, EUMapBitmap2x, NAMapBitmap2x,
-                                                  size, PixelRatio());
+}
+
+void ClockFace::LoadViewPictures(int view) {
+    const bool dense = PixelRatio() != 1.0;
+    const auto decode = [](QImage& picture, const char* resource) {
+        if (picture.isNull()) picture = QImage(QString::fromLatin1(resource));
+    };
+    switch (view) {
+        case kViewEurope:
+            decode(EUMapBitmap, ":/zonaria/map_eu.bmp");
+            if (dense) decode(EUMapBitmap2x, ":/zonaria/map_eu@2x.png");
+            break;
+        case kViewNorthAmerica:
+            decode(NAMapBitmap, ":/zonaria/map_na.bmp");
+            if (dense) decode(NAMapBitmap2x, ":/zonaria/map_na@2x.png");
+            break;
+        default:
+            if (!dense || !MapBitmap2x.isNull()) break;
+            if (!replacementMap_.isNull())
+                MapBitmap2x = FitWorldPicture(replacementMap_, MapBitmap.size() * 2);
+            else
+                decode(MapBitmap2x, ":/zonaria/map_world@2x.png");
+            break;
+    }
 }
 
 void ClockFace::PrepareBaseMap() {
+    LoadViewPictures(Settings.MapView);
     zn::PrepareBaseMap(Settings.MapView, MapBitmap, EUMapBitmap, NAMapBitmap, BaseBitmap,
                        MapGeometry);
     PrepareDenseBaseMap();
@@ -220,8 +236,9 @@ bool ClockFace::StartsInTray(const std::function<bool()>& trayHostAvailable) {
 // The skin
 
 SkinCut ClockFace::ApplySkin(const QImage& shown, QSize window) {
-    SkinCut cut =
-        CutSkin(Skin, PixelRatio() != 1.0 ? Skin2x : QImage(), shown, window, PixelRatio());
+    const bool dense = PixelRatio() != 1.0;
+    if (dense && builtInSkin_ && Skin2x.isNull()) Skin2x = BuiltInSkin2x();
+    SkinCut cut = CutSkin(Skin, dense ? Skin2x : QImage(), shown, window, PixelRatio());
     KeyColour = KeyColourOf(cut.window);
     return cut;
 }
@@ -238,6 +255,7 @@ void ClockFace::UseSkin(const std::string& file, const QImage& picture) {
         TellStoreFailure(view_, values_.SettingsFile, failure);
     Skin = picture.convertToFormat(QImage::Format_RGB32);
     Skin2x = QImage();  // a user's skin is a 1x picture
+    builtInSkin_ = false;
 }
 
 // ---------------------------------------------------------------------------

@@ -258,6 +258,9 @@ private:
     void LoadSkinSetting();
     void LoadReplacementFiles();
     void CreateMapBitmaps();
+    // The built-in pictures `view` draws on at the screen's density, decoded
+    // on first use and kept.
+    void LoadViewPictures(int view);
     std::string ReplacementFile(const char* name) const;
     void LoadReplacementMap();
     void PrepareDenseBaseMap();
@@ -276,6 +279,8 @@ private:
     int mapShift_ = 0;                 // minutes from now to the map's moment
     TDateTime lastMapStep_ = 0.0;      // CurrentTime at the last step
     std::optional<TDateTime> mapPin_;  // the pinned UTC instant
+    bool builtInSkin_ = true;          // Skin2x is decoded for it when asked
+    QImage replacementMap_;            // a user's world picture as read
     FaceView view_;
     ClockUpdates updates_;
     // Label texts rendered once and reused by every redraw.

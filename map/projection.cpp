@@ -128,10 +128,13 @@ bool PrepareBaseMap(int view, const QImage& world, const QImage& eu, const QImag
 
 QImage PrepareDenseBaseMap(int view, const QImage& world2x, const QImage& eu2x, const QImage& na2x,
                            QSize mapSize, qreal ratio) {
-    if (world2x.isNull()) return {};
     const int w = mapSize.width();
     const QSize twice = mapSize * 2;
     QImage base;
+    // Only the view's own picture is needed: the others may not be loaded.
+    const bool world =
+        view == kViewWorldEurope || view == kViewWorldAmerica || view == kViewWorldAustralasia;
+    if (world && world2x.isNull()) return {};
     switch (view) {
         case kViewWorldEurope:
             base = world2x.convertToFormat(QImage::Format_RGB32);

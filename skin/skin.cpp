@@ -240,13 +240,18 @@ QRegion RegionFromDenseBitmap(const QImage& dense, QRgb key, int ox, int oy) {
     key &= 0xFFFFFF;
     const QRgb out = key | 0xFF000000u, in = (key ^ 0xFFFFFF) | 0xFF000000u;
     QImage decided(rgb.width() / 2, rgb.height() / 2, QImage::Format_RGB32);
-    for (int y = 0; y < decided.height(); ++y)
+    const auto inked = [key](QRgb pixel) { return int((pixel & 0xFFFFFF) != key); };
+    // Read by rows: two of the finer rows make one of the decided.
+    for (int y = 0; y < decided.height(); ++y) {
+        const auto* upper = reinterpret_cast<const QRgb*>(rgb.constScanLine(2 * y));
+        const auto* lower = reinterpret_cast<const QRgb*>(rgb.constScanLine(2 * y + 1));
+        auto* row = reinterpret_cast<QRgb*>(decided.scanLine(y));
         for (int x = 0; x < decided.width(); ++x) {
-            int ink = 0;
-            for (int d = 0; d < 4; ++d)
-                ink += (rgb.pixel(2 * x + d % 2, 2 * y + d / 2) & 0xFFFFFF) != key;
-            decided.setPixel(x, y, ink >= 2 ? in : out);
+            const int ink = inked(upper[2 * x]) + inked(upper[2 * x + 1]) + inked(lower[2 * x]) +
+                            inked(lower[2 * x + 1]);
+            row[x] = ink >= 2 ? in : out;
         }
+    }
     return RegionFromBitmap(decided, key, ox, oy);
 }
 

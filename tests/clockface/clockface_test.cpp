@@ -388,3 +388,39 @@ TEST(ProcessValuesTest, EndWithTheFolder) {
 
 }  // namespace
 }  // namespace zn
+
+namespace zn {
+namespace {
+
+// On a dense screen the start decodes the pictures of the view it shows,
+// and another view's when it is chosen, with the same dense map as from
+// every picture decoded at once.
+TEST_F(ClockFaceTest, DecodesOnlyThePicturesOfTheViewShown) {
+    Set("Display", "Map view", "3");
+    ClockFace face(values_, [] { return qreal(2); });
+    face.Load();
+    EXPECT_FALSE(face.EUMapBitmap.isNull());
+    EXPECT_FALSE(face.EUMapBitmap2x.isNull());
+    EXPECT_TRUE(face.MapBitmap2x.isNull());
+    EXPECT_TRUE(face.NAMapBitmap.isNull());
+    EXPECT_TRUE(face.NAMapBitmap2x.isNull());
+    EXPECT_TRUE(face.Skin2x.isNull());  // until the skin is cut for the window
+
+    const QImage world2x(QStringLiteral(":/zonaria/map_world@2x.png"));
+    const QImage eu2x(QStringLiteral(":/zonaria/map_eu@2x.png"));
+    const QImage na2x(QStringLiteral(":/zonaria/map_na@2x.png"));
+    const QSize size = face.MapBitmap.size();
+    EXPECT_EQ(face.DenseBaseBitmap, PrepareDenseBaseMap(3, world2x, eu2x, na2x, size, 2));
+
+    face.Settings.MapView = 1;
+    face.PrepareBaseMap();
+    EXPECT_FALSE(face.MapBitmap2x.isNull());
+    EXPECT_TRUE(face.NAMapBitmap2x.isNull());
+    EXPECT_EQ(face.DenseBaseBitmap, PrepareDenseBaseMap(1, world2x, eu2x, na2x, size, 2));
+
+    face.ApplySkin(QImage(), QSize(409, 225));
+    EXPECT_FALSE(face.Skin2x.isNull());
+}
+
+}  // namespace
+}  // namespace zn

@@ -258,3 +258,41 @@ TEST(SkinFile, SizesTellTheTwoForms) {
 
 }  // namespace
 }  // namespace zn
+
+namespace zn {
+namespace {
+
+// A pixel of the outline at 1 is in where at least two of its four finer
+// pixels are not the key: the rule read one pixel at a time.
+QRegion MajorityOfFour(const QImage& dense, QRgb key, int ox, int oy) {
+    QRegion region;
+    for (int y = 0; y < dense.height() / 2; ++y)
+        for (int x = 0; x < dense.width() / 2; ++x) {
+            int ink = 0;
+            for (int d = 0; d < 4; ++d)
+                ink += (dense.pixel(2 * x + d % 2, 2 * y + d / 2) & 0xFFFFFF) != (key & 0xFFFFFF);
+            if (ink >= 2) region += QRect(ox + x, oy + y, 1, 1);
+        }
+    return region;
+}
+
+// Speckled pictures of even and odd sizes, and the key given with and
+// without its alpha: the outline is the majority of each four pixels.
+TEST(RegionFromDenseBitmap, EachPixelIsTheMajorityOfItsFour) {
+    constexpr QRgb kKey = 0xFF00FF;
+    for (const QSize size : {QSize(2, 2), QSize(40, 26), QSize(41, 27), QSize(3, 1)}) {
+        QImage dense(size, QImage::Format_RGB32);
+        unsigned seed = 12345;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                seed = seed * 1103515245u + 12345u;
+                dense.setPixel(x, y, (seed >> 16) % 3 ? qRgb(20, 90, 40) : (kKey | 0xFF000000u));
+            }
+        for (const QRgb key : {kKey, kKey | 0xFF000000u})
+            EXPECT_EQ(RegionFromDenseBitmap(dense, key, 5, 7), MajorityOfFour(dense, key, 5, 7))
+                << size.width() << "x" << size.height();
+    }
+}
+
+}  // namespace
+}  // namespace zn
