@@ -3,12 +3,15 @@
 // until it was complete:
 //   paint_probe painted  command [args...]   prints "MAPPED PAINTED"
 //   paint_probe complete command [args...]   prints "MAPPED PAINTED COMPLETE"
-// Mapped: a viewable top-level window with the process's _NET_WM_PID.
-// Painted: any picture at all (two colours). Complete: Zonaria's clock text
-// (aqua) in the clock panel and a city dot (red) on the map.
-// The window is found and read back with GetImage, as a screenshot would be,
-// every 2 ms, in this process: no tool is started per look. The program is
-// ended once the last moment asked for is seen.
+// Mapped: the X server's MapNotify for a top-level window with the
+// process's _NET_WM_PID, taken as it arrives. Painted: any picture at all
+// (two colours). Complete: Zonaria's clock text (aqua, or near it where it
+// is smoothed) in the clock panel
+// and a city dot (red) on the map, at any scale (the places scale with the
+// window's width). The window is read back with GetImage, as a screenshot
+// would be, every 2 ms, in this process: no tool is started per look. The
+// program is ended once the last moment asked for is seen.
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -21,7 +24,6 @@
 #include <cstring>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -33,7 +35,8 @@ struct Rect {
 };
 constexpr Rect kClockPanel{135, 7, 231, 21};
 constexpr Rect kMap{47, 39, 316, 158};
-constexpr std::uint32_t kAqua = 0x00ffff, kRed = 0xff0000;
+constexpr int kClientWidth = 409;
+constexpr std::uint32_t kRed = 0xff0000;
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
     auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
@@ -42,28 +45,15 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
     return atom;
 }
 
-// The viewable top-level window of process pid, if it has one yet.
-std::optional<xcb_window_t> WindowOf(xcb_connection_t* c, xcb_window_t root, xcb_atom_t pidAtom,
-                                     pid_t pid) {
-    auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
-    if (!tree) return std::nullopt;
-    std::optional<xcb_window_t> found;
-    const xcb_window_t* kids = xcb_query_tree_children(tree);
-    for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
-        auto* prop = xcb_get_property_reply(
-            c, xcb_get_property(c, 0, kids[i], pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
-        const bool ours = prop && xcb_get_property_value_length(prop) == 4 &&
-                          *static_cast<std::uint32_t*>(xcb_get_property_value(prop)) ==
-                              static_cast<std::uint32_t>(pid);
-        free(prop);
-        if (!ours) continue;
-        auto* attr =
-            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, kids[i]), nullptr);
-        if (attr && attr->map_state == XCB_MAP_STATE_VIEWABLE) found = kids[i];
-        free(attr);
-    }
-    free(tree);
-    return found;
+// Whether window w carries process pid's _NET_WM_PID.
+bool OfProcess(xcb_connection_t* c, xcb_window_t w, xcb_atom_t pidAtom, pid_t pid) {
+    auto* prop = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, w, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    const bool ours = prop && xcb_get_property_value_length(prop) == 4 &&
+                      *static_cast<std::uint32_t*>(xcb_get_property_value(prop)) ==
+                          static_cast<std::uint32_t>(pid);
+    free(prop);
+    return ours;
 }
 
 // The window's pixels as 0xRRGGBB, row by row (24/32-bit TrueColor screens).
@@ -84,10 +74,18 @@ std::vector<std::uint32_t> Pixels(xcb_connection_t* c, xcb_window_t w, int& widt
     return out;
 }
 
-bool Holds(const std::vector<std::uint32_t>& px, int width, const Rect& r, std::uint32_t colour) {
-    for (int y = r.y; y < r.y + r.h; ++y)
-        for (int x = r.x; x < r.x + r.w; ++x)
-            if (px[static_cast<std::size_t>(y) * width + x] == colour) return true;
+// Whether the rectangle, given at scale 1 and scaled with the window, holds
+// a pixel of the colour.
+template <typename Colour>
+bool Holds(const std::vector<std::uint32_t>& px, int width, int height, const Rect& r,
+           Colour isColour) {
+    const double k = double(width) / kClientWidth;
+    const int x0 = int(r.x * k), y0 = int(r.y * k);
+    const int x1 = std::min(width, int((r.x + r.w) * k)),
+              y1 = std::min(height, int((r.y + r.h) * k));
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (isColour(px[static_cast<std::size_t>(y) * width + x])) return true;
     return false;
 }
 
@@ -96,8 +94,13 @@ bool Painted(const std::vector<std::uint32_t>& px) {
 }
 
 bool Complete(const std::vector<std::uint32_t>& px, int width, int height) {
-    if (px.empty() || width < kMap.x + kMap.w || height < kMap.y + kMap.h) return false;
-    return Holds(px, width, kClockPanel, kAqua) && Holds(px, width, kMap, kRed);
+    if (px.empty() || width < kClientWidth) return false;
+    // The clock's text is aqua, smoothed where a long text is drawn smaller.
+    const auto clockInk = [](std::uint32_t p) {
+        return (p >> 16) < 0x40 && ((p >> 8) & 0xff) >= 0xa0 && (p & 0xff) >= 0xa0;
+    };
+    const auto red = [](std::uint32_t p) { return p == kRed; };
+    return Holds(px, width, height, kClockPanel, clockInk) && Holds(px, width, height, kMap, red);
 }
 
 // Milliseconds since start, or -1 until the moment is seen.
@@ -121,6 +124,10 @@ int main(int argc, char** argv) {
     }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const xcb_atom_t pidAtom = Atom(c, "_NET_WM_PID");
+    // Told of every top-level window mapped from now on.
+    const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &events);
+    xcb_flush(c);
 
     const auto start = std::chrono::steady_clock::now();
     const auto sinceStart = [&] {
@@ -134,22 +141,34 @@ int main(int argc, char** argv) {
         return 1;
     }
     Moments seen;
+    std::optional<xcb_window_t> window;
     const auto done = [&] { return wantComplete ? seen.complete >= 0 : seen.painted >= 0; };
+    pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
     while (!done() && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
         if (waitpid(pid, nullptr, WNOHANG) == pid) {
             pid = 0;
             break;
         }
-        if (const auto w = WindowOf(c, root, pidAtom, pid)) {
-            if (seen.mapped < 0) seen.mapped = sinceStart();
+        while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY && !window) {
+                const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
+                if (OfProcess(c, map->window, pidAtom, pid)) {
+                    seen.mapped = sinceStart();
+                    window = map->window;
+                }
+            }
+            free(event);
+        }
+        if (window) {
             int width = 0, height = 0;
-            const std::vector<std::uint32_t> px = Pixels(c, *w, width, height);
+            const std::vector<std::uint32_t> px = Pixels(c, *window, width, height);
             const long long now = sinceStart();
             if (seen.painted < 0 && !px.empty() && Painted(px)) seen.painted = now;
             if (wantComplete && seen.complete < 0 && Complete(px, width, height))
                 seen.complete = now;
         }
-        if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        // Woken by the next event, or after 2 ms to look at the picture again.
+        if (!done()) poll(&fd, 1, 2);
     }
     if (pid > 0) {
         kill(pid, SIGTERM);

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Whole-process figures of Zonaria beside the yardstick (a bare Qt frameless
 # clock window), measured in the same run under one Xvfb:
-#   - launch to a mapped window and to its first paint, and for Zonaria to a
-#     complete window (its clock text and a city dot on the map), all read by
-#     paint_probe from outside the program, every 2 ms (median of several
-#     launches; the programs take turns, so a change in the machine's load
-#     falls on all of them alike)
+#   - launch to a mapped window (the X server's map event) and to its first
+#     paint, and for Zonaria to a complete window (its clock text and a city
+#     dot on the map), all read by paint_probe from outside the program, the
+#     picture every 2 ms (median of several launches; the programs take
+#     turns, so a change in the machine's load falls on all of them alike);
+#     Zonaria also in each language of LANGS (default: every shipped one) and
+#     both programs at QT_SCALE_FACTOR=2
 #   - CPU time while idle over IDLE_SECONDS (default 60)
 #   - resident memory after start-up
 # Each series is printed with the machine's load average (/proc/loadavg)
@@ -22,11 +24,14 @@ probe="$3"
 installed="${4:-}"
 idle_seconds="${IDLE_SECONDS:-60}"
 launches="${LAUNCHES:-7}"
+langs="${LANGS:-de_DE fr_FR es_ES ja_JP ar_EG}"
 
 tmp="$(mktemp -d /tmp/zn-bench.XXXXXX)"
 pids=()
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    # A program ending writes its settings: the folder goes once all have ended.
+    for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
     rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -63,7 +68,13 @@ probe_once() {
     local name="$1" args
     case "$name" in
         yardstick) args=(painted "$tmp/yardstick") ;;
+        yardstick_2x) args=(painted env QT_SCALE_FACTOR=2 "$tmp/yardstick") ;;
         zonaria) args=(complete "${nocap[@]}" "$tmp/zonaria/zonaria") ;;
+        zonaria_2x) args=(complete env QT_SCALE_FACTOR=2 "${nocap[@]}" "$tmp/zonaria/zonaria") ;;
+        zonaria_??_??)
+            local lang="${name#zonaria_}"
+            args=(complete env LANG="$lang.UTF-8" LC_ALL="$lang.UTF-8" LANGUAGE= \
+                "${nocap[@]}" "$tmp/zonaria/zonaria") ;;
         installed) args=(complete "${nocap[@]}" "$installed/usr/bin/zonaria") ;;
     esac
     "$probe" "${args[@]}" >>"$tmp/$name.ms" 2>/dev/null || echo "note: $name: a launch showed nothing" >&2
@@ -77,7 +88,8 @@ column_stats() {
 }
 median_of() { column_stats "$1" "$2" | cut -d' ' -f1; }
 
-names=(yardstick zonaria)
+names=(yardstick zonaria yardstick_2x zonaria_2x)
+for lang in $langs; do names+=("zonaria_$lang"); done
 [ -n "$installed" ] && names+=(installed)
 
 load_before="$(load)"
@@ -98,6 +110,23 @@ y_launch="$(median_of "$tmp/yardstick.ms" 1)"
 y_paint="$(median_of "$tmp/yardstick.ms" 2)"
 z_launch="$(median_of "$tmp/zonaria.ms" 1)"
 z_done="$(median_of "$tmp/zonaria.ms" 3)"
+y2_paint="$(median_of "$tmp/yardstick_2x.ms" 2)"
+echo "  yardstick at scale 2: window $(column_stats "$tmp/yardstick_2x.ms" 1), first paint $(column_stats "$tmp/yardstick_2x.ms" 2)"
+# A variant's complete window as a ratio to the yardstick's first paint.
+ratio_line() {
+    awk -v name="$1" -v z="$(median_of "$2" 3)" -v y="$3" -v what="$4" 'BEGIN {
+        printf "  %s: complete %d ms, %.2f x the yardstick%s\n", name, z, z / (y > 0 ? y : 1), what }'
+}
+echo "  zonaria at scale 2: window $(column_stats "$tmp/zonaria_2x.ms" 1), first paint $(column_stats "$tmp/zonaria_2x.ms" 2)," \
+    "complete $(column_stats "$tmp/zonaria_2x.ms" 3)"
+ratio_line "zonaria at scale 2" "$tmp/zonaria_2x.ms" "$y2_paint" " at scale 2"
+ratio_line "zonaria at scale 2" "$tmp/zonaria_2x.ms" "$y_paint" " at scale 1"
+ratio_line "zonaria (build)" "$tmp/zonaria.ms" "$y_paint" ""
+for lang in $langs; do
+    echo "  zonaria in $lang: window $(column_stats "$tmp/zonaria_$lang.ms" 1)," \
+        "first paint $(column_stats "$tmp/zonaria_$lang.ms" 2), complete $(column_stats "$tmp/zonaria_$lang.ms" 3)"
+    ratio_line "zonaria in $lang" "$tmp/zonaria_$lang.ms" "$y_paint" ""
+done
 if [ -n "$installed" ]; then
     echo "  zonaria (installed): window $(column_stats "$tmp/installed.ms" 1)," \
         "first paint $(column_stats "$tmp/installed.ms" 2), complete $(column_stats "$tmp/installed.ms" 3)"
