@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -198,20 +199,25 @@ QImage FillKeyFromNeighbours(const QImage& picture, QRgb key, int passes) {
     const int w = img.width(), h = img.height();
     for (int pass = 0; pass < passes; ++pass) {
         const QImage before = img;
+        const auto rowOf = [&before](int y) {
+            return reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        };
         for (int y = 0; y < h; ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+            const QRgb* rows[3] = {y > 0 ? rowOf(y - 1) : nullptr, rowOf(y),
+                                   y + 1 < h ? rowOf(y + 1) : nullptr};
+            auto* out = reinterpret_cast<QRgb*>(img.scanLine(y));
             for (int x = 0; x < w; ++x) {
-                if ((row[x] & 0xFFFFFF) != key) continue;
+                if ((rows[1][x] & 0xFFFFFF) != key) continue;
                 int r = 0, g = 0, b = 0, n = 0;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                        const QRgb c = before.pixel(nx, ny);
+                for (const QRgb* row : rows) {
+                    if (!row) continue;
+                    for (int nx = std::max(0, x - 1); nx <= std::min(w - 1, x + 1); ++nx) {
+                        const QRgb c = row[nx];
                         if ((c & 0xFFFFFF) == key) continue;
                         r += qRed(c), g += qGreen(c), b += qBlue(c), ++n;
                     }
-                if (n > 0) img.setPixel(x, y, qRgb(r / n, g / n, b / n));
+                }
+                if (n > 0) out[x] = qRgb(r / n, g / n, b / n);
             }
         }
     }

@@ -276,6 +276,50 @@ QRegion MajorityOfFour(const QImage& dense, QRgb key, int ox, int oy) {
     return region;
 }
 
+// Key pixels take the mean of their non-key neighbours, twice over, read
+// one pixel at a time.
+QImage FilledFromNeighbours(QImage img, QRgb key) {
+    key &= 0xFFFFFF;
+    for (int pass = 0; pass < 2; ++pass) {
+        const QImage before = img;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                if ((before.pixel(x, y) & 0xFFFFFF) != key) continue;
+                int r = 0, g = 0, b = 0, n = 0;
+                for (int ny = y - 1; ny <= y + 1; ++ny)
+                    for (int nx = x - 1; nx <= x + 1; ++nx) {
+                        if (!before.valid(nx, ny)) continue;
+                        const QRgb c = before.pixel(nx, ny);
+                        if ((c & 0xFFFFFF) == key) continue;
+                        r += qRed(c), g += qGreen(c), b += qBlue(c), ++n;
+                    }
+                if (n > 0) img.setPixel(x, y, qRgb(r / n, g / n, b / n));
+            }
+    }
+    return img;
+}
+
+// A keyed picture at twice its size from its finer drawing: the key's
+// pixels filled from their neighbours (so smoothing brings in no key
+// colour), at the picture's edges too.
+TEST(PictureAtRatio, KeyPixelsTakeTheirNeighboursMean) {
+    constexpr QRgb kKey = 0xFF00FF;
+    for (const QSize size : {QSize(2, 2), QSize(24, 14), QSize(25, 9)}) {
+        QImage dense(size * 2, QImage::Format_RGB32);
+        unsigned seed = 777;
+        for (int y = 0; y < dense.height(); ++y)
+            for (int x = 0; x < dense.width(); ++x) {
+                seed = seed * 1103515245u + 12345u;
+                const unsigned v = seed >> 16;
+                dense.setPixel(x, y, v % 4 ? (kKey | 0xFF000000u) : qRgb(v % 256, v / 7 % 256, 90));
+            }
+        const QImage shown = PictureAtRatio(QImage(size, QImage::Format_RGB32), dense, 2, kKey);
+        QImage expected = FilledFromNeighbours(dense, kKey);
+        expected.setDevicePixelRatio(2);
+        EXPECT_EQ(shown, expected) << size.width() << "x" << size.height();
+    }
+}
+
 // Speckled pictures of even and odd sizes, and the key given with and
 // without its alpha: the outline is the majority of each four pixels.
 TEST(RegionFromDenseBitmap, EachPixelIsTheMajorityOfItsFour) {
