@@ -15,10 +15,10 @@
 
 namespace {
 
-// The window's saved position and its shape need global window coordinates,
-// which Wayland does not give to clients: where an X server runs beside the
-// Wayland compositor (XWayland), the program goes through it, unless the
-// user chose a platform.
+// A Wayland client can neither read nor set its window's place, so the saved
+// place would be lost: where an X server runs beside the Wayland compositor
+// (XWayland), the program goes through it, unless the user chose a platform.
+// Natively on Wayland it works too, its outline drawn by transparency.
 void PreferXWayland() {
     const auto set = [](const char* name) { return !qEnvironmentVariableIsEmpty(name); };
     if (set("WAYLAND_DISPLAY") && set("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

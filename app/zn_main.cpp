@@ -23,6 +23,7 @@
 #include "dialogs/planner.h"
 #include "dialogs/uCalendar.h"
 #include "settings/settingsfile.h"
+#include "skin/skin.h"
 #include "timesync/ras.h"
 #include "timesync/systemclock.h"
 
@@ -42,8 +43,13 @@ TznMain::TznMain(ProcessValues values, QWidget* parent)
     // The skin is a picture with its controls drawn in place: a right-to-left
     // language mirrors the dialogs, never the clock itself.
     setLayoutDirection(Qt::LeftToRight);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (platform_.masksShape) {
+        setAttribute(Qt::WA_NoSystemBackground);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    } else {
+        // The skin's outline is its picture's transparency (ApplySkin).
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
     setFixedSize(kClientWidth, kClientHeight);
     CreateControls();
     CreateTrayIcon();
@@ -220,7 +226,14 @@ void TznMain::MapToNow() {
 
 void TznMain::ApplySkin() {
     const SkinCut cut = model_.ApplySkin(Window->Picture(), Window->size());
-    Window->SetPicture(cut.window, cut.windowShown);
+    if (platform_.masksShape) {
+        Window->SetPicture(cut.window, cut.windowShown);
+    } else {
+        const QImage finer = model_.WindowPicture2x(Window->size());
+        Window->SetPicture(cut.window,
+                           KeyedTransparent(cut.windowShown.isNull() ? cut.window : cut.windowShown,
+                                            finer.isNull() ? cut.window : finer, model_.KeyColour));
+    }
     TEzRgnBtn* const buttons[kSkinButtonCount] = {btnMinimize, btnClose,   ibSetClock,
                                                   ibShowCal,   ibSettings, ibHelp};
     for (int i = 0; i < kSkinButtonCount; ++i) {
@@ -322,7 +335,7 @@ void TznMain::ibHelpClick() {
 }
 
 void TznMain::FormClose() {
-    model_.FormClose(pos());
+    model_.FormClose(platform_.placeKnown ? std::optional<QPoint>(pos()) : std::nullopt);
     // The timer may be the very one whose tick is running underneath (a close
     // from a box shown during a tick's clock update): stop it now, free it
     // with the window.

@@ -18,6 +18,7 @@
 #include "core/datetime.h"
 #include "desktop/clockpanel.h"
 #include "desktop/image.h"
+#include "desktop/platform.h"
 #include "desktop/rgnbutton.h"
 #include "desktop/simpletimer.h"
 #include "desktop/traysicon.h"
@@ -165,6 +166,7 @@ private:
     bool ticked_ = false;  // set by the first tick
     TWindowDrag* drag_ = nullptr;
     bool closed_ = false;
+    const PlatformTraits platform_ = CurrentPlatformTraits();
 };
 
 }  // namespace zn

@@ -344,15 +344,18 @@ void ClockFace::RedrawMap() {
 // ---------------------------------------------------------------------------
 // Closing
 
-void ClockFace::FormClose(QPoint at) {
+void ClockFace::FormClose(std::optional<QPoint> at) {
     WorkBitmap = QImage();
     BaseBitmap = QImage();
     const std::string& file = values_.SettingsFile;
     if (WindowState == TWindowState::wsMinimized) {
         WriteSetting(file, kMainWinSection, "Minimized", "1");
     } else {
-        WriteSetting(file, kMainWinSection, "Left", std::to_string(at.x()));
-        WriteSetting(file, kMainWinSection, "Top", std::to_string(at.y()));
+        // Where the window system tells no place, the saved one stays.
+        if (at) {
+            WriteSetting(file, kMainWinSection, "Left", std::to_string(at->x()));
+            WriteSetting(file, kMainWinSection, "Top", std::to_string(at->y()));
+        }
         WriteSetting(file, kMainWinSection, "Minimized", "0");
     }
 }

@@ -216,8 +216,9 @@ public:
 
     // Closing: the map's pictures are freed and the window's place (`at`)
     // and state written; in the tray only the state, so the place of the
-    // last normal close stays.
-    void FormClose(QPoint at);
+    // last normal close stays, and so without `at`, where the window system
+    // tells no place.
+    void FormClose(std::optional<QPoint> at);
 
     // The settings, read at start-up and changed by the settings dialog.
     // LastUpdate is the clock updater's, which moves it.

@@ -11,7 +11,10 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::SetPicture(const QImage& picture, const QImage& shown) {
     picture_ = picture.convertToFormat(QImage::Format_RGB32);
-    shown_ = shown.isNull() ? QImage() : shown.convertToFormat(QImage::Format_RGB32);
+    // A shown picture with transparency keeps it: it is the window's outline.
+    shown_ = shown.isNull() || shown.hasAlphaChannel()
+                 ? shown
+                 : shown.convertToFormat(QImage::Format_RGB32);
     update();
 }
 

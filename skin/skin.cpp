@@ -261,4 +261,20 @@ QRegion RegionFromDenseBitmap(const QImage& dense, QRgb key, int ox, int oy) {
     return RegionFromBitmap(decided, key, ox, oy);
 }
 
+QImage KeyedTransparent(const QImage& shown, const QImage& keyed, QRgb key) {
+    QImage out = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage source = keyed.convertToFormat(QImage::Format_RGB32);
+    if (out.isNull() || source.isNull()) return out;
+    key &= 0xFFFFFF;
+    const int w = out.width(), h = out.height(), sw = source.width(), sh = source.height();
+    for (int y = 0; y < h; ++y) {
+        const auto* from =
+            reinterpret_cast<const QRgb*>(source.constScanLine(int(qint64(y) * sh / h)));
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            if ((from[qint64(x) * sw / w] & 0xFFFFFF) == key) row[x] = 0;
+    }
+    return out;
+}
+
 }  // namespace zn

@@ -91,6 +91,12 @@ QImage PictureAtRatio(const QImage& picture, const QImage& dense, qreal ratio,
 // rectangle's edges), so the finer edge decides each pixel by majority.
 QRegion RegionFromDenseBitmap(const QImage& dense, QRgb key, int ox, int oy);
 
+// `shown` with alpha, transparent where `keyed` holds the key colour: the
+// outline drawn by transparency where the window system has no mask.
+// `keyed` is read at the nearest of its pixels to each of shown's, so a
+// finer keyed picture (the skin drawn at twice the size) gives a finer edge.
+QImage KeyedTransparent(const QImage& shown, const QImage& keyed, QRgb key);
+
 // The largest file the start-up reads as a skin: a 409 x 245 picture in
 // any common form (as an uncompressed 32-bit bitmap, 400,954 bytes) fits,
 // with room to spare. Pictures whose sides pass kMaxSkinPictureSide are

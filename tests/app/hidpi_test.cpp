@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "app/zn_main.h"
+#include "desktop/platform.h"
 #include "dialogs/uCalendar.h"
 #include "map/mapdraw.h"
 #include "settings/settingsfile.h"
@@ -166,6 +167,36 @@ private slots:
         const int inside = int(std::ceil(4 * Ratio()));
         for (int yy = inside; yy < int(200 * Ratio()); ++yy)
             QCOMPARE(shown.pixel(inside, yy), qRgb(0, 0, 0));
+    }
+
+    // Where the window system has no mask (native Wayland), the outline is
+    // the picture's transparency: clear where the skin has its key colour,
+    // on a dense screen by the finer drawing's pixels, opaque elsewhere; and
+    // closing leaves the saved place as it was.
+    void withoutAMaskTheOutlineIsTransparency() {
+        OverridePlatformTraits(PlatformTraits{.placeKnown = false, .masksShape = false});
+        QVERIFY(WriteSetting(values_.SettingsFile, "MainWin", "Left", "321"));
+        auto w = Start();
+        OverridePlatformTraits(std::nullopt);
+        QVERIFY(w->testAttribute(Qt::WA_TranslucentBackground));
+        const qreal r = Ratio();
+        const QImage shown = w->Window->ShownPicture();
+        QCOMPARE(shown.devicePixelRatio(), r);
+        QVERIFY(shown.hasAlphaChannel());
+        const QImage keyed =
+            r != 1.0 ? BuiltInSkin2x().copy(0, 0, 818, 450) : BuiltInSkin().copy(0, 0, 409, 225);
+        int wrong = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb k = keyed.pixel(int(x * keyed.width() / shown.width()),
+                                           int(y * keyed.height() / shown.height()));
+                const bool key = (k & 0xFFFFFF) == (kKey & 0xFFFFFF);
+                wrong += qAlpha(shown.pixel(x, y)) != (key ? 0 : 255);
+            }
+        QCOMPARE(wrong, 0);
+        QCOMPARE(qAlpha(shown.pixel(0, 0)), 0);  // the corner is clear
+        w->close();
+        QCOMPARE(ReadSetting(values_.SettingsFile, "MainWin", "Left", ""), std::string("321"));
     }
 
     void mapIsComposedAtTheScreensDensity() {

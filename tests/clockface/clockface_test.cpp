@@ -97,23 +97,27 @@ TEST_F(ClockFaceTest, SavedPositionThatFitsIsKeptOthersComeOntoTheScreen) {
 }
 
 // Shown (or on the taskbar), closing writes the place then the state; in the
-// tray only the state, so the place of the last normal close stays.
+// tray only the state, so the place of the last normal close stays, and so
+// where the window system tells no place (native Wayland).
 TEST_F(ClockFaceTest, ClosingWritesThePlaceUnlessInTheTray) {
     struct Case {
         TWindowState state;
+        std::optional<QPoint> at;
         const char* left;
         const char* top;
         const char* minimized;
     } const cases[] = {
-        {TWindowState::wsNormal, "123", "45", "0"},
-        {TWindowState::wsMinimized, "10", "20", "1"},
+        {TWindowState::wsNormal, QPoint(123, 45), "123", "45", "0"},
+        {TWindowState::wsMinimized, QPoint(123, 45), "10", "20", "1"},
+        {TWindowState::wsNormal, std::nullopt, "10", "20", "0"},
     };
     for (const Case& c : cases) {
         Set("MainWin", "Left", "10");
         Set("MainWin", "Top", "20");
+        Set("MainWin", "Minimized", "1");
         auto face = Start();
         face->WindowState = c.state;
-        face->FormClose({123, 45});
+        face->FormClose(c.at);
         EXPECT_EQ(Get("MainWin", "Left"), c.left);
         EXPECT_EQ(Get("MainWin", "Top"), c.top);
         EXPECT_EQ(Get("MainWin", "Minimized"), c.minimized);
@@ -127,7 +131,7 @@ TEST_F(ClockFaceTest, ReadOnlySettingsFileIsKeptAndStartupRuns) {
     ASSERT_TRUE(QFile::setPermissions(S(values_.SettingsFile), QFileDevice::ReadOwner));
     auto face = Start();
     EXPECT_EQ(face->StartPlace({409, 225}, {QRect(0, 0, 800, 600)}), QPoint(77, 0));
-    face->FormClose({1, 2});
+    face->FormClose(QPoint(1, 2));
     EXPECT_EQ(Get("MainWin", "Left"), "77");
 }
 
