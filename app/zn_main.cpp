@@ -331,7 +331,7 @@ void TznMain::ibHalvexClick() {
 }
 
 void TznMain::ibHelpClick() {
-    OpenHelp(Values().HelpFile, Values().ManualFile);
+    OpenHelp(Values().HelpFile, Values().ManualFile, this);
 }
 
 void TznMain::FormClose() {

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
 #include <algorithm>
 
 namespace zn {
@@ -28,6 +30,23 @@ bool ShellOpen(const QString& /*verb*/, const QString& file, const QString& /*pa
     const QUrl url = QUrl(file).scheme().size() > 1 ? QUrl(file) : QUrl::fromLocalFile(file);
     if (const auto& handler = ShellOpenHandler()) return handler(url);
     return QDesktopServices::openUrl(url);
+}
+
+bool DesktopOpens(const QString& mimeType) {
+    if (ShellOpenHandler()) return true;
+    if (!qEnvironmentVariableIsEmpty("BROWSER")) return true;
+    const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (query.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+        return false;
+    QProcess mime;
+    mime.start(query, {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+    // A desktop that cannot say within the bound is taken at its word.
+    if (!mime.waitForFinished(2000)) {
+        mime.kill();
+        mime.waitForFinished(500);
+        return true;
+    }
+    return mime.exitCode() == 0 && !mime.readAllStandardOutput().trimmed().isEmpty();
 }
 
 void SetShellOpenHandler(std::function<bool(const QUrl&)> handler) {

@@ -17,6 +17,11 @@ namespace zn {
 bool ShellOpen(const QString& verb, const QString& file, const QString& parameters = {},
                const QString& folder = {});
 
+// Whether the desktop has a program for documents of `mimeType`
+// ("text/html"): its default one (xdg-mime), or a $BROWSER. Where the
+// opener is replaced, the replacement answers in ShellOpen.
+bool DesktopOpens(const QString& mimeType);
+
 // Tests replace the desktop's opener; an empty function restores it.
 void SetShellOpenHandler(std::function<bool(const QUrl&)> handler);
 

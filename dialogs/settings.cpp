@@ -470,7 +470,7 @@ void TznSettings::ShowStatus() {
 }
 
 void TznSettings::btnHelpClick() {
-    OpenHelp(context_.helpFile, context_.manualFile);
+    OpenHelp(context_.helpFile, context_.manualFile, this);
 }
 
 void TznSettings::lbURLClick() {

@@ -374,6 +374,25 @@ Serveur de temps : %2</translation>
     </message>
 </context>
 <context>
+    <name>zn::THelpViewer</name>
+    <message>
+        <source>Zonaria Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The manual is missing: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program could open this address: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zn::TimeServers</name>
     <message>
         <source>System time service</source>

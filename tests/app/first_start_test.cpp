@@ -107,7 +107,7 @@ private slots:
         w->ibHelp->click();
         PutFile(QString::fromStdString(values.HelpFile), "ITSF");
         w->ibHelp->click();
-        QVERIFY(OpenHelp(values.HelpFile, values.ManualFile));
+        QVERIFY(OpenHelp(values.HelpFile, values.ManualFile, w.get()));
         SetShellOpenHandler({});
         const QUrl manual = QUrl::fromLocalFile(QString::fromStdString(values.ManualFile));
         const QUrl help = QUrl::fromLocalFile(QString::fromStdString(values.HelpFile));
