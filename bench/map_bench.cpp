@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLocale>
+#include <QTime>
 #include <random>
 
 #include "cities/citylist.h"
@@ -17,6 +19,7 @@
 #include "map/maphint.h"
 #include "map/shadow.h"
 #include "map/sunevents.h"
+#include "map/widesttime.h"
 #include "settings/displaylist.h"
 
 namespace zn {
@@ -115,6 +118,51 @@ BENCHMARK(BM_FirstRedrawWithHugeName)
     ->Arg(12)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond);
+
+// The first redraw after start-up or a change of the label font, in the
+// user's locale (run with LC_ALL=ar_EG.UTF-8 for Arabic): nothing rendered
+// or measured yet, labels kept apart, so the widest time text is found too.
+void BM_FirstRedraw(benchmark::State& state) {
+    BenchMap map(QSize(316, 158));
+    for (auto _ : state) {
+        LabelInkCache labels;
+        map.in.CurrentTime += kOneMinute;
+        benchmark::DoNotOptimize(RedrawMap(map.in, map.base, map.work, map.citySlots, &labels));
+    }
+    state.SetLabel(QLocale::system().name().toStdString());
+}
+BENCHMARK(BM_FirstRedraw)->Unit(benchmark::kMillisecond);
+
+// The widest time text of a day in the label font, as a redraw first needs
+// it, in English and in Arabic (Arabic-Indic digits and day-period words):
+// from the few texts WidestTimeText measures, and, as it was found before,
+// from every minute's text formatted and measured.
+void BM_WidestTime(benchmark::State& state) {
+    const QLocale locale = state.range(0) != 0 ? QLocale(QLocale::Arabic, QLocale::Egypt)
+                                               : QLocale(QLocale::English, QLocale::UnitedStates);
+    const QString format = ShortTimeFormat(locale);
+    const DayTimeText text = [&](int minute) {
+        return locale.toString(QTime(minute / 60, minute % 60), format);
+    };
+    const bool everyMinute = state.range(1) != 0;
+    const QFont font = MakeLabelFont(QStringLiteral("Small Fonts"), 7, false, false, false);
+    for (auto _ : state) {
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        if (everyMinute) {
+            for (int minute = 0; minute < 24 * 60; ++minute)
+                widest = std::max(widest, metrics.horizontalAdvance(text(minute)));
+        } else {
+            widest = metrics.horizontalAdvance(WidestTimeText(font, text));
+        }
+        benchmark::DoNotOptimize(widest);
+    }
+    state.SetLabel(locale.name().toStdString());
+}
+BENCHMARK(BM_WidestTime)
+    ->ArgNames({"arabic", "every_minute"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // The display lists the label figures are taken over: every view's starter
 // list, and random lists of 31 cities of the built-in table that lie on the

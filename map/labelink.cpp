@@ -24,14 +24,9 @@ const LabelInk& LabelInkCache::Get(const QString& text) {
     return it->second.Ink;
 }
 
-int LabelInkCache::WidestOf(int count, const std::function<QString(int)>& text) {
+int LabelInkCache::WidestTimeOfDay(const DayTimeText& text) {
     if (!metrics_) StartRedraw(font_);
-    if (!widest_) {
-        int widest = 0;
-        for (int i = 0; i < count; ++i)
-            widest = std::max(widest, metrics_->horizontalAdvance(CutToMaxWidth(text(i))));
-        widest_ = widest;
-    }
+    if (!widest_) widest_ = metrics_->horizontalAdvance(CutToMaxWidth(WidestTimeText(font_, text)));
     return *widest_;
 }
 

@@ -14,6 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "map/widesttime.h"
+
 namespace zn {
 
 // The widest label text drawn, in pixels: far wider than any map the program
@@ -36,10 +38,10 @@ public:
     // characters that fit in kMaxLabelWidth.
     const LabelInk& Get(const QString& text);
 
-    // The widest advance, in the current redraw's font, of the count texts
-    // text(0) to text(count - 1): measured once for each font, so the texts
-    // must be the same at every call (the time of day at every minute).
-    int WidestOf(int count, const std::function<QString(int)>& text);
+    // The advance, in the current redraw's font, of the widest of a day's
+    // time texts (WidestTimeText), cut as Get cuts it: found once for each
+    // font, so the texts must be the same at every call.
+    int WidestTimeOfDay(const DayTimeText& text);
 
 private:
     struct Entry {

@@ -74,15 +74,7 @@ void DrawLine(QImage& image, QPoint a, QPoint b, QRgb colour) {
 // The widest time text a label can show: its box is sized by it, so that
 // labels keep their places from minute to minute.
 int WidestTimeWidth(LabelInkCache& ink) {
-    constexpr int kMinutesPerDay = 24 * 60;
-    // The user's time format holds for the life of the process.
-    static const std::vector<QString> times = [] {
-        std::vector<QString> t;
-        for (int minute = 0; minute < kMinutesPerDay; ++minute)
-            t.push_back(FormatShortTime(minute / double(kMinutesPerDay)));
-        return t;
-    }();
-    return ink.WidestOf(kMinutesPerDay, [](int minute) { return times[std::size_t(minute)]; });
+    return ink.WidestTimeOfDay([](int minute) { return FormatShortTime(minute / kMinutesPerDay); });
 }
 
 // A displayed city's label on its way to the picture.
