@@ -413,19 +413,19 @@ Time server: %2</source>
     <name>zn::THelpViewer</name>
     <message>
         <source>Zonaria Help</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليمات Zonaria</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>الدليل</translation>
     </message>
     <message>
         <source>The manual is missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الدليل غير موجود: %1</translation>
     </message>
     <message>
         <source>No program could open this address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتمكن أي برنامج من فتح هذا العنوان: %1</translation>
     </message>
 </context>
 <context>

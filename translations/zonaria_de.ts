@@ -377,19 +377,19 @@ Zeitserver: %2</translation>
     <name>zn::THelpViewer</name>
     <message>
         <source>Zonaria Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonaria-Hilfe</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbuch</translation>
     </message>
     <message>
         <source>The manual is missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Handbuch fehlt: %1</translation>
     </message>
     <message>
         <source>No program could open this address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Programm konnte diese Adresse öffnen: %1</translation>
     </message>
 </context>
 <context>

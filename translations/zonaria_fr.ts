@@ -377,19 +377,19 @@ Serveur de temps : %2</translation>
     <name>zn::THelpViewer</name>
     <message>
         <source>Zonaria Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Zonaria</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>The manual is missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manuel est introuvable : %1</translation>
     </message>
     <message>
         <source>No program could open this address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme n’a pu ouvrir cette adresse : %1</translation>
     </message>
 </context>
 <context>

@@ -368,19 +368,19 @@ Time server: %2</source>
     <name>zn::THelpViewer</name>
     <message>
         <source>Zonaria Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonaria ヘルプ</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>マニュアル</translation>
     </message>
     <message>
         <source>The manual is missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>マニュアルが見つかりません: %1</translation>
     </message>
     <message>
         <source>No program could open this address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>このアドレスを開けるプログラムがありません: %1</translation>
     </message>
 </context>
 <context>
