@@ -14,6 +14,7 @@
 #include "core/inifile.h"
 #include "core/localefmt.h"
 #include "desktop/fittext.h"
+#include "desktop/helpviewer.h"
 #include "desktop/messagebox.h"
 #include "desktop/shell.h"
 #include "map/maphint.h"
@@ -222,15 +223,19 @@ private slots:
         QList<QUrl> opened;
         SetShellOpenHandler([&](const QUrl& url) {
             opened << url;
-            return false;  // failures are not reported
+            return false;  // the desktop refuses: no box says so
         });
         auto w = Start();
         w->ibHelp->click();
         w->ibHalvexClick();
         SetShellOpenHandler({});
-        QCOMPARE(opened.size(), 2);
-        QCOMPARE(opened[0], QUrl::fromLocalFile(QString::fromStdString(values_.HelpFile)));
-        QCOMPARE(opened[1], QUrl(kMakerWebSite));
+        // The help file refused, then the manual: it shows in the program's
+        // own viewer.
+        QCOMPARE(opened,
+                 (QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(values_.HelpFile)),
+                              QUrl::fromLocalFile(QString::fromStdString(values_.ManualFile)),
+                              QUrl(kMakerWebSite)}));
+        QVERIFY(w->findChild<THelpViewer*>());
     }
 
     // Nothing listens on 127.0.0.99 port 37: the attempt fails at once.
