@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QTime>
 #include <random>
+#include <vector>
 
 #include "cities/citylist.h"
 #include "cities/citytable.h"
@@ -100,6 +101,25 @@ BENCHMARK(BM_RedrawMap)
     ->Args({2048, 1, 1, 1})
     ->Args({4096, 1, 1, 1})
     ->Unit(benchmark::kMicrosecond);
+
+// The minute's redraw as a running program meets it: a minute of idling
+// has let other work take the caches, so code and pictures come from
+// memory. Between redraws 64 MB are written over, outside the timing.
+void BM_RedrawMapCold(benchmark::State& state) {
+    BenchMap map(QSize(316, 158));
+    map.in.ShowShadow = true;
+    map.in.LabelsApart = true;
+    std::vector<char> other(64 << 20);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::size_t i = 0; i < other.size(); i += 64) other[i] = char(i);
+        benchmark::ClobberMemory();
+        state.ResumeTiming();
+        map.in.CurrentTime += kOneMinute;
+        benchmark::DoNotOptimize(RedrawMap(map.in, map.base, map.work, map.citySlots, &map.labels));
+    }
+}
+BENCHMARK(BM_RedrawMapCold)->Unit(benchmark::kMicrosecond);
 
 // The first redraw after the display list changed, with a hostile city name
 // of a million characters in slot 1 and the rest as usual: the label is cut
