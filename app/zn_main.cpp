@@ -18,6 +18,7 @@
 #include "desktop/clockpanel.h"
 #include "desktop/help.h"
 #include "desktop/messagebox.h"
+#include "desktop/screenplace.h"
 #include "desktop/shell.h"
 #include "desktop/windowdrag.h"
 #include "dialogs/planner.h"
@@ -33,6 +34,17 @@ namespace {
 
 constexpr int kClientWidth = 409;
 constexpr int kClientHeight = 225;
+
+// The screens' available areas, the primary one first.
+std::vector<QRect> AvailableScreens() {
+    std::vector<QRect> screens;
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        screens.push_back(primary->availableGeometry());
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            screens.push_back(screen->availableGeometry());
+    return screens;
+}
 
 }  // namespace
 
@@ -187,13 +199,12 @@ void TznMain::FormCreate() {
 }
 
 void TznMain::PlaceWindow() {
-    std::vector<QRect> screens;
-    if (const QScreen* primary = QGuiApplication::primaryScreen())
-        screens.push_back(primary->availableGeometry());
-    for (const QScreen* screen : QGuiApplication::screens())
-        if (screen != QGuiApplication::primaryScreen())
-            screens.push_back(screen->availableGeometry());
-    move(model_.StartPlace(size(), screens));
+    move(model_.StartPlace(size(), AvailableScreens()));
+}
+
+void TznMain::KeepOnScreen() {
+    // A screen may have gone, or changed its scale, while the window was away.
+    if (platform_.placeKnown) move(PlaceOnScreens(pos(), size(), AvailableScreens()));
 }
 
 QWidget* TznMain::BoxOwner() {

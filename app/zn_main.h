@@ -159,6 +159,8 @@ private:
     void KeepTrayState();
 
     void PlaceWindow();
+    // A window coming back lies wholly on a screen there is now.
+    void KeepOnScreen();
     // The boxes, the cursor and the tray icon the model's rules use.
     void ConnectModel();
 

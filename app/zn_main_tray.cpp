@@ -75,6 +75,7 @@ void TznMain::btnMinimizeClick() {
 void TznMain::miRestoreClick() {
     switch (model_.ToggleRestore([this] { return SysTrayIcon->HideMainForm(); })) {
         case WindowMove::Restored:
+            KeepOnScreen();
             SysTrayIcon->ShowMainForm();
             if (model_.Settings.TrayMode) SysTrayIcon->HideTaskBarIcon();
             SetRestoreCaption(false);

@@ -471,6 +471,22 @@ private slots:
         QCOMPARE(next->pos(), QPoint(10, 20));
     }
 
+    // Back from the tray the window lies wholly on a screen: one that went,
+    // or changed its scale, while it was away leaves it off every screen.
+    void backFromTheTrayTheWindowIsOnAScreen() {
+        Set("Display", "TrayIcon", "1");
+        auto w = Start();
+        w->btnMinimize->click();
+        QVERIFY(!w->isVisible());
+        w->move(50000, 40000);
+        ClickIcon(*w);
+        QVERIFY(w->isVisible());
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(screen.contains(w->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2").arg(w->x()).arg(w->y())));
+        QCOMPARE(w->frameGeometry().bottomRight(), screen.bottomRight());
+    }
+
     // The desktop reports a double click as one or two clicks and then the
     // double click: the window changes state once, as the default item makes it.
     void doubleClickChangesTheStateOnce_data() {
