@@ -28,7 +28,9 @@ void PreferXWayland() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const zn::ProcessValues values = zn::MakeProcessValues(zn::ProgramFolderOfExecutable());
+    zn::ProcessValues values = zn::MakeProcessValues(zn::ProgramFolderOfExecutable());
+    if (std::string self = zn::ProgramFileOfExecutable(); !self.empty())
+        values.ProgramFile = std::move(self);
 
     PreferXWayland();
     QApplication app(argc, argv);

@@ -42,9 +42,11 @@ qint64 MinuteOf(TDateTime t) {
 
 ProcessValues MakeProcessValues(std::string programFolder, const PathEnvironment& env) {
     ProgramPaths p = DecideProgramPaths(std::move(programFolder), env);
-    return {std::move(p.ProgramFolder), std::move(p.SettingsFile), std::move(p.HelpFile),
-            std::move(p.ManualFile),    std::move(p.SkinsFolder),  std::move(p.DataFolders),
-            std::move(p.SettingsBase)};
+    std::string program = p.ProgramFolder + "zonaria";
+    return {std::move(p.ProgramFolder), std::move(p.SettingsFile),  std::move(p.HelpFile),
+            std::move(p.ManualFile),    std::move(p.SkinsFolder),   std::move(p.DataFolders),
+            std::move(p.SettingsBase),  std::move(p.AutostartFile), std::move(p.AutostartBase),
+            std::move(program)};
 }
 
 bool MapRedrawDue(TDateTime now, TDateTime lastDraw, TWindowState state) {
@@ -62,6 +64,7 @@ ClockFace::ClockFace(ProcessValues values, PixelRatioFn pixelRatio)
     AllowSettingsFolder(values_.SettingsFile, values_.SettingsBase);
     // The added cities live beside the settings, in a folder made alike.
     AllowSettingsFolder(AddedCitiesFile(values_.SettingsFile), values_.SettingsBase);
+    ini::AllowFolderMaking(values_.AutostartFile, values_.AutostartBase);
     Skin = BuiltInSkin();
     CityData = LoadBuiltInCities();
     // The world picture gives the map its size; the other pictures are

@@ -49,6 +49,9 @@ struct ProcessValues {
     std::string SkinsFolder;               // ends with '/'
     std::vector<std::string> DataFolders;  // searched in order for "cities.dat" and "map.bmp"
     std::string SettingsBase;              // where a missing settings folder may be made below
+    std::string AutostartFile;             // the session's autostart entry (settings/autostart.h)
+    std::string AutostartBase;             // where its missing folders may be made below
+    std::string ProgramFile;               // the program the autostart entry runs
 };
 
 ProcessValues MakeProcessValues(std::string programFolder,

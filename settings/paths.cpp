@@ -65,6 +65,11 @@ ProgramPaths DecideProgramPaths(std::string programFolder, const PathEnvironment
     const std::string prefix = PrefixOfBinFolder(p.ProgramFolder);
     const std::string share = prefix + "share/zonaria/";
     p.Installed = !prefix.empty() && env.isDirectory && env.isDirectory(share);
+    const std::string configHome = ConfigHome(env);
+    if (!configHome.empty()) {
+        p.AutostartFile = configHome + "autostart/zonaria.desktop";
+        p.AutostartBase = SettingsBase(env, configHome);
+    }
     if (!p.Installed) {
         p.SettingsFile = p.ProgramFolder + "zonaria.ini";
         p.HelpFile = p.ProgramFolder + "zonaria.chm";
@@ -75,7 +80,6 @@ ProgramPaths DecideProgramPaths(std::string programFolder, const PathEnvironment
     }
     // With no configuration folder at all the settings file stays unnamed:
     // every read gives its default and every write fails.
-    const std::string configHome = ConfigHome(env);
     const std::string settingsFolder = configHome.empty() ? "" : configHome + "zonaria/";
     p.SettingsFile = settingsFolder.empty() ? "" : settingsFolder + "zonaria.ini";
     p.SettingsBase = SettingsBase(env, configHome);
@@ -87,11 +91,16 @@ ProgramPaths DecideProgramPaths(std::string programFolder, const PathEnvironment
     return p;
 }
 
-std::string ProgramFolderOfExecutable() {
+std::string ProgramFileOfExecutable() {
     char buf[PATH_MAX];
     const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return "./";
-    std::string path(buf, static_cast<std::size_t>(n));
+    if (n <= 0) return {};
+    return std::string(buf, static_cast<std::size_t>(n));
+}
+
+std::string ProgramFolderOfExecutable() {
+    const std::string path = ProgramFileOfExecutable();
+    if (path.empty()) return "./";
     return path.substr(0, path.rfind('/') + 1);
 }
 

@@ -26,6 +26,12 @@ struct ProgramPaths {
     // outside it, ending with '/'. Empty for a copy that keeps its settings
     // beside itself.
     std::string SettingsBase;
+    // The desktop's autostart entry for the program (settings/autostart.h),
+    // for an installed and a portable copy alike; empty without a
+    // configuration folder. Its missing folders may be made below
+    // AutostartBase, as the settings folder's below SettingsBase.
+    std::string AutostartFile;
+    std::string AutostartBase;
 };
 
 // What the decision reads of the outside world; tests give their own.
@@ -43,5 +49,7 @@ ProgramPaths DecideProgramPaths(std::string programFolder, const PathEnvironment
 
 // The folder of the running executable, with a trailing '/'.
 std::string ProgramFolderOfExecutable();
+// The running executable's full path; empty where the system does not say.
+std::string ProgramFileOfExecutable();
 
 }  // namespace zn
