@@ -74,10 +74,12 @@ TznMain::~TznMain() = default;
 
 void TznMain::ConnectModel() {
     FaceView view;
-    view.showMessage = [this](const std::string& text, MessageIcon icon) {
+    view.showMessage = [this](const std::string& text, MessageIcon icon,
+                              const std::string& reason) {
         ShowMessageBox(
             BoxOwner(), QStringLiteral("Zonaria"), QString::fromStdString(text),
-            icon == MessageIcon::Information ? BoxIcon::Information : BoxIcon::Exclamation);
+            icon == MessageIcon::Information ? BoxIcon::Information : BoxIcon::Exclamation,
+            QString::fromStdString(reason));
     };
     view.askYesNo = [this](const QString& question) {
         return AskYesNo(BoxOwner(), QStringLiteral("Zonaria"), question);

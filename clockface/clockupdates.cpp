@@ -51,8 +51,9 @@ void ClockUpdates::Start(const std::string& w32tmPath, TDateTime lastUpdate) {
     seams.getServerTime = fetch_;
     seams.systemClock = driver_;
     seams.report = [this](const std::string& logLine, TDateTime at) { Report(logLine, at); };
-    seams.showMessage = [this](const std::string& text, MessageIcon icon) {
-        if (view_.showMessage) view_.showMessage(text, icon);
+    seams.showMessage = [this](const std::string& text, MessageIcon icon,
+                               const std::string& reason) {
+        if (view_.showMessage) view_.showMessage(text, icon, reason);
     };
     seams.confirmStep = [this](const StepQuestion& question) {
         return view_.askYesNo && view_.askYesNo(StepQuestionText(question));

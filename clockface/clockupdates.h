@@ -26,7 +26,9 @@ using LocalClock = std::function<ZonedTime()>;
 // nothing is shown (a yes/no question answers no).
 struct FaceView {
     // A box, title "Zonaria" and OK, with a text in the user's language.
-    std::function<void(const std::string& text, MessageIcon icon)> showMessage;
+    // The box's text, its icon and, under it, why the attempt failed.
+    std::function<void(const std::string& text, MessageIcon icon, const std::string& reason)>
+        showMessage;
     // A yes/no box over the same owner; true: yes.
     std::function<bool(const QString& question)> askYesNo;
     std::function<void(bool busy)> setBusyCursor;  // true: hourglass; false: the default

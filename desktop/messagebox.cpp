@@ -1,6 +1,7 @@
 #include "desktop/messagebox.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <system_error>
 
@@ -41,12 +42,23 @@ int Run(QMessageBox& box, QWidget* parent) {
 
 }  // namespace
 
-void ShowMessageBox(QWidget* parent, const QString& title, const QString& text, BoxIcon icon) {
+void ShowMessageBox(QWidget* parent, const QString& title, const QString& text, BoxIcon icon,
+                    const QString& detail) {
     if (const auto& handler = Handler()) {
-        handler(title, text, icon);
+        handler(title, detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail, icon);
         return;
     }
     QMessageBox box(BoxIconOf(icon), title, text, QMessageBox::Ok, parent);
+    if (!detail.isEmpty()) {
+        box.setInformativeText(detail);
+        // Qt's own label for it: plain text, as the rest, and a size smaller.
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+            label->setTextFormat(Qt::PlainText);
+            QFont small = label->font();
+            small.setPointSizeF(small.pointSizeF() * 0.85);
+            label->setFont(small);
+        }
+    }
     Run(box, parent);
 }
 

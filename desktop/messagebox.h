@@ -11,7 +11,10 @@ namespace zn {
 
 enum class BoxIcon { Information, Exclamation, Question };
 
-void ShowMessageBox(QWidget* parent, const QString& title, const QString& text, BoxIcon icon);
+// `detail`, when given, stands under the text in smaller type (a reason).
+// A handler gets the text and the detail as one, a blank line between.
+void ShowMessageBox(QWidget* parent, const QString& title, const QString& text, BoxIcon icon,
+                    const QString& detail = {});
 
 // Replaces the boxes by a function; an empty function restores them.
 void SetMessageBoxHandler(

@@ -90,6 +90,105 @@ QString ShownSpan(double seconds) {
     return shown;
 }
 
+namespace {
+
+// The reasons the status line gives in brackets, as sentences for the
+// result box; "%1" stands for the part that varies.
+struct ReasonWords {
+    const char* english;
+    const char* shown;
+};
+constexpr ReasonWords kReasonWords[] = {
+    {"not authorised",
+     QT_TRANSLATE_NOOP("ClockUpdater",
+                       "The system asked for an administrator's password, and it was not given.")},
+    {"no time service", QT_TRANSLATE_NOOP("ClockUpdater", "No time service answered.")},
+    {"the system keeps its clock by NTP",
+     QT_TRANSLATE_NOOP(
+         "ClockUpdater",
+         "The system keeps its clock right by NTP itself and lets no program set it.")},
+    {"the time service did not answer",
+     QT_TRANSLATE_NOOP("ClockUpdater", "The time service did not answer in time.")},
+    {"the time service gave an unexpected answer",
+     QT_TRANSLATE_NOOP("ClockUpdater",
+                       "The time service gave an answer this program does not understand.")},
+    {"the answer did not come from the time service",
+     QT_TRANSLATE_NOOP(
+         "ClockUpdater",
+         "An answer came from another program than the time service and was not trusted.")},
+    {"the time service refused",
+     QT_TRANSLATE_NOOP("ClockUpdater", "The time service refused to set the clock.")},
+    {"the time service refused, exit status %1",
+     QT_TRANSLATE_NOOP("ClockUpdater",
+                       "The time service refused to set the clock (exit status %1).")},
+    {"no right to set the clock",
+     QT_TRANSLATE_NOOP("ClockUpdater", "This program has no right to set the system clock.")},
+    {"the system does not accept this time",
+     QT_TRANSLATE_NOOP("ClockUpdater", "The system does not accept the server's time.")},
+    {"this system offers no way to set the clock",
+     QT_TRANSLATE_NOOP("ClockUpdater", "This system offers no way to set its clock.")},
+    {"the system refused: %1",
+     QT_TRANSLATE_NOOP("ClockUpdater", "The system refused to set the clock: %1")},
+    {"the user declined", QT_TRANSLATE_NOOP("ClockUpdater", "You chose not to set the clock.")},
+    {"the server's time is %1 off; set the clock by hand",
+     QT_TRANSLATE_NOOP(
+         "ClockUpdater",
+         "The server's time is %1 off this PC's: if it is right, set the clock by hand.")},
+    {"the server asks not to be asked again: %1",
+     QT_TRANSLATE_NOOP("ClockUpdater", "The server asks not to be asked again (%1).")},
+    {"the request could not be sent",
+     QT_TRANSLATE_NOOP("ClockUpdater", "The request could not be sent to the server.")},
+    {"no answer within %1 s",
+     QT_TRANSLATE_NOOP("ClockUpdater", "The server did not answer within %1 s.")},
+    {"the server's name is not known",
+     QT_TRANSLATE_NOOP("ClockUpdater", "The server's name is not known.")},
+    {"no such port", QT_TRANSLATE_NOOP("ClockUpdater", "The server's address names no such port.")},
+    {"the server's time is out of range",
+     QT_TRANSLATE_NOOP("ClockUpdater",
+                       "The server's time is out of the range a clock can be set to.")},
+    {"the server answered with kiss code %1",
+     QT_TRANSLATE_NOOP("ClockUpdater", "The server refused to give its time (%1).")},
+    {"the server's clock is not synchronised: %1",
+     QT_TRANSLATE_NOOP("ClockUpdater", "The server's own clock is not synchronised (%1).")},
+    {"the answer carries no time",
+     QT_TRANSLATE_NOOP("ClockUpdater", "The server's answer carries no time.")},
+};
+
+// The English span of a reason ("1096 days") in the user's language.
+QString ShownEnglishSpan(const std::string& english) {
+    const auto space = english.find(' ');
+    if (space == std::string::npos) return QString::fromStdString(english);
+    const std::string count = english.substr(0, space), unit = english.substr(space + 1);
+    for (const SpanUnit& u : kSpanUnits)
+        if (unit == u.one || unit == u.many)
+            return ShownSpan(std::strtod(count.c_str(), nullptr) * u.seconds);
+    return QString::fromStdString(english);
+}
+
+}  // namespace
+
+QString ShownReason(const std::string& reason) {
+    for (const ReasonWords& words : kReasonWords) {
+        const std::string_view pattern = words.english;
+        const auto hole = pattern.find("%1");
+        const QString shown = QCoreApplication::translate("ClockUpdater", words.shown);
+        if (hole == std::string_view::npos) {
+            if (reason == pattern) return shown;
+            continue;
+        }
+        const std::string_view before = pattern.substr(0, hole), after = pattern.substr(hole + 2);
+        if (reason.size() < before.size() + after.size() || !reason.starts_with(before) ||
+            !reason.ends_with(after))
+            continue;
+        const std::string part =
+            reason.substr(before.size(), reason.size() - before.size() - after.size());
+        const bool span = before.starts_with("the server's time is");
+        // One pass: a part holding "%1" stays as it is.
+        return shown.arg(span ? ShownEnglishSpan(part) : QString::fromStdString(part));
+    }
+    return QString::fromStdString(reason);
+}
+
 ClockUpdater::ClockUpdater(ClockUpdateSeams seams, TDateTime lastUpdate)
     : seams_(std::move(seams)), lastUpdate_(lastUpdate) {}
 
@@ -129,7 +228,8 @@ void ClockUpdater::Finish(const Outcome& outcome) {
     if (seams_.setBusyCursor) seams_.setBusyCursor(false);
     attempt_.reset();
     if (interactive && seams_.showMessage)
-        seams_.showMessage(ShownText(outcome.message).toStdString(), outcome.icon);
+        seams_.showMessage(ShownText(outcome.message).toStdString(), outcome.icon,
+                           ShownReason(outcome.reason).toStdString());
 }
 
 // The time-service tool is waited for as it runs: a short local command.

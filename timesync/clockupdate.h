@@ -56,6 +56,12 @@ struct StepQuestion {
 std::string EnglishSpan(double seconds);
 QString ShownSpan(double seconds);
 
+// The reason the status line gives in brackets ("not authorised"), as a
+// sentence in the user's language for the result box ("The system asked for
+// an administrator's password, and it was not given."); a reason without
+// words of its own is given as it stands.
+QString ShownReason(const std::string& reason);
+
 // Fetches the server's time, its count read in the era nearest the given
 // reading of the PC's clock (seconds since 1970 UTC), and hands it to the
 // callback: later, from the event loop, or at once.
@@ -76,7 +82,10 @@ struct ClockUpdateSeams {
     // reports, the one "Last update" takes.
     std::function<void(const std::string& logLine, TDateTime lastUpdate)> report;
     // The box, title "Zonaria" and OK, with the message in the user's language.
-    std::function<void(const std::string&, MessageIcon)> showMessage;
+    // The box's text, its icon, and why the attempt failed, in a sentence of
+    // the user's language (empty on success).
+    std::function<void(const std::string& text, MessageIcon icon, const std::string& reason)>
+        showMessage;
     std::function<void(bool)> setBusyCursor;  // true: hourglass; false: back to the default
     // Asks whether to make a correction beyond kPanicThresholdSeconds that was
     // asked for by hand; true: make it. Empty: it is not made.

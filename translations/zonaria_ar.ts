@@ -176,6 +176,98 @@
             <numerusform>%n ثانية</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The system asked for an administrator&apos;s password, and it was not given.</source>
+        <translation>طلب النظام كلمة مرور المسؤول، ولم يتم إدخالها.</translation>
+    </message>
+    <message>
+        <source>No time service answered.</source>
+        <translation>لم تستجب أي خدمة وقت.</translation>
+    </message>
+    <message>
+        <source>The system keeps its clock right by NTP itself and lets no program set it.</source>
+        <translation>يضبط النظام ساعته بنفسه عبر NTP ولا يسمح لأي برنامج بضبطها.</translation>
+    </message>
+    <message>
+        <source>The time service did not answer in time.</source>
+        <translation>لم تستجب خدمة الوقت في الوقت المحدد.</translation>
+    </message>
+    <message>
+        <source>The time service gave an answer this program does not understand.</source>
+        <translation>أعطت خدمة الوقت إجابة لا يفهمها هذا البرنامج.</translation>
+    </message>
+    <message>
+        <source>An answer came from another program than the time service and was not trusted.</source>
+        <translation>وصلت إجابة من برنامج غير خدمة الوقت فلم يُوثق بها.</translation>
+    </message>
+    <message>
+        <source>The time service refused to set the clock.</source>
+        <translation>رفضت خدمة الوقت ضبط الساعة.</translation>
+    </message>
+    <message>
+        <source>The time service refused to set the clock (exit status %1).</source>
+        <translation>رفضت خدمة الوقت ضبط الساعة (رمز الخروج %1).</translation>
+    </message>
+    <message>
+        <source>This program has no right to set the system clock.</source>
+        <translation>لا يملك هذا البرنامج صلاحية ضبط ساعة النظام.</translation>
+    </message>
+    <message>
+        <source>The system does not accept the server&apos;s time.</source>
+        <translation>لا يقبل النظام وقت الخادم.</translation>
+    </message>
+    <message>
+        <source>This system offers no way to set its clock.</source>
+        <translation>لا يوفر هذا النظام أي طريقة لضبط ساعته.</translation>
+    </message>
+    <message>
+        <source>The system refused to set the clock: %1</source>
+        <translation>رفض النظام ضبط الساعة: %1</translation>
+    </message>
+    <message>
+        <source>You chose not to set the clock.</source>
+        <translation>اخترت عدم ضبط الساعة.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s time is %1 off this PC&apos;s: if it is right, set the clock by hand.</source>
+        <translation>يختلف وقت الخادم عن وقت هذا الحاسوب بمقدار %1: إن كان صحيحًا فاضبط الساعة يدويًا.</translation>
+    </message>
+    <message>
+        <source>The server asks not to be asked again (%1).</source>
+        <translation>يطلب الخادم عدم سؤاله مرة أخرى (%1).</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the server.</source>
+        <translation>تعذّر إرسال الطلب إلى الخادم.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 s.</source>
+        <translation>لم يستجب الخادم خلال %1 ث.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s name is not known.</source>
+        <translation>اسم الخادم غير معروف.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address names no such port.</source>
+        <translation>يحدد عنوان الخادم منفذًا غير موجود.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s time is out of the range a clock can be set to.</source>
+        <translation>وقت الخادم خارج النطاق الذي يمكن ضبط الساعة عليه.</translation>
+    </message>
+    <message>
+        <source>The server refused to give its time (%1).</source>
+        <translation>رفض الخادم إعطاء وقته (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s own clock is not synchronised (%1).</source>
+        <translation>ساعة الخادم نفسه غير متزامنة (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer carries no time.</source>
+        <translation>لا تحمل إجابة الخادم أي وقت.</translation>
+    </message>
 </context>
 <context>
     <name>ClockUpdates</name>

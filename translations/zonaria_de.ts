@@ -144,6 +144,98 @@
             <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The system asked for an administrator&apos;s password, and it was not given.</source>
+        <translation>Das System hat nach einem Administratorpasswort gefragt, und es wurde nicht eingegeben.</translation>
+    </message>
+    <message>
+        <source>No time service answered.</source>
+        <translation>Kein Zeitdienst hat geantwortet.</translation>
+    </message>
+    <message>
+        <source>The system keeps its clock right by NTP itself and lets no program set it.</source>
+        <translation>Das System stellt seine Uhr selbst per NTP und lässt kein Programm sie stellen.</translation>
+    </message>
+    <message>
+        <source>The time service did not answer in time.</source>
+        <translation>Der Zeitdienst hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The time service gave an answer this program does not understand.</source>
+        <translation>Der Zeitdienst hat eine Antwort gegeben, die dieses Programm nicht versteht.</translation>
+    </message>
+    <message>
+        <source>An answer came from another program than the time service and was not trusted.</source>
+        <translation>Eine Antwort kam von einem anderen Programm als dem Zeitdienst und wurde verworfen.</translation>
+    </message>
+    <message>
+        <source>The time service refused to set the clock.</source>
+        <translation>Der Zeitdienst hat sich geweigert, die Uhr zu stellen.</translation>
+    </message>
+    <message>
+        <source>The time service refused to set the clock (exit status %1).</source>
+        <translation>Der Zeitdienst hat sich geweigert, die Uhr zu stellen (Exit-Status %1).</translation>
+    </message>
+    <message>
+        <source>This program has no right to set the system clock.</source>
+        <translation>Dieses Programm darf die Systemuhr nicht stellen.</translation>
+    </message>
+    <message>
+        <source>The system does not accept the server&apos;s time.</source>
+        <translation>Das System nimmt die Zeit des Servers nicht an.</translation>
+    </message>
+    <message>
+        <source>This system offers no way to set its clock.</source>
+        <translation>Dieses System bietet keinen Weg, seine Uhr zu stellen.</translation>
+    </message>
+    <message>
+        <source>The system refused to set the clock: %1</source>
+        <translation>Das System hat sich geweigert, die Uhr zu stellen: %1</translation>
+    </message>
+    <message>
+        <source>You chose not to set the clock.</source>
+        <translation>Sie haben sich entschieden, die Uhr nicht zu stellen.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s time is %1 off this PC&apos;s: if it is right, set the clock by hand.</source>
+        <translation>Die Zeit des Servers weicht um %1 von der dieses PCs ab: Wenn sie stimmt, stellen Sie die Uhr von Hand.</translation>
+    </message>
+    <message>
+        <source>The server asks not to be asked again (%1).</source>
+        <translation>Der Server bittet, nicht wieder gefragt zu werden (%1).</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the server.</source>
+        <translation>Die Anfrage konnte nicht an den Server gesendet werden.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 s.</source>
+        <translation>Der Server hat nicht innerhalb von %1 s geantwortet.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s name is not known.</source>
+        <translation>Der Name des Servers ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address names no such port.</source>
+        <translation>Die Adresse des Servers nennt einen Port, den es nicht gibt.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s time is out of the range a clock can be set to.</source>
+        <translation>Die Zeit des Servers liegt außerhalb dessen, worauf sich eine Uhr stellen lässt.</translation>
+    </message>
+    <message>
+        <source>The server refused to give its time (%1).</source>
+        <translation>Der Server hat sich geweigert, seine Zeit zu nennen (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s own clock is not synchronised (%1).</source>
+        <translation>Die eigene Uhr des Servers ist nicht synchronisiert (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer carries no time.</source>
+        <translation>Die Antwort des Servers enthält keine Zeit.</translation>
+    </message>
 </context>
 <context>
     <name>ClockUpdates</name>

@@ -144,6 +144,98 @@
             <numerusform>%n segundos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The system asked for an administrator&apos;s password, and it was not given.</source>
+        <translation>El sistema pidió una contraseña de administrador y no se introdujo.</translation>
+    </message>
+    <message>
+        <source>No time service answered.</source>
+        <translation>Ningún servicio de hora respondió.</translation>
+    </message>
+    <message>
+        <source>The system keeps its clock right by NTP itself and lets no program set it.</source>
+        <translation>El sistema mantiene su reloj en hora por NTP y no deja que ningún programa lo ajuste.</translation>
+    </message>
+    <message>
+        <source>The time service did not answer in time.</source>
+        <translation>El servicio de hora no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The time service gave an answer this program does not understand.</source>
+        <translation>El servicio de hora dio una respuesta que este programa no entiende.</translation>
+    </message>
+    <message>
+        <source>An answer came from another program than the time service and was not trusted.</source>
+        <translation>Llegó una respuesta de otro programa distinto del servicio de hora y no se aceptó.</translation>
+    </message>
+    <message>
+        <source>The time service refused to set the clock.</source>
+        <translation>El servicio de hora se negó a ajustar el reloj.</translation>
+    </message>
+    <message>
+        <source>The time service refused to set the clock (exit status %1).</source>
+        <translation>El servicio de hora se negó a ajustar el reloj (estado de salida %1).</translation>
+    </message>
+    <message>
+        <source>This program has no right to set the system clock.</source>
+        <translation>Este programa no tiene permiso para ajustar el reloj del sistema.</translation>
+    </message>
+    <message>
+        <source>The system does not accept the server&apos;s time.</source>
+        <translation>El sistema no acepta la hora del servidor.</translation>
+    </message>
+    <message>
+        <source>This system offers no way to set its clock.</source>
+        <translation>Este sistema no ofrece ninguna forma de ajustar su reloj.</translation>
+    </message>
+    <message>
+        <source>The system refused to set the clock: %1</source>
+        <translation>El sistema se negó a ajustar el reloj: %1</translation>
+    </message>
+    <message>
+        <source>You chose not to set the clock.</source>
+        <translation>Ha elegido no ajustar el reloj.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s time is %1 off this PC&apos;s: if it is right, set the clock by hand.</source>
+        <translation>La hora del servidor difiere %1 de la de este PC: si es correcta, ajuste el reloj a mano.</translation>
+    </message>
+    <message>
+        <source>The server asks not to be asked again (%1).</source>
+        <translation>El servidor pide que no se le vuelva a preguntar (%1).</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the server.</source>
+        <translation>No se pudo enviar la solicitud al servidor.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 s.</source>
+        <translation>El servidor no respondió en %1 s.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s name is not known.</source>
+        <translation>El nombre del servidor es desconocido.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address names no such port.</source>
+        <translation>La dirección del servidor indica un puerto que no existe.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s time is out of the range a clock can be set to.</source>
+        <translation>La hora del servidor está fuera del intervalo al que se puede ajustar un reloj.</translation>
+    </message>
+    <message>
+        <source>The server refused to give its time (%1).</source>
+        <translation>El servidor se negó a dar su hora (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s own clock is not synchronised (%1).</source>
+        <translation>El propio reloj del servidor no está sincronizado (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer carries no time.</source>
+        <translation>La respuesta del servidor no contiene ninguna hora.</translation>
+    </message>
 </context>
 <context>
     <name>ClockUpdates</name>

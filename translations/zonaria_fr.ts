@@ -144,6 +144,98 @@
             <numerusform>%n secondes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The system asked for an administrator&apos;s password, and it was not given.</source>
+        <translation>Le système a demandé un mot de passe d’administrateur, et il n’a pas été donné.</translation>
+    </message>
+    <message>
+        <source>No time service answered.</source>
+        <translation>Aucun service de temps n’a répondu.</translation>
+    </message>
+    <message>
+        <source>The system keeps its clock right by NTP itself and lets no program set it.</source>
+        <translation>Le système règle lui-même son horloge par NTP et ne laisse aucun programme la régler.</translation>
+    </message>
+    <message>
+        <source>The time service did not answer in time.</source>
+        <translation>Le service de temps n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The time service gave an answer this program does not understand.</source>
+        <translation>Le service de temps a donné une réponse que ce programme ne comprend pas.</translation>
+    </message>
+    <message>
+        <source>An answer came from another program than the time service and was not trusted.</source>
+        <translation>Une réponse est venue d’un autre programme que le service de temps et n’a pas été retenue.</translation>
+    </message>
+    <message>
+        <source>The time service refused to set the clock.</source>
+        <translation>Le service de temps a refusé de régler l’horloge.</translation>
+    </message>
+    <message>
+        <source>The time service refused to set the clock (exit status %1).</source>
+        <translation>Le service de temps a refusé de régler l’horloge (code de sortie %1).</translation>
+    </message>
+    <message>
+        <source>This program has no right to set the system clock.</source>
+        <translation>Ce programme n’a pas le droit de régler l’horloge du système.</translation>
+    </message>
+    <message>
+        <source>The system does not accept the server&apos;s time.</source>
+        <translation>Le système n’accepte pas l’heure du serveur.</translation>
+    </message>
+    <message>
+        <source>This system offers no way to set its clock.</source>
+        <translation>Ce système n’offre aucun moyen de régler son horloge.</translation>
+    </message>
+    <message>
+        <source>The system refused to set the clock: %1</source>
+        <translation>Le système a refusé de régler l’horloge : %1</translation>
+    </message>
+    <message>
+        <source>You chose not to set the clock.</source>
+        <translation>Vous avez choisi de ne pas régler l’horloge.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s time is %1 off this PC&apos;s: if it is right, set the clock by hand.</source>
+        <translation>L’heure du serveur s’écarte de %1 de celle de ce PC : si elle est juste, réglez l’horloge à la main.</translation>
+    </message>
+    <message>
+        <source>The server asks not to be asked again (%1).</source>
+        <translation>Le serveur demande à ne plus être interrogé (%1).</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the server.</source>
+        <translation>La requête n’a pas pu être envoyée au serveur.</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 s.</source>
+        <translation>Le serveur n’a pas répondu en %1 s.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s name is not known.</source>
+        <translation>Le nom du serveur est inconnu.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address names no such port.</source>
+        <translation>L’adresse du serveur indique un port qui n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s time is out of the range a clock can be set to.</source>
+        <translation>L’heure du serveur est hors de la plage à laquelle une horloge peut être réglée.</translation>
+    </message>
+    <message>
+        <source>The server refused to give its time (%1).</source>
+        <translation>Le serveur a refusé de donner son heure (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s own clock is not synchronised (%1).</source>
+        <translation>L’horloge du serveur lui-même n’est pas synchronisée (%1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer carries no time.</source>
+        <translation>La réponse du serveur ne contient aucune heure.</translation>
+    </message>
 </context>
 <context>
     <name>ClockUpdates</name>
@@ -385,11 +477,11 @@ Serveur de temps : %2</translation>
     </message>
     <message>
         <source>The manual is missing: %1</source>
-        <translation>Le manuel est introuvable : %1</translation>
+        <translation>Le manuel est introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>No program could open this address: %1</source>
-        <translation>Aucun programme n’a pu ouvrir cette adresse : %1</translation>
+        <translation>Aucun programme n’a pu ouvrir cette adresse&#xa0;: %1</translation>
     </message>
 </context>
 <context>

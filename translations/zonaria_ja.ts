@@ -136,6 +136,98 @@
             <numerusform>%n 秒</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The system asked for an administrator&apos;s password, and it was not given.</source>
+        <translation>システムが管理者のパスワードを求めましたが、入力されませんでした。</translation>
+    </message>
+    <message>
+        <source>No time service answered.</source>
+        <translation>時刻サービスが応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The system keeps its clock right by NTP itself and lets no program set it.</source>
+        <translation>システムは NTP で自ら時計を合わせており、プログラムによる設定を許可しません。</translation>
+    </message>
+    <message>
+        <source>The time service did not answer in time.</source>
+        <translation>時刻サービスが時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The time service gave an answer this program does not understand.</source>
+        <translation>時刻サービスがこのプログラムの理解できない応答を返しました。</translation>
+    </message>
+    <message>
+        <source>An answer came from another program than the time service and was not trusted.</source>
+        <translation>時刻サービス以外のプログラムから応答があったため、信頼しませんでした。</translation>
+    </message>
+    <message>
+        <source>The time service refused to set the clock.</source>
+        <translation>時刻サービスが時計の設定を拒否しました。</translation>
+    </message>
+    <message>
+        <source>The time service refused to set the clock (exit status %1).</source>
+        <translation>時刻サービスが時計の設定を拒否しました (終了コード %1)。</translation>
+    </message>
+    <message>
+        <source>This program has no right to set the system clock.</source>
+        <translation>このプログラムにはシステムの時計を設定する権限がありません。</translation>
+    </message>
+    <message>
+        <source>The system does not accept the server&apos;s time.</source>
+        <translation>システムがサーバーの時刻を受け付けません。</translation>
+    </message>
+    <message>
+        <source>This system offers no way to set its clock.</source>
+        <translation>このシステムには時計を設定する手段がありません。</translation>
+    </message>
+    <message>
+        <source>The system refused to set the clock: %1</source>
+        <translation>システムが時計の設定を拒否しました: %1</translation>
+    </message>
+    <message>
+        <source>You chose not to set the clock.</source>
+        <translation>時計を設定しないことを選びました。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s time is %1 off this PC&apos;s: if it is right, set the clock by hand.</source>
+        <translation>サーバーの時刻はこの PC と %1 ずれています。正しければ、手動で時計を合わせてください。</translation>
+    </message>
+    <message>
+        <source>The server asks not to be asked again (%1).</source>
+        <translation>サーバーは再び問い合わせないよう求めています (%1)。</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the server.</source>
+        <translation>サーバーに要求を送れませんでした。</translation>
+    </message>
+    <message>
+        <source>The server did not answer within %1 s.</source>
+        <translation>サーバーが %1 秒以内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s name is not known.</source>
+        <translation>サーバー名が見つかりません。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s address names no such port.</source>
+        <translation>サーバーのアドレスに存在しないポートが指定されています。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s time is out of the range a clock can be set to.</source>
+        <translation>サーバーの時刻は時計に設定できる範囲を外れています。</translation>
+    </message>
+    <message>
+        <source>The server refused to give its time (%1).</source>
+        <translation>サーバーが時刻の提供を拒否しました (%1)。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s own clock is not synchronised (%1).</source>
+        <translation>サーバー自身の時計が同期されていません (%1)。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer carries no time.</source>
+        <translation>サーバーの応答に時刻が含まれていません。</translation>
+    </message>
 </context>
 <context>
     <name>ClockUpdates</name>

@@ -286,7 +286,9 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("log");
         QTest::newRow("no driver given")
-            << false << "Unable to update system clock"
+            << false
+            << QRegularExpression::escape(
+                   "Unable to update system clock\n\nThis system offers no way to set its clock.")
             << QRegularExpression::escape(
                    "Unable to update system clock  (this system offers no way to set the clock)");
         const QString updated =

@@ -41,7 +41,9 @@ protected:
                 done(ServerTime{});
             });
         FaceView view;
-        view.showMessage = [this](const std::string& text, MessageIcon) { boxes_.push_back(text); };
+        view.showMessage = [this](const std::string& text, MessageIcon, const std::string&) {
+            boxes_.push_back(text);
+        };
         view.showStoreFailure = [this](const ini::WriteFailure& failure) {
             storeFailures_.push_back(failure.file);
         };

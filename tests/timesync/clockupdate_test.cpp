@@ -210,8 +210,9 @@ protected:
         s.report = [this](const std::string& logLine, TDateTime lastUpdate) {
             reports_.push_back({logLine, lastUpdate});
         };
-        s.showMessage = [this](const std::string& text, MessageIcon icon) {
-            messages_.push_back({text, icon});
+        s.showMessage = [this](const std::string& text, MessageIcon icon,
+                               const std::string& reason) {
+            messages_.push_back({text, icon, reason});
         };
         s.setBusyCursor = [this](bool busy) { cursor_.push_back(busy); };
         s.confirmStep = [this](const StepQuestion& q) {
@@ -223,6 +224,7 @@ protected:
     struct Message {
         std::string text;
         MessageIcon icon;
+        std::string reason = {};  // the sentence under the text
         bool operator==(const Message&) const = default;
     };
     struct Report {
@@ -261,6 +263,7 @@ TEST_F(ClockUpdate, ReportsEachOutcome) {
         std::size_t clockSetCalls, runs;
         std::string log = {};  // the message as the "Log" line has it; empty: the same
         std::uint32_t toolExit = 0;
+        std::string reason = {};  // the box's sentence under its text
     };
     const std::string tws = "Windows Time Service";
     const std::errc set{};
@@ -274,15 +277,18 @@ TEST_F(ClockUpdate, ReportsEachOutcome) {
         // The box keeps its text; the status line says why.
         {"clock not set, no right", "time.example", "", 3.25, std::errc::operation_not_permitted,
          true, "Unable to update system clock", MessageIcon::Exclamation, When::After, 1, 0,
-         "Unable to update system clock  (no right to set the clock)"},
+         "Unable to update system clock  (no right to set the clock)", 0,
+         "This program has no right to set the system clock."},
         {"clock not set, time refused", "time.example", "", 3.25, std::errc::invalid_argument, true,
          "Unable to update system clock", MessageIcon::Exclamation, When::After, 1, 0,
-         "Unable to update system clock  (the system does not accept this time)"},
+         "Unable to update system clock  (the system does not accept this time)", 0,
+         "The system does not accept the server's time."},
         // A time that did not set the clock never stands as "Last update".
         {"clock not set, server 30 years ahead", "time.example", "", 30 * 365 * 86400.0,
          std::errc::operation_not_permitted, true, "Unable to update system clock",
          MessageIcon::Exclamation, When::After, 1, 0,
-         "Unable to update system clock  (no right to set the clock)"},
+         "Unable to update system clock  (no right to set the clock)", 0,
+         "This program has no right to set the system clock."},
         {"server unreachable", "time.example", "", NAN, set, true,
          "Unable to access server time.example", MessageIcon::Exclamation, When::After, 0, 0},
         {"time service ran", tws, "/usr/bin/chronyc", 0, set, true,
@@ -292,7 +298,8 @@ TEST_F(ClockUpdate, ReportsEachOutcome) {
         // chronyc's own refusal (chronyd answers "501 Not authorised" to a user).
         {"time service refused", tws, "/usr/bin/chronyc", 0, set, true,
          "Unable to update system clock", MessageIcon::Exclamation, When::Before, 0, 1,
-         "Unable to update system clock  (the time service refused, exit status 1)", 1},
+         "Unable to update system clock  (the time service refused, exit status 1)", 1,
+         "The time service refused to set the clock (exit status 1)."},
         {"time service not started", tws, "/usr/bin/chronyc", 0, set, false,
          "Windows Time Service failed", MessageIcon::Exclamation, When::Before, 0, 1},
         {"no time-service tool", tws, "", 0, set, true, "Windows Time Service failed",
@@ -323,7 +330,7 @@ TEST_F(ClockUpdate, ReportsEachOutcome) {
         const TDateTime report = c.report == When::Before  ? before
                                  : c.report == When::After ? after
                                                            : after + c.offsetSeconds * kSecond;
-        EXPECT_EQ(messages_, (std::vector<Message>{{c.message, c.icon}}));
+        EXPECT_EQ(messages_, (std::vector<Message>{{c.message, c.icon, c.reason}}));
         const std::string log = FormatStatusLine(report, c.log.empty() ? c.message : c.log);
         EXPECT_EQ(reports_, (std::vector<Report>{{log, report}}));
         EXPECT_EQ(updater.LastUpdate(), current_);
@@ -680,6 +687,33 @@ TEST_F(ClockUpdate, ClockSetBackTakesLastUpdateAlong) {
 // A correction beyond the panic threshold: asked for by hand, it waits for
 // the user's yes; on the schedule nobody is there to ask, and it is refused
 // with the reason in the status line. Nothing is set without a yes.
+// The status line's reasons as the result box says them: whole sentences,
+// the varying part kept (a span in the user's words), and one without words
+// of its own as it stands.
+TEST(ShownReason, SaysTheStatusLinesReasonInASentence) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"not authorised",
+         "The system asked for an administrator's password, and it was not given."},
+        {"no time service", "No time service answered."},
+        {"the user declined", "You chose not to set the clock."},
+        {"the time service refused, exit status 1",
+         "The time service refused to set the clock (exit status 1)."},
+        {"the server's time is 1096 days off; set the clock by hand",
+         "The server's time is 1096 days off this PC's: if it is right, set the clock by hand."},
+        {"the server's time is 1 hour off; set the clock by hand",
+         "The server's time is 1 hour off this PC's: if it is right, set the clock by hand."},
+        {"the system refused: Device or resource busy",
+         "The system refused to set the clock: Device or resource busy"},
+        {"no answer within 4 s", "The server did not answer within 4 s."},
+        {"the server asks not to be asked again: %1%2",
+         "The server asks not to be asked again (%1%2)."},
+        {"the server's clock reads a date before this release",
+         "the server's clock reads a date before this release"},
+        {"", ""},
+    };
+    for (const auto& [reason, shown] : cases) EXPECT_EQ(ShownReason(reason).toStdString(), shown);
+}
+
 TEST_F(ClockUpdate, LargeCorrectionIsAskedByHandAndRefusedOnTheSchedule) {
     const double threeYears = 1096 * 86400.0;
     const std::string notSet = "Unable to update system clock";
@@ -755,8 +789,10 @@ TEST_F(ClockUpdate, LargeCorrectionIsAskedByHandAndRefusedOnTheSchedule) {
         EXPECT_EQ(reports_, (std::vector<Report>{{FormatStatusLine(report, c.log), report}}));
         const std::string box = c.set ? c.log : notSet;
         const MessageIcon icon = c.set ? MessageIcon::Information : MessageIcon::Exclamation;
+        // By hand, a correction not made was the user's answer.
+        const std::string reason = c.set ? "" : "You chose not to set the clock.";
         const std::vector<Message> shown =
-            c.interactive ? std::vector<Message>{{box, icon}} : std::vector<Message>{};
+            c.interactive ? std::vector<Message>{{box, icon, reason}} : std::vector<Message>{};
         EXPECT_EQ(messages_, shown);
         pcLocal_ = before;
     }
@@ -1008,7 +1044,8 @@ TEST_F(ClockUpdate, NtpAnswerIsTakenOnlyWhenItsTimesHangTogether) {
         if (!c.reason.empty()) {
             const std::string message = "Unable to access server " + server.Server();
             EXPECT_TRUE(clock_.set.empty());
-            EXPECT_EQ(messages_, (std::vector<Message>{{message, MessageIcon::Exclamation}}));
+            EXPECT_EQ(messages_, (std::vector<Message>{{message, MessageIcon::Exclamation,
+                                                        ShownReason(c.reason).toStdString()}}));
             EXPECT_EQ(reports_[0].logLine, FormatStatusLine(pcLocal_, message, c.reason));
             continue;
         }
