@@ -32,7 +32,9 @@ TEST(DecideProgramPaths, PortableAndInstalledCopies) {
           "/src/zonaria/build/Skins/",
           {"/src/zonaria/build/"},
           false,
-          ""}},
+          "",
+          "/x/autostart/zonaria.desktop",
+          "/x/"}},
         {"bin folder without share/zonaria",
          "/opt/zz/bin/",
          Env("/x", "/home/ann", usr),
@@ -43,7 +45,9 @@ TEST(DecideProgramPaths, PortableAndInstalledCopies) {
           "/opt/zz/bin/Skins/",
           {"/opt/zz/bin/"},
           false,
-          ""}},
+          "",
+          "/x/autostart/zonaria.desktop",
+          "/x/"}},
         {"installed, XDG_CONFIG_HOME",
          "/usr/bin/",
          Env("/home/ann/cfg/", "/home/ann", usr),
@@ -54,6 +58,8 @@ TEST(DecideProgramPaths, PortableAndInstalledCopies) {
           "/usr/share/zonaria/Skins/",
           {"/home/ann/cfg/zonaria/", "/usr/share/zonaria/"},
           true,
+          "/home/ann/",
+          "/home/ann/cfg/autostart/zonaria.desktop",
           "/home/ann/"}},
         {"installed, HOME only",
          "/usr/bin",
@@ -65,6 +71,8 @@ TEST(DecideProgramPaths, PortableAndInstalledCopies) {
           "/usr/share/zonaria/Skins/",
           {"/home/ann/.config/zonaria/", "/usr/share/zonaria/"},
           true,
+          "/home/ann/",
+          "/home/ann/.config/autostart/zonaria.desktop",
           "/home/ann/"}},
         {"relative XDG_CONFIG_HOME is ignored",
          "/usr/bin",
@@ -76,6 +84,8 @@ TEST(DecideProgramPaths, PortableAndInstalledCopies) {
           "/usr/share/zonaria/Skins/",
           {"/root/.config/zonaria/", "/usr/share/zonaria/"},
           true,
+          "/root/",
+          "/root/.config/autostart/zonaria.desktop",
           "/root/"}},
         {"no home at all: defaults only",
          "/usr/bin",
@@ -87,6 +97,8 @@ TEST(DecideProgramPaths, PortableAndInstalledCopies) {
           "/usr/share/zonaria/Skins/",
           {"/usr/share/zonaria/"},
           true,
+          "",
+          "",
           ""}},
         {"installed under /opt",
          "/opt/z/bin",
@@ -98,6 +110,8 @@ TEST(DecideProgramPaths, PortableAndInstalledCopies) {
           "/opt/z/share/zonaria/Skins/",
           {"/c/zonaria/", "/opt/z/share/zonaria/"},
           true,
+          "/c/",
+          "/c/autostart/zonaria.desktop",
           "/c/"}},
         {"a folder merely ending in bin",
          "/usr/sbin",
@@ -109,7 +123,9 @@ TEST(DecideProgramPaths, PortableAndInstalledCopies) {
           "/usr/sbin/Skins/",
           {"/usr/sbin/"},
           false,
-          ""}},
+          "",
+          "/c/autostart/zonaria.desktop",
+          "/c/"}},
         {"XDG_CONFIG_HOME is the home",
          "/usr/bin",
          Env("/home/ann", "/home/ann/", usr),
@@ -120,6 +136,8 @@ TEST(DecideProgramPaths, PortableAndInstalledCopies) {
           "/usr/share/zonaria/Skins/",
           {"/home/ann/zonaria/", "/usr/share/zonaria/"},
           true,
+          "/home/ann/",
+          "/home/ann/autostart/zonaria.desktop",
           "/home/ann/"}},
         {"XDG_CONFIG_HOME beside the home, not in it",
          "/usr/bin",
@@ -131,6 +149,8 @@ TEST(DecideProgramPaths, PortableAndInstalledCopies) {
           "/usr/share/zonaria/Skins/",
           {"/home/anna/cfg/zonaria/", "/usr/share/zonaria/"},
           true,
+          "/home/anna/cfg/",
+          "/home/anna/cfg/autostart/zonaria.desktop",
           "/home/anna/cfg/"}},
     };
     for (const Case& c : cases) {
@@ -144,6 +164,8 @@ TEST(DecideProgramPaths, PortableAndInstalledCopies) {
         EXPECT_EQ(p.DataFolders, c.expected.DataFolders);
         EXPECT_EQ(p.Installed, c.expected.Installed);
         EXPECT_EQ(p.SettingsBase, c.expected.SettingsBase);
+        EXPECT_EQ(p.AutostartFile, c.expected.AutostartFile);
+        EXPECT_EQ(p.AutostartBase, c.expected.AutostartBase);
     }
 }
 
