@@ -15,6 +15,7 @@
 
 #include "app/zn_main.h"
 #include "bench/started_window.h"
+#include "dialogs/model/atlasloader.h"
 #include "dialogs/settings.h"
 
 using namespace zn;
@@ -55,15 +56,21 @@ void BM_OpenSettings(benchmark::State& state) {
 // 0: the 134 built-in rows.
 BENCHMARK(BM_OpenSettings)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-// Typing in the Cities page's search with the system's world atlas: the
-// first keystroke loads the atlas, builds the index and lists the finds; a
-// later one only searches and lists.
+AtlasLoader SystemAtlas() {
+    return AtlasLoader([](std::stop_token stop) { return Atlas::LoadSystem(std::move(stop)); });
+}
+
+// Typing in the Cities page's search with the system's world atlas, which is
+// loaded as the dialog opens: the first keystroke at once lists the table's
+// finds (the atlas's join when it is in); a later one, with the atlas in,
+// searches both and lists.
 void BM_CitySearchFirstKeystroke(benchmark::State& state) {
     Window w;
+    AtlasLoader atlas = SystemAtlas();
     SettingsContext context;
     context.settingsFile = w.main.Values().SettingsFile;
     context.cityData = &w.main.Model().CityData;
-    context.loadAtlas = [] { return Atlas::LoadSystem(); };
+    context.atlasLoader = &atlas;
     for (auto _ : state) {
         state.PauseTiming();
         auto dialog = std::make_unique<TznSettings>(&w.main, context);
@@ -114,10 +121,11 @@ std::unique_ptr<TznSettings> OpenOnCitiesPage(Window& w, const SettingsContext& 
 // list filled with the atlas's cities too.
 void BM_CitySearchFirstKeystrokeAfterOpen(benchmark::State& state) {
     Window w;
+    AtlasLoader atlas = SystemAtlas();
     SettingsContext context;
     context.settingsFile = w.main.Values().SettingsFile;
     context.cityData = &w.main.Model().CityData;
-    context.loadAtlas = [] { return Atlas::LoadSystem(); };
+    context.atlasLoader = &atlas;
     for (auto _ : state) {
         state.PauseTiming();
         auto dialog = OpenOnCitiesPage(w, context);
@@ -133,7 +141,8 @@ void BM_CitySearchFirstKeystrokeAfterOpen(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_CitySearchFirstKeystrokeAfterOpen)->Unit(benchmark::kMillisecond);
+// A fixed count: each iteration waits half a second untimed.
+BENCHMARK(BM_CitySearchFirstKeystrokeAfterOpen)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // Typing "san" as soon as the dialog has been painted, a key each round of
 // the event loop, until the atlas's cities are listed: the time to them, and
@@ -141,10 +150,11 @@ BENCHMARK(BM_CitySearchFirstKeystrokeAfterOpen)->Unit(benchmark::kMillisecond);
 // over every iteration.
 void BM_CitySearchTypingAtOnce(benchmark::State& state) {
     Window w;
+    AtlasLoader atlas = SystemAtlas();
     SettingsContext context;
     context.settingsFile = w.main.Values().SettingsFile;
     context.cityData = &w.main.Model().CityData;
-    context.loadAtlas = [] { return Atlas::LoadSystem(); };
+    context.atlasLoader = &atlas;
     double longest = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -169,12 +179,14 @@ BENCHMARK(BM_CitySearchTypingAtOnce)->Unit(benchmark::kMillisecond);
 
 void BM_CitySearchNextKeystroke(benchmark::State& state) {
     Window w;
+    AtlasLoader atlas = SystemAtlas();
     SettingsContext context;
     context.settingsFile = w.main.Values().SettingsFile;
     context.cityData = &w.main.Model().CityData;
-    context.loadAtlas = [] { return Atlas::LoadSystem(); };
+    context.atlasLoader = &atlas;
     TznSettings dialog(&w.main, context);
     dialog.CopySettingsIn({});
+    LongestRoundUntil([&] { return dialog.AtlasReady(); });
     dialog.edCitySearch->setText(QStringLiteral("s"));
     const QString texts[2] = {QStringLiteral("sa"), QStringLiteral("san")};
     int i = 0;
