@@ -5,6 +5,7 @@
 #include <libintl.h>
 
 #include <QCoreApplication>
+#include <mutex>
 #include <utility>
 
 namespace zn {
@@ -72,11 +73,11 @@ private:
     QByteArray saved_;
 };
 
-std::vector<QString> ReadEnglishNames(const GeonamesApi& api, int count) {
+std::vector<QString> ReadEnglishNames(const GeonamesApi& api, int count, std::stop_token stop) {
     const UntranslatedNames untranslated;
     std::vector<QString> names;
     names.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !stop.stop_requested(); ++i) {
         GeonamesCity* city = api.getCity(i);
         names.push_back(city ? Text(api.name(city)) : QString());
         if (city) api.freeCity(city);
@@ -97,13 +98,15 @@ AtlasCity ReadCity(const GeonamesApi& api, GeonamesCity* city) {
     return result;
 }
 
-std::vector<AtlasCity> ReadCities(const GeonamesApi& api) {
+std::vector<AtlasCity> ReadCities(const GeonamesApi& api, std::stop_token stop) {
     const int count = api.getCount();
     if (count <= 0) return {};
-    const std::vector<QString> englishNames = ReadEnglishNames(api, count);
+    const std::vector<QString> englishNames = ReadEnglishNames(api, count, stop);
+    if (stop.stop_requested()) return {};
     std::vector<AtlasCity> cities;
     cities.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
+        if (stop.stop_requested()) return {};
         GeonamesCity* city = api.getCity(i);
         if (!city) continue;
         AtlasCity read = ReadCity(api, city);
@@ -120,11 +123,15 @@ std::vector<AtlasCity> ReadCities(const GeonamesApi& api) {
 
 Atlas::Atlas(std::vector<AtlasCity> cities) : cities_(std::move(cities)) {}
 
-Atlas Atlas::LoadSystem() {
-    return LoadLibrary(kAtlasLibraryName);
+Atlas Atlas::LoadSystem(std::stop_token stop) {
+    return LoadLibrary(kAtlasLibraryName, std::move(stop));
 }
 
-Atlas Atlas::LoadLibrary(const char* libraryName) {
+Atlas Atlas::LoadLibrary(const char* libraryName, std::stop_token stop) {
+    // The English names are read with the domain's folder switched for the
+    // whole process: two loads at once would read each other's names.
+    static std::mutex oneLoadAtATime;
+    const std::lock_guard<std::mutex> lock(oneLoadAtATime);
     // The library stays loaded: its data may be read again, and glib does not
     // take kindly to being unloaded.
     void* library = dlopen(libraryName, RTLD_NOW | RTLD_LOCAL);
@@ -135,7 +142,8 @@ Atlas Atlas::LoadLibrary(const char* libraryName) {
     if (!ResolveAll(library, api))
         return Empty(QCoreApplication::translate(
             "Atlas", "the world atlas library is not a usable version"));
-    Atlas atlas(ReadCities(api));
+    Atlas atlas(ReadCities(api, stop));
+    if (stop.stop_requested()) return Atlas();
     if (!atlas.IsAvailable())
         return Empty(QCoreApplication::translate("Atlas", "the world atlas holds no cities"));
     return atlas;

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <stop_token>
 #include <vector>
 
 namespace zn {
@@ -32,11 +33,12 @@ public:
     explicit Atlas(std::vector<AtlasCity> cities);
 
     // The cities of libgeonames, opened with dlopen; empty with Problem() when
-    // it cannot be opened or holds no cities.
-    static Atlas LoadSystem();
+    // it cannot be opened or holds no cities. Any thread may load; one load
+    // runs at a time. A load that `stop` asks to stop ends soon, empty.
+    static Atlas LoadSystem(std::stop_token stop = {});
     // The same from the library file `libraryName` (a name dlopen searches for,
     // or a path), so that tests can give a missing or wrong one.
-    static Atlas LoadLibrary(const char* libraryName);
+    static Atlas LoadLibrary(const char* libraryName, std::stop_token stop = {});
 
     bool IsAvailable() const noexcept;  // has cities
     // "" or a short plain reason, e.g. "the world atlas library is not installed".

@@ -125,15 +125,15 @@ QString FoldForSearch(QStringView text) {
     return result;
 }
 
-// Every searchable name of every city, folded, and a sorted list of the places
-// where a word starts in them, so that the names holding a word that starts
-// with the typed text are one range of that list.
-struct CitySearchIndex {
+// The searchable names of the cities of one part of the index (the table's or
+// the atlas's), folded, and a sorted list of the places where a word starts
+// in them, so that the names holding a word that starts with the typed text
+// are one range of that list.
+struct CitySearchNames {
     struct City {
         Source source;
         int index;            // table row or atlas index
         quint32 population;   // 0 for table rows
-        int tableTwin = -1;   // for an atlas city: the table row of the same place
         QString foldedShown;  // the name the list shows, folded
     };
     struct Name {
@@ -169,8 +169,21 @@ struct CitySearchIndex {
         names.push_back({std::move(folded), city});
     }
 
+    void SortWordStarts() {
+        std::sort(
+            wordStarts.begin(), wordStarts.end(),
+            [this](const WordStart& a, const WordStart& b) { return TextFrom(a) < TextFrom(b); });
+    }
+
+    // The first word start whose text is not before `text`.
+    std::vector<WordStart>::const_iterator LowerBound(QStringView text) const {
+        return std::lower_bound(
+            wordStarts.begin(), wordStarts.end(), text,
+            [this](const WordStart& a, QStringView t) { return TextFrom(a) < t; });
+    }
+
     std::size_t Bytes() const {
-        std::size_t bytes = sizeof(CitySearchIndex) + cities.capacity() * sizeof(City) +
+        std::size_t bytes = sizeof(CitySearchNames) + cities.capacity() * sizeof(City) +
                             names.capacity() * sizeof(Name) +
                             wordStarts.capacity() * sizeof(WordStart);
         for (const City& city : cities)
@@ -181,26 +194,52 @@ struct CitySearchIndex {
     }
 };
 
+// The table's part of the index, and the atlas cities that are the same
+// places as its rows.
+struct CitySearchIndex {
+    CitySearchNames names;
+    QHash<int, int> tableTwins;  // atlas index -> its table row
+
+    std::size_t Bytes() const {
+        return sizeof(CitySearchIndex) - sizeof(CitySearchNames) + names.Bytes() +
+               static_cast<std::size_t>(tableTwins.capacity()) * 2 * sizeof(int);
+    }
+};
+
 namespace {
 
-using Index = CitySearchIndex;
+using Names = CitySearchNames;
 
 // The table rows of each folded row name, to find an atlas city's twin.
 using RowsByName = QHash<QString, std::vector<int>>;
 
-void AddTableRows(Index& index, const CityTable& table, RowsByName& rowsByName) {
+void AddTableRows(Names& names, const CityTable& table, RowsByName& rowsByName) {
     for (int row = 0; row < table.Count(); ++row) {
         const QString label = RowLabel(table.Row(row)).toString();
         if (label.isEmpty()) continue;
         const QString foldedName = FoldForSearch(TableRowName(table.Row(row)));
-        const int city = static_cast<int>(index.cities.size());
-        index.cities.push_back({Source::Table, row, 0, -1, foldedName});
-        index.AddName(foldedName, city);
-        index.AddName(FoldForSearch(label), city);
+        const int city = static_cast<int>(names.cities.size());
+        names.cities.push_back({Source::Table, row, 0, foldedName});
+        names.AddName(foldedName, city);
+        names.AddName(FoldForSearch(label), city);
         rowsByName[foldedName].push_back(row);
     }
 }
 
+void AddAtlasCities(Names& names, const Atlas& atlas) {
+    const std::vector<AtlasCity>& cities = atlas.Cities();
+    for (std::size_t i = 0; i < cities.size(); ++i) {
+        const AtlasCity& city = cities[i];
+        QString foldedName = FoldForSearch(city.name);
+        const int cityIndex = static_cast<int>(names.cities.size());
+        names.cities.push_back({Source::Atlas, static_cast<int>(i), city.population, foldedName});
+        names.AddName(std::move(foldedName), cityIndex);
+        names.AddName(FoldForSearch(city.englishName), cityIndex);
+    }
+}
+
+// The first table row of the atlas city's folded name, else of its folded
+// English name, that lies at the same place; -1 when none does.
 int TableTwin(const CityTable& table, const RowsByName& rowsByName, const AtlasCity& city,
               const QString& foldedName, const QString& foldedEnglishName) {
     for (const QString* name : {&foldedName, &foldedEnglishName}) {
@@ -216,95 +255,97 @@ int TableTwin(const CityTable& table, const RowsByName& rowsByName, const AtlasC
     return -1;
 }
 
-void AddAtlasCities(Index& index, const CityTable& table, const Atlas& atlas,
-                    const RowsByName& rowsByName) {
-    const std::vector<AtlasCity>& cities = atlas.Cities();
-    for (std::size_t i = 0; i < cities.size(); ++i) {
-        const AtlasCity& city = cities[i];
-        QString foldedName = FoldForSearch(city.name);
-        QString foldedEnglishName = FoldForSearch(city.englishName);
-        const int twin = TableTwin(table, rowsByName, city, foldedName, foldedEnglishName);
-        const int cityIndex = static_cast<int>(index.cities.size());
-        index.cities.push_back(
-            {Source::Atlas, static_cast<int>(i), city.population, twin, foldedName});
-        index.AddName(std::move(foldedName), cityIndex);
-        index.AddName(std::move(foldedEnglishName), cityIndex);
+// The twins among the atlas cities one of whose names is a row's name.
+QHash<int, int> TableTwins(const CityTable& table, const RowsByName& rowsByName,
+                           const AtlasSearchIndex& atlasIndex, const Names& atlasNames) {
+    const std::vector<AtlasCity>& cities = atlasIndex.IndexedAtlas().Cities();
+    QHash<int, int> twins;
+    QSet<int> seen;
+    for (auto rows = rowsByName.cbegin(); rows != rowsByName.cend(); ++rows) {
+        const QString& name = rows.key();
+        for (auto start = atlasNames.LowerBound(name);
+             start != atlasNames.wordStarts.end() && atlasNames.TextFrom(*start) == name; ++start) {
+            if (start->offset != 0) continue;
+            const Names::City& atlasCity =
+                atlasNames.cities[static_cast<std::size_t>(atlasNames.names[start->name].city)];
+            if (seen.contains(atlasCity.index)) continue;
+            seen.insert(atlasCity.index);
+            const AtlasCity& city = cities[static_cast<std::size_t>(atlasCity.index)];
+            const int twin = TableTwin(table, rowsByName, city, atlasCity.foldedShown,
+                                       FoldForSearch(city.englishName));
+            if (twin >= 0) twins.insert(atlasCity.index, twin);
+        }
     }
-}
-
-void SortWordStarts(Index& index) {
-    std::sort(index.wordStarts.begin(), index.wordStarts.end(),
-              [&index](const Index::WordStart& a, const Index::WordStart& b) {
-                  return index.TextFrom(a) < index.TextFrom(b);
-              });
+    return twins;
 }
 
 // The best rank of each city one of whose names has a word starting with
-// `query`, indexed like Index::cities.
-std::vector<Rank> RankCities(const Index& index, QStringView query) {
-    std::vector<Rank> ranks(index.cities.size(), Rank::None);
-    auto start = std::lower_bound(
-        index.wordStarts.begin(), index.wordStarts.end(), query,
-        [&index](const Index::WordStart& a, QStringView text) { return index.TextFrom(a) < text; });
-    for (; start != index.wordStarts.end(); ++start) {
-        const QStringView text = index.TextFrom(*start);
+// `query`, indexed like Names::cities; empty when none can.
+std::vector<Rank> RankCities(const Names& names, QStringView query) {
+    if (query.size() > names.longestName) return {};
+    std::vector<Rank> ranks(names.cities.size(), Rank::None);
+    for (auto start = names.LowerBound(query); start != names.wordStarts.end(); ++start) {
+        const QStringView text = names.TextFrom(*start);
         if (!text.startsWith(query)) break;
         const Rank rank = start->offset != 0            ? Rank::WordPrefix
                           : text.size() == query.size() ? Rank::Exact
                                                         : Rank::Prefix;
-        Rank& best = ranks[static_cast<std::size_t>(index.names[start->name].city)];
+        Rank& best = ranks[static_cast<std::size_t>(names.names[start->name].city)];
         best = std::min(best, rank);
     }
     return ranks;
 }
 
 struct Match {
+    const Names* part;
     int city;
     Rank rank;
+
+    const Names::City& City() const { return part->cities[static_cast<std::size_t>(city)]; }
 };
 
 // Matched cities, atlas cities whose table twin is matched too left out.
-std::vector<Match> Matches(const Index& index, const std::vector<Rank>& ranks) {
+std::vector<Match> Matches(const CitySearchIndex& table, const std::vector<Rank>& tableRanks,
+                           const Names* atlas, const std::vector<Rank>& atlasRanks) {
     QSet<int> matchedRows;
     std::vector<Match> matches;
-    for (std::size_t i = 0; i < ranks.size(); ++i) {
-        if (ranks[i] == Rank::None) continue;
-        const Index::City& city = index.cities[i];
-        if (city.source == Source::Table) matchedRows.insert(city.index);
-        matches.push_back({static_cast<int>(i), ranks[i]});
+    for (std::size_t i = 0; i < tableRanks.size(); ++i) {
+        if (tableRanks[i] == Rank::None) continue;
+        matchedRows.insert(table.names.cities[i].index);
+        matches.push_back({&table.names, static_cast<int>(i), tableRanks[i]});
     }
-    std::erase_if(matches, [&](const Match& match) {
-        const Index::City& city = index.cities[static_cast<std::size_t>(match.city)];
-        return city.source == Source::Atlas && city.tableTwin >= 0 &&
-               matchedRows.contains(city.tableTwin);
-    });
+    for (std::size_t i = 0; i < atlasRanks.size(); ++i) {
+        if (atlasRanks[i] == Rank::None) continue;
+        const int twin = table.tableTwins.value(atlas->cities[i].index, -1);
+        if (twin >= 0 && matchedRows.contains(twin)) continue;
+        matches.push_back({atlas, static_cast<int>(i), atlasRanks[i]});
+    }
     return matches;
 }
 
 // Table before atlas, better rank first, then more populous, then in order.
-bool IsBetter(const Index& index, const Match& a, const Match& b) {
-    const Index::City& x = index.cities[static_cast<std::size_t>(a.city)];
-    const Index::City& y = index.cities[static_cast<std::size_t>(b.city)];
+bool IsBetter(const Match& a, const Match& b) {
+    const Names::City& x = a.City();
+    const Names::City& y = b.City();
     if (x.source != y.source) return x.source == Source::Table;
     if (a.rank != b.rank) return a.rank < b.rank;
     if (x.population != y.population) return x.population > y.population;
     return x.index < y.index;
 }
 
-std::vector<CitySearchHit> Hits(const Index& index, const std::vector<Match>& matches,
-                                const CityTable& table, const Atlas& atlas) {
+std::vector<CitySearchHit> Hits(const std::vector<Match>& matches, const CityTable& table,
+                                const Atlas* atlas) {
     QHash<QString, int> shownCount;
-    for (const Match& match : matches)
-        ++shownCount[index.cities[static_cast<std::size_t>(match.city)].foldedShown];
+    for (const Match& match : matches) ++shownCount[match.City().foldedShown];
     std::vector<CitySearchHit> hits;
     hits.reserve(matches.size());
     for (const Match& match : matches) {
-        const Index::City& city = index.cities[static_cast<std::size_t>(match.city)];
+        const Names::City& city = match.City();
         QString text;
         if (city.source == Source::Table) {
             text = RowLabel(table.Row(city.index)).toString();
         } else {
-            const AtlasCity& atlasCity = atlas.Cities()[static_cast<std::size_t>(city.index)];
+            const AtlasCity& atlasCity = atlas->Cities()[static_cast<std::size_t>(city.index)];
             text =
                 shownCount.value(city.foldedShown) > 1 ? LongAtlasText(atlasCity) : atlasCity.name;
         }
@@ -315,24 +356,46 @@ std::vector<CitySearchHit> Hits(const Index& index, const std::vector<Match>& ma
 
 }  // namespace
 
+AtlasSearchIndex::AtlasSearchIndex(const Atlas& atlas) : atlas_(&atlas) {
+    auto names = std::make_unique<Names>();
+    AddAtlasCities(*names, atlas);
+    names->SortWordStarts();
+    names_ = std::move(names);
+}
+
+AtlasSearchIndex::~AtlasSearchIndex() = default;
+
+std::size_t AtlasSearchIndex::Bytes() const noexcept {
+    return sizeof(AtlasSearchIndex) + names_->Bytes();
+}
+
+CitySearch::CitySearch(const CityTable& table) : table_(&table) {}
 CitySearch::CitySearch(const CityTable& table, const Atlas& atlas)
-    : table_(&table), atlas_(&atlas) {}
+    : table_(&table), unindexedAtlas_(&atlas) {}
+CitySearch::CitySearch(const CityTable& table, const AtlasSearchIndex& atlasIndex)
+    : table_(&table), atlasIndex_(&atlasIndex) {}
 CitySearch::~CitySearch() = default;
 CitySearch::CitySearch(CitySearch&&) noexcept = default;
 CitySearch& CitySearch::operator=(CitySearch&&) noexcept = default;
 
 void CitySearch::BuildIndex() const {
     if (index_) return;
+    if (unindexedAtlas_ && !atlasIndex_) {
+        ownAtlasIndex_ = std::make_unique<AtlasSearchIndex>(*unindexedAtlas_);
+        atlasIndex_ = ownAtlasIndex_.get();
+    }
     auto index = std::make_unique<CitySearchIndex>();
     RowsByName rowsByName;
-    AddTableRows(*index, *table_, rowsByName);
-    AddAtlasCities(*index, *table_, *atlas_, rowsByName);
-    SortWordStarts(*index);
+    AddTableRows(index->names, *table_, rowsByName);
+    index->names.SortWordStarts();
+    if (atlasIndex_)
+        index->tableTwins = TableTwins(*table_, rowsByName, *atlasIndex_, *atlasIndex_->names_);
     index_ = std::move(index);
 }
 
 std::size_t CitySearch::IndexBytes() const noexcept {
-    return index_ ? index_->Bytes() : 0;
+    if (!index_) return 0;
+    return index_->Bytes() + (atlasIndex_ ? atlasIndex_->Bytes() : 0);
 }
 
 std::vector<CitySearchHit> CitySearch::Find(QStringView text, int limit) const {
@@ -340,14 +403,15 @@ std::vector<CitySearchHit> CitySearch::Find(QStringView text, int limit) const {
     const QString query = FoldQuery(text);
     if (query.isEmpty()) return {};
     BuildIndex();
-    if (query.size() > index_->longestName) return {};
-    std::vector<Match> matches = Matches(*index_, RankCities(*index_, query));
+    const Names* atlasNames = atlasIndex_ ? atlasIndex_->names_.get() : nullptr;
+    std::vector<Match> matches =
+        Matches(*index_, RankCities(index_->names, query), atlasNames,
+                atlasNames ? RankCities(*atlasNames, query) : std::vector<Rank>());
     const auto kept = std::min(matches.size(), static_cast<std::size_t>(limit));
-    const auto better = [this](const Match& a, const Match& b) { return IsBetter(*index_, a, b); };
     std::partial_sort(matches.begin(), matches.begin() + static_cast<std::ptrdiff_t>(kept),
-                      matches.end(), better);
+                      matches.end(), IsBetter);
     matches.resize(kept);
-    return Hits(*index_, matches, *table_, *atlas_);
+    return Hits(matches, *table_, atlasIndex_ ? &atlasIndex_->IndexedAtlas() : nullptr);
 }
 
 }  // namespace zn

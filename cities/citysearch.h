@@ -1,6 +1,7 @@
 // Finding a city by name as it is typed: over the city table's rows and the
-// world atlas, ignoring case and accents. The index is built on the first
-// search, so opening the dialog costs nothing until the user types.
+// world atlas, ignoring case and accents. The table's part of the index is
+// built on the first search; the atlas's, far larger, may be built ahead, on
+// another thread (AtlasSearchIndex).
 #pragma once
 
 #include <QString>
@@ -26,13 +27,40 @@ struct CitySearchHit {
 // ı->i ...).
 QString FoldForSearch(QStringView text);
 
+struct CitySearchNames;
 struct CitySearchIndex;
+
+// The atlas's part of the search index: its cities' folded names, English
+// ones included, and where their words start, sorted. It is the costly part
+// (some 30 ms for the system's atlas), so it is built apart, on any thread;
+// once built it is only read, and serves searches on any thread.
+class AtlasSearchIndex {
+public:
+    // Builds the index at once; `atlas` must outlive it.
+    explicit AtlasSearchIndex(const Atlas& atlas);
+    ~AtlasSearchIndex();
+    AtlasSearchIndex(const AtlasSearchIndex&) = delete;
+    AtlasSearchIndex& operator=(const AtlasSearchIndex&) = delete;
+
+    const Atlas& IndexedAtlas() const noexcept { return *atlas_; }
+    std::size_t Bytes() const noexcept;
+
+private:
+    friend class CitySearch;
+    const Atlas* atlas_;
+    std::unique_ptr<const CitySearchNames> names_;
+};
 
 class CitySearch {
 public:
-    // Both must outlive the search. Building the index is done lazily on the
-    // first Find.
+    // The table alone, as while the atlas is not there yet.
+    explicit CitySearch(const CityTable& table);
+    // The table and the atlas, indexed on the first Find. Both must outlive
+    // the search.
     CitySearch(const CityTable& table, const Atlas& atlas);
+    // The table and an atlas indexed already. Both must outlive the search;
+    // the table's part of the index is built on the first Find.
+    CitySearch(const CityTable& table, const AtlasSearchIndex& atlasIndex);
     ~CitySearch();
     CitySearch(CitySearch&&) noexcept;
     CitySearch& operator=(CitySearch&&) noexcept;
@@ -46,13 +74,16 @@ public:
 
     // Builds the index now (it is otherwise built by the first Find).
     void BuildIndex() const;
-    // Bytes the index holds, once built (0 before).
+    // Bytes the index holds, the table's part and the atlas's, once built (0
+    // before).
     std::size_t IndexBytes() const noexcept;
 
 private:
     const CityTable* table_;
-    const Atlas* atlas_;
-    mutable std::unique_ptr<CitySearchIndex> index_;
+    const Atlas* unindexedAtlas_ = nullptr;  // indexed into ownAtlasIndex_ when first needed
+    mutable std::unique_ptr<AtlasSearchIndex> ownAtlasIndex_;
+    mutable const AtlasSearchIndex* atlasIndex_ = nullptr;
+    mutable std::unique_ptr<CitySearchIndex> index_;  // the table's part
 };
 
 }  // namespace zn

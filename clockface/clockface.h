@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "clockface/trayhint.h"
 #include "core/datetime.h"
 #include "core/inifile.h"
+#include "dialogs/model/atlasloader.h"
 #include "dialogs/model/settingscontext.h"
 #include "map/labelink.h"
 #include "map/projection.h"
@@ -300,6 +302,8 @@ private:
     QString formattedDate_;
     // The tray hint's city lines, built once a minute.
     TrayHintCache trayHint_;
+    // The settings dialog's world atlas; made with the first dialog.
+    std::unique_ptr<AtlasLoader> atlasLoader_;
 };
 
 }  // namespace zn

@@ -24,8 +24,11 @@ SettingsContext ClockFace::SettingsDialogContext(SkinChosen applySkin) {
     c.makerWebSite = kMakerWebSite;
     c.cityData = &CityData;
     c.addedCitiesFile = AddedCitiesFile(values_.SettingsFile);
-    // Only the dialog's search reads the atlas, and only once the user types.
-    c.loadAtlas = [] { return Atlas::LoadSystem(); };
+    // Only the dialog's search reads the atlas, loaded as the dialog opens.
+    if (!atlasLoader_)
+        atlasLoader_ = std::make_unique<AtlasLoader>(
+            [](std::stop_token stop) { return Atlas::LoadSystem(std::move(stop)); });
+    c.atlasLoader = atlasLoader_.get();
     c.addAtlasCity = [this,
                       adder = AtlasCityAdder(&CityData, c.addedCitiesFile, [this] {
                           const ZonedTime now = Now();

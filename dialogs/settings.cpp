@@ -27,6 +27,7 @@
 #include "desktop/messagebox.h"
 #include "desktop/pixelfont.h"
 #include "desktop/shell.h"
+#include "dialogs/model/atlasloader.h"
 #include "settings/settingsfile.h"
 #include "skin/skin.h"
 #include "timesync/clockupdate.h"
@@ -154,6 +155,7 @@ TznSettings::TznSettings(QWidget* owner, SettingsContext context)
     PageControl->setFocus();
     ConnectHandlers();
     FormCreate();
+    StartAtlasLoad();
     PlaceOverOwner();
 }
 
@@ -334,9 +336,9 @@ QString TznSettings::LabelToAdd(const QListWidgetItem& item) {
     const QVariant atlasIndex = item.data(kAtlasIndexRole);
     if (!atlasIndex.isValid()) return item.text();
     const int index = atlasIndex.toInt();
-    if (!atlas_ || index < 0 || index >= int(atlas_->Cities().size())) return {};
+    if (!atlas_ || index < 0 || index >= int(atlas_->atlas.Cities().size())) return {};
     const AddedCity added = context_.addAtlasCity
-                                ? context_.addAtlasCity(atlas_->Cities()[size_t(index)])
+                                ? context_.addAtlasCity(atlas_->atlas.Cities()[size_t(index)])
                                 : AddedCity{};
     if (added.label.isEmpty()) {
         const QString text =
@@ -381,24 +383,53 @@ void TznSettings::ShowFoundCities(const QString& text) {
         if (hit.source == CitySearchHit::Source::Atlas) item->setData(kAtlasIndexRole, hit.index);
         lbAllCities->addItem(item);
     }
+    if (atlas_) ShowAtlasHint();
 }
 
 const CitySearch& TznSettings::Search() {
-    if (!atlas_) {
-        atlas_ = context_.loadAtlas ? context_.loadAtlas() : Atlas();
-        ShowAtlasHint();
-    }
     if (!search_) {
         static const CityTable kNoCities;
-        search_ = std::make_unique<CitySearch>(context_.cityData ? *context_.cityData : kNoCities,
-                                               *atlas_);
+        const CityTable& table = context_.cityData ? *context_.cityData : kNoCities;
+        search_ = atlas_ ? std::make_unique<CitySearch>(table, atlas_->index)
+                         : std::make_unique<CitySearch>(table);
     }
     return *search_;
 }
 
+// The atlas is read and indexed off the window's thread while the user looks
+// at the pages; until it is in, the search finds the table's cities alone.
+void TznSettings::StartAtlasLoad() {
+    AtlasLoader* loader = context_.atlasLoader;
+    if (!loader) {
+        atlas_ = std::make_shared<const LoadedAtlas>(Atlas());
+        return;
+    }
+    connect(loader, &AtlasLoader::Loaded, this, &TznSettings::AtlasLoaded);
+    if (std::shared_ptr<const LoadedAtlas> held = loader->Current())
+        AtlasLoaded(std::move(held));
+    else
+        loader->Start();  // unless a load is running already
+}
+
+// The atlas's cities join the finds of the text typed by now, the city
+// chosen among them staying chosen.
+void TznSettings::AtlasLoaded(std::shared_ptr<const LoadedAtlas> atlas) {
+    if (atlas_) return;
+    atlas_ = std::move(atlas);
+    search_.reset();
+    const QString text = edCitySearch->text();
+    if (text.isEmpty()) return;
+    const QListWidgetItem* chosen = lbAllCities->currentItem();
+    const QString chosenText = chosen && chosen->isSelected() ? chosen->text() : QString();
+    ShowFoundCities(text);
+    if (chosenText.isEmpty()) return;
+    const QList<QListWidgetItem*> found = lbAllCities->findItems(chosenText, Qt::MatchExactly);
+    if (!found.isEmpty()) lbAllCities->setCurrentItem(found.front());
+}
+
 void TznSettings::ShowAtlasHint() {
-    if (atlas_->IsAvailable()) return;
-    const QString problem = atlas_->Problem();
+    if (atlas_->atlas.IsAvailable() || !lbAtlasHint->isHidden()) return;
+    const QString problem = atlas_->atlas.Problem();
     lbAtlasHint->setText(problem.isEmpty() ? tr("World atlas not available")
                                            : tr("World atlas not available: %1").arg(problem));
     lbAtlasHint->show();

@@ -40,6 +40,8 @@ class QTabWidget;
 
 namespace zn {
 
+struct LoadedAtlas;
+
 // The skin in a chosen file: one of the two skin forms whole (skin/skin.h),
 // in a file whose name the settings file holds as it is; or nothing. The
 // file's exact path is measured and decoded.
@@ -135,6 +137,9 @@ public:
 
     // lbStatus shows the status line of the last clock update, as saved.
     void ShowStatus();
+    // Whether the search has its atlas, or knows it has none: the atlas's
+    // load, begun as the dialog opened, has ended.
+    bool AtlasReady() const { return atlas_ != nullptr; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -163,6 +168,8 @@ private:
     void ShowAllCities();
     void ShowFoundCities(const QString& text);
     const CitySearch& Search();
+    void StartAtlasLoad();
+    void AtlasLoaded(std::shared_ptr<const LoadedAtlas> atlas);
     void ShowAtlasHint();
     QListWidgetItem* CityToAdd() const;
     QString LabelToAdd(const QListWidgetItem& item);
@@ -172,8 +179,9 @@ private:
     DisplayListEdits edits_;
     std::string cityListSection_;
     LabelFont mapFont_;  // as stored, until the font dialog is confirmed
-    // Loaded and built at the search's first keystroke, never before.
-    std::optional<Atlas> atlas_;
+    // Loaded and indexed on the loader's thread as the dialog opens; until
+    // then the search has the table alone.
+    std::shared_ptr<const LoadedAtlas> atlas_;
     std::unique_ptr<CitySearch> search_;
     QButtonGroup* updateGroup_ = nullptr;
     QButtonGroup* mapGroup_ = nullptr;

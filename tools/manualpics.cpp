@@ -1,13 +1,15 @@
 // Draws the manual's pictures of the program's windows from the program
 // itself: the main window with its starter cities, the year calendar and each
-// page of the settings dialog (the Cities page with a search typed), opened
-// through the main window's own buttons.
+// page of the settings dialog (the Cities page with a search typed once the
+// world atlas is in), opened through the main window's own buttons.
 // They are drawn on the offscreen platform at a fixed moment (the March
 // equinox, noon UTC) in English, so that they change only when the windows
 // do. The build runs it into the build's manual folder:
 //   manualpics <folder>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -135,8 +137,13 @@ int main(int argc, char* argv[]) {
                 dialog->PageControl->setCurrentIndex(i);
                 // The Cities page as a search shows it: the table's cities
                 // first, those of the world atlas after them.
-                if (dialog->PageControl->currentWidget() == dialog->Display_settings)
+                if (dialog->PageControl->currentWidget() == dialog->Display_settings) {
+                    QElapsedTimer waited;
+                    waited.start();
+                    while (!dialog->AtlasReady() && waited.elapsed() < 10000)
+                        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
                     dialog->edCitySearch->setText(QStringLiteral("San"));
+                }
                 QCoreApplication::processEvents();
                 Save(dialog->grab().toImage(), out,
                      QStringLiteral("zonaria-settings-%1.png").arg(kSettingsPages[i]));

@@ -1,6 +1,6 @@
 // What the settings dialog needs of the main window, filled in by the main
-// window's model: the files and folders, the city table, the adding of an
-// atlas city and the clock update.
+// window's model: the files and folders, the city table, the world atlas and
+// the adding of its cities, and the clock update.
 #pragma once
 
 #include <functional>
@@ -13,6 +13,8 @@
 class QImage;
 
 namespace zn {
+
+class AtlasLoader;
 
 // What the dialog needs of the main window.
 struct SettingsContext {
@@ -30,9 +32,9 @@ struct SettingsContext {
     // Without it no atlas city is added.
     std::function<AddedCity(const AtlasCity&)> addAtlasCity;
     std::string addedCitiesFile;  // named when it cannot be written; "" when there is none
-    // The world atlas, loaded once the user first types in the search field;
-    // none without it.
-    std::function<Atlas()> loadAtlas;
+    // Loads the world atlas for the search, from the moment the dialog opens;
+    // it outlives the dialog. None: the search has no atlas.
+    AtlasLoader* atlasLoader = nullptr;
     // Starts one interactive clock update with the given server; `ended` runs
     // once it has ended and its status line is saved, before the call returns
     // when the update ends that soon.

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QSet>
 #include <algorithm>
+#include <stop_token>
 
 #include "cities/citysearch.h"
 #include "cities/cityzone.h"
@@ -93,6 +94,15 @@ TEST(Atlas, MissingOrWrongLibraryGivesAnEmptyAtlasWithAReason) {
         EXPECT_TRUE(atlas.Cities().empty()) << c.library;
         EXPECT_EQ(atlas.Problem(), QString::fromLatin1(c.problem)) << c.library;
     }
+}
+
+// The program's end does not wait for a whole read.
+TEST(Atlas, AStoppedLoadEndsEmptyWithoutAReason) {
+    std::stop_source stop;
+    stop.request_stop();
+    const Atlas atlas = Atlas::LoadSystem(stop.get_token());
+    EXPECT_FALSE(atlas.IsAvailable());
+    EXPECT_EQ(atlas.Problem(), QString());
 }
 
 TEST(Atlas, EmptyOrGivenCities) {

@@ -92,6 +92,9 @@ protected:
         City("Aucklandville", 900000, 20, 20, "", "Nowhere"),  // 10
     }};
     CitySearch search_{table_, atlas_};
+    // The same with the atlas indexed ahead, as the settings dialog has it.
+    AtlasSearchIndex atlasIndex_{atlas_};
+    CitySearch indexedAhead_{table_, atlasIndex_};
 };
 
 TEST_F(CitySearchFixture, RanksTableFirstThenExactPrefixWordPrefixAndPopulation) {
@@ -120,9 +123,20 @@ TEST_F(CitySearchFixture, RanksTableFirstThenExactPrefixWordPrefixAndPopulation)
         {u"portland, oregon", "T:Portland, Oregon"},
         {u"xyz", ""},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(Listed(search_.Find(QStringView(c.text))), c.listed)
             << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(Listed(indexedAhead_.Find(QStringView(c.text))), c.listed)
+            << QString::fromUtf16(c.text).toStdString();
+    }
+}
+
+// Before the atlas is in, the table's rows are found as they are with it.
+TEST_F(CitySearchFixture, TableAloneFindsItsRowsOnly) {
+    const CitySearch tableAlone(table_);
+    EXPECT_EQ(Listed(tableAlone.Find(u"zurich")), "T:Zurich, Switzerland");
+    EXPECT_EQ(Listed(tableAlone.Find(u"new")), "T:New York, New York | T:Auckland, New Zealand");
+    EXPECT_EQ(Listed(tableAlone.Find(u"gallen")), "");
 }
 
 TEST_F(CitySearchFixture, HitsNameTheirRowOrAtlasCity) {

@@ -1,7 +1,9 @@
 // The Cities page's search on the offscreen platform, with a fixture atlas:
 // typing lists the table's matches, then the atlas's, best first; Enter, ">"
 // and a double-click add; an atlas city is stored in added-cities.dat; a
-// missing atlas or an unwritable file is said so, and nothing is lost.
+// missing atlas or an unwritable file is said so, and nothing is lost. The
+// atlas loads as the dialog opens, off the window's thread: until it is in,
+// the table's matches show, and the dialog closes without waiting for it.
 #include <sys/stat.h>
 
 #include <QApplication>
@@ -12,11 +14,16 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <stop_token>
 
 #include "cities/addedcities.h"
 #include "cities/citylist.h"
 #include "desktop/messagebox.h"
 #include "dialogs/model/atlascityadder.h"
+#include "dialogs/model/atlasloader.h"
 #include "dialogs/settings.h"
 #include "settings/settingsfile.h"
 
@@ -73,6 +80,32 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
+// Holds the atlas's load until the test opens it, or the loader stops it.
+class Gate {
+public:
+    void Close() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        open_ = false;
+    }
+    void Open() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            open_ = true;
+        }
+        opened_.notify_all();
+    }
+    // True once open; false when `stop` came first.
+    bool Pass(std::stop_token stop) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return opened_.wait(lock, stop, [this] { return open_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable_any opened_;
+    bool open_ = true;
+};
+
 }  // namespace
 
 class CitySearchTest : public QObject {
@@ -81,13 +114,17 @@ class CitySearchTest : public QObject {
 private:
     std::unique_ptr<QTemporaryDir> dir_;
     CityTable table_;
-    std::function<Atlas()> atlas_;
-    int atlasLoads_ = 0;
+    std::function<Atlas()> atlas_;  // what a load gives, on the loader's thread
+    Gate gate_;
+    std::atomic<int> atlasLoads_ = 0;
+    std::atomic<bool> loadStopped_ = false;
+    std::unique_ptr<AtlasLoader> loader_;
     QStringList boxes_;
 
     QString AddedFile() const { return dir_->filePath("added-cities.dat"); }
 
-    std::unique_ptr<TznSettings> Open() {
+    // The dialog on the Cities page; by default once its atlas is in.
+    std::unique_ptr<TznSettings> Open(bool atlasIn = true) {
         SettingsContext c;
         c.settingsFile = dir_->filePath("zonaria.ini").toStdString();
         c.makerWebSite = "https://halvex.example/zonaria/";
@@ -97,14 +134,14 @@ private:
         c.addAtlasCity = [adder = AtlasCityAdder(&table_, c.addedCitiesFile, [] {
                               return qint64(1768478400000);
                           })](const AtlasCity& city) { return adder.Add(city); };
-        c.loadAtlas = [this] {
-            ++atlasLoads_;
-            return atlas_();
-        };
+        c.atlasLoader = loader_.get();
         auto d = std::make_unique<TznSettings>(nullptr, c);
         d->CopySettingsIn({});
         d->PageControl->setCurrentWidget(d->Display_settings);
         d->show();
+        // The comparisons after fail when it never comes.
+        if (atlasIn && !QTest::qWaitFor([&] { return d->AtlasReady(); }, 5000))
+            qWarning("the atlas's load did not end within 5 s");
         return d;
     }
     // The display list the dialog would write on OK.
@@ -124,7 +161,17 @@ private slots:
              Row("Austin, Texas", "  -6.0  -98     30      2 America/Chicago"),
              Row("Springfield, United States", "  -5.0  -73     42      2 America/New_York")});
         atlas_ = [] { return Atlas(FixtureCities()); };
+        gate_.Open();
         atlasLoads_ = 0;
+        loadStopped_ = false;
+        loader_ = std::make_unique<AtlasLoader>([this](std::stop_token stop) {
+            ++atlasLoads_;
+            if (!gate_.Pass(stop)) {
+                loadStopped_ = true;
+                return Atlas();
+            }
+            return atlas_();
+        });
         boxes_.clear();
         SetMessageBoxHandler(
             [this](const QString&, const QString& text, BoxIcon) { boxes_ << text; });
@@ -133,23 +180,24 @@ private slots:
                              ""));
     }
     void cleanup() {
+        loader_.reset();
         SetMessageBoxHandler({});
         dir_.reset();
     }
 
-    // The field has the keyboard on the page; the atlas is loaded at the
-    // first keystroke, once; the table's matches come first, then the
-    // atlas's, more populous first; an empty field lists the table again.
+    // The field has the keyboard on the page; the atlas is loaded as the
+    // dialog opens, once; the table's matches come first, then the atlas's,
+    // more populous first; an empty field lists the table again.
     void typingListsMatchesBestFirst() {
         auto d = Open();
         QCOMPARE(d->focusWidget(), d->edCitySearch);
-        QCOMPARE(atlasLoads_, 0);
+        QCOMPARE(atlasLoads_.load(), 1);
         const QStringList table = Items(d->lbAllCities);
         QCOMPARE(table, QStringList({"Austin, Texas", "Oslo, Norway", "Paris, France",
                                      "Springfield, United States"}));
 
         QTest::keyClicks(d->edCitySearch, "au");
-        QCOMPARE(atlasLoads_, 1);
+        QCOMPARE(atlasLoads_.load(), 1);
         QCOMPARE(Items(d->lbAllCities),
                  QStringList({"Austin, Texas", "Auckland", "Austin, Minnesota, United States"}));
         QTest::keyClicks(d->edCitySearch, "c");
@@ -164,13 +212,80 @@ private slots:
         QCOMPARE(Items(d->lbAllCities), QStringList({"Paris, France"}));
         d->edCitySearch->clear();
         QCOMPARE(Items(d->lbAllCities), table);
-        QCOMPARE(atlasLoads_, 1);
+        QCOMPARE(atlasLoads_.load(), 1);
         QVERIFY(!d->lbAtlasHint->isVisible());
 
         // Leaving the page and coming back gives the field the keyboard again.
         d->PageControl->setCurrentWidget(d->General);
         d->PageControl->setCurrentWidget(d->Display_settings);
         QCOMPARE(d->focusWidget(), d->edCitySearch);
+    }
+
+    // Keys typed while the atlas loads find the table's cities at once; the
+    // atlas's join the finds of the text then in the field without another
+    // key, and the city chosen meanwhile stays chosen.
+    void typingBeforeTheAtlasIsInFindsTheTableThenTheAtlas() {
+        table_ = CityTable({Row("Austin, Texas", "  -6.0  -98     30      2 America/Chicago"),
+                            Row("Auburn, Alabama", "  -6.0  -85     33      2 America/Chicago")});
+        gate_.Close();
+        auto d = Open(false);
+        QTRY_COMPARE(atlasLoads_.load(), 1);
+        QTest::keyClicks(d->edCitySearch, "au");
+        QCOMPARE(Items(d->lbAllCities), QStringList({"Austin, Texas", "Auburn, Alabama"}));
+        QTest::keyClick(d->edCitySearch, Qt::Key_Down);
+        QTest::keyClick(d->edCitySearch, Qt::Key_Down);
+        QCOMPARE(d->lbAllCities->currentItem()->text(), "Auburn, Alabama");
+        QVERIFY(!d->AtlasReady());
+
+        gate_.Open();
+        QTRY_VERIFY(d->AtlasReady());
+        QCOMPARE(Items(d->lbAllCities), QStringList({"Austin, Texas", "Auburn, Alabama", "Auckland",
+                                                     "Austin, Minnesota, United States"}));
+        const QListWidgetItem* chosen = d->lbAllCities->currentItem();
+        QVERIFY(chosen && chosen->isSelected());
+        QCOMPARE(chosen->text(), "Auburn, Alabama");
+        QTest::keyClick(d->edCitySearch, Qt::Key_Return);
+        QCOMPARE(Items(d->lbDisplayCities), QStringList({"Auburn, Alabama"}));
+        QVERIFY(!d->lbAtlasHint->isVisible());
+        QCOMPARE(atlasLoads_.load(), 1);
+    }
+
+    // A dialog closed while the atlas loads goes at once; a dialog opened
+    // meanwhile takes that load's atlas; an atlas nobody holds any more is
+    // let go, and the next dialog loads it anew.
+    void closingWhileTheAtlasLoadsDoesNotWaitForIt() {
+        gate_.Close();
+        auto first = Open(false);
+        QTRY_COMPARE(atlasLoads_.load(), 1);
+        QTest::keyClicks(first->edCitySearch, "auck");
+        first->reject();
+        first.reset();
+        QVERIFY(loader_->Loading());  // closed without waiting for the load
+
+        auto second = Open(false);
+        second->edCitySearch->setText("auck");
+        QCOMPARE(second->lbAllCities->count(), 0);
+        gate_.Open();
+        QTRY_COMPARE(Items(second->lbAllCities), QStringList({"Auckland"}));
+        QCOMPARE(atlasLoads_.load(), 1);
+        second.reset();
+        QVERIFY(!loader_->Current());
+
+        auto third = Open();
+        QCOMPARE(atlasLoads_.load(), 2);
+        third->edCitySearch->setText("auck");
+        QCOMPARE(Items(third->lbAllCities), QStringList({"Auckland"}));
+    }
+
+    // The program's end stops a load still running and waits for its
+    // thread, even one whose dialog has gone.
+    void programEndStopsARunningLoad() {
+        gate_.Close();
+        auto d = Open(false);
+        QTRY_COMPARE(atlasLoads_.load(), 1);
+        d.reset();
+        loader_.reset();
+        QVERIFY(loadStopped_);
     }
 
     // Enter adds the first city found, stores its row after the lines
@@ -252,15 +367,19 @@ private slots:
         QVERIFY(ListToWrite(*d).isEmpty());
     }
 
-    // Without the atlas the table is still searched, and a line under the
-    // field says why, as plain text.
+    // Without the atlas the table is still searched, and once the load has
+    // failed a line under the field says why, as plain text, without
+    // another key.
     void missingAtlasShowsAHint() {
         atlas_ = [] { return Atlas::LoadLibrary("/nonexistent/libgeonames-<b>missing</b>.so"); };
-        auto d = Open();
-        QVERIFY(!d->lbAtlasHint->isVisible());
+        gate_.Close();
+        auto d = Open(false);
         QTest::keyClicks(d->edCitySearch, "pa");
         QCOMPARE(Items(d->lbAllCities), QStringList({"Paris, France"}));
-        QVERIFY(d->lbAtlasHint->isVisible());
+        QVERIFY(!d->lbAtlasHint->isVisible());
+        gate_.Open();
+        QTRY_VERIFY(d->lbAtlasHint->isVisible());
+        QCOMPARE(Items(d->lbAllCities), QStringList({"Paris, France"}));
         QVERIFY2(d->lbAtlasHint->text().startsWith("World atlas not available"),
                  qPrintable(d->lbAtlasHint->text()));
         QCOMPARE(d->lbAtlasHint->textFormat(), Qt::PlainText);
@@ -268,7 +387,7 @@ private slots:
         QVERIFY(!d->lbAtlasHint->geometry().intersects(d->edCitySearch->geometry()));
         QTest::keyClick(d->edCitySearch, Qt::Key_Return);
         QCOMPARE(Items(d->lbDisplayCities), QStringList({"Paris, France"}));
-        QCOMPARE(atlasLoads_, 1);
+        QCOMPARE(atlasLoads_.load(), 1);
     }
 
     // A file that cannot be written: a message naming it, the city not

@@ -77,7 +77,6 @@ private:
         c.w32tmPath = "/usr/bin/chronyc";
         c.makerWebSite = "https://halvex.example/zonaria/";
         c.cityData = &table_;
-        c.loadAtlas = [] { return Atlas(); };
         auto d = std::make_unique<TznSettings>(nullptr, c);
         d->CopySettingsIn({});
         return d;
