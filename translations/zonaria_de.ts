@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>The server did not answer within %1 s.</source>
-        <translation>Der Server hat nicht innerhalb von %1 s geantwortet.</translation>
+        <translation>Der Server hat nicht innerhalb von %1&#xa0;s geantwortet.</translation>
     </message>
     <message>
         <source>The server&apos;s name is not known.</source>

@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>The server did not answer within %1 s.</source>
-        <translation>El servidor no respondió en %1 s.</translation>
+        <translation>El servidor no respondió en %1&#xa0;s.</translation>
     </message>
     <message>
         <source>The server&apos;s name is not known.</source>

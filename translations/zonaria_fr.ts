@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>The system refused to set the clock: %1</source>
-        <translation>Le système a refusé de régler l’horloge : %1</translation>
+        <translation>Le système a refusé de régler l’horloge&#xa0;: %1</translation>
     </message>
     <message>
         <source>You chose not to set the clock.</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>The server&apos;s time is %1 off this PC&apos;s: if it is right, set the clock by hand.</source>
-        <translation>L’heure du serveur s’écarte de %1 de celle de ce PC : si elle est juste, réglez l’horloge à la main.</translation>
+        <translation>L’heure du serveur s’écarte de %1 de celle de ce PC&#xa0;: si elle est juste, réglez l’horloge à la main.</translation>
     </message>
     <message>
         <source>The server asks not to be asked again (%1).</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>The server did not answer within %1 s.</source>
-        <translation>Le serveur n’a pas répondu en %1 s.</translation>
+        <translation>Le serveur n’a pas répondu en %1&#xa0;s.</translation>
     </message>
     <message>
         <source>The server&apos;s name is not known.</source>
