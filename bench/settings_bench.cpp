@@ -211,7 +211,8 @@ void BM_ApplyEverythingChanged(benchmark::State& state) {
          false,
          false,
          "time-a-b.nist.gov",
-         {{"USA Cities", {"Chicago, Illinois", "Minneapolis, Minnesota", "New York, New York"}}}},
+         {{"USA Cities", {"Chicago, Illinois", "Minneapolis, Minnesota", "New York, New York"}}},
+         {}},
         {false,
          1,
          6,
@@ -222,7 +223,8 @@ void BM_ApplyEverythingChanged(benchmark::State& state) {
          true,
          true,
          "time-a-g.nist.gov",
-         {{"World Cities", {"London, England", "Tokyo, Japan"}}}},
+         {{"World Cities", {"London, England", "Tokyo, Japan"}}},
+         {}},
     };
     int k = 0;
     for (auto _ : state) {

@@ -6,6 +6,7 @@
 #include "clockface/clockface.h"
 #include "dialogs/model/atlascityadder.h"
 #include "dialogs/model/settingsmodel.h"
+#include "settings/autostart.h"
 #include "settings/displaylist.h"
 #include "settings/settingsfile.h"
 #include "timesync/systemclock.h"
@@ -39,6 +40,7 @@ SettingsContext ClockFace::SettingsDialogContext(SkinChosen applySkin) {
     };
     c.updateRunning = [this] { return updates_.Running(); };
     c.applySkin = std::move(applySkin);
+    c.startsAtLogin = [this] { return StartsAtLogin(values_.AutostartFile, values_.ProgramFile); };
     return c;
 }
 
@@ -69,6 +71,15 @@ void ClockFace::ApplySettingsDialog(const SettingsChoice& choice, int notedMapVi
     // as they stand by then.
     ApplySettings(choice, Settings, notedMapView, notedTrayMode, actions);
     TellStoreFailure(view_, values_.SettingsFile, batch.Failure());
+    // The entry is written or removed only when the box changed it.
+    if (choice.startAtLogin &&
+        *choice.startAtLogin != StartsAtLogin(values_.AutostartFile, values_.ProgramFile)) {
+        ini::WriteFailure failure;
+        if (!SetStartAtLogin(values_.AutostartFile, values_.ProgramFile, *choice.startAtLogin,
+                             &failure) &&
+            view_.showStoreFailure)
+            view_.showStoreFailure(failure);
+    }
 }
 
 }  // namespace zn

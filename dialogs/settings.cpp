@@ -214,6 +214,10 @@ void TznSettings::FormCreate() {
     lbStatus->setText(log.empty() ? tr(kNoStatus) : Q(log));
     if (context_.w32tmPath.empty() && !context_.timeSyncRuns)
         cbTimeServers->removeItem(cbTimeServers->count() - 1);
+    if (context_.startsAtLogin)
+        cbStartAtLogin->setChecked(context_.startsAtLogin());
+    else
+        cbStartAtLogin->hide();
 }
 
 void TznSettings::CopySettingsIn(const SettingsValues& values) {
@@ -237,6 +241,7 @@ void TznSettings::CopySettingsIn(const SettingsValues& values) {
 SettingsChoice TznSettings::Choice() {
     SettingsChoice c;
     c.trayMode = cbSysTray->isChecked();
+    if (context_.startsAtLogin) c.startAtLogin = cbStartAtLogin->isChecked();
     c.updateType = CheckedUpdateType();
     // The text as it stands: a typed value not yet taken in still counts.
     c.updateInterval = IntervalFromText(seInterval->cleanText());

@@ -93,6 +93,7 @@ public:
     QTabWidget* PageControl = nullptr;
     QWidget* General = nullptr;
     QCheckBox* cbSysTray = nullptr;
+    QCheckBox* cbStartAtLogin = nullptr;
     QLineEdit* edSkinFile = nullptr;
     QPushButton* btnSkin = nullptr;
 

@@ -115,7 +115,11 @@ void TznSettings::CreateGeneralPage() {
         AddChoice<QCheckBox>(settings->parentWidget(), tr("&Run in system tray?"),
                              tr("Show only an icon in the system tray when minimized"), 137);
     settings->addWidget(cbSysTray, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-    settings->setRowStretch(1, 1);
+    cbStartAtLogin = AddChoice<QCheckBox>(
+        settings->parentWidget(), tr("&Start Zonaria when I log in"),
+        tr("Start the program with the desktop session, through its autostart entry"), 137);
+    settings->addWidget(cbStartAtLogin, 1, 0, Qt::AlignLeft | Qt::AlignTop);
+    settings->setRowStretch(2, 1);
 
     QGridLayout* skin = AddGroup(page, General, tr(" Skin "), {409, 97}, {24, 24}, 16, 8);
     QWidget* g = skin->parentWidget();

@@ -1036,5 +1036,13 @@ Time server: %2</source>
         <source>Settings pages</source>
         <translation>صفحات الإعدادات</translation>
     </message>
+    <message>
+        <source>&amp;Start Zonaria when I log in</source>
+        <translation>تشغيل Zonaria عند تسجيل الدخول (&amp;S)</translation>
+    </message>
+    <message>
+        <source>Start the program with the desktop session, through its autostart entry</source>
+        <translation>تشغيل البرنامج مع جلسة سطح المكتب عبر مدخل التشغيل التلقائي</translation>
+    </message>
 </context>
 </TS>

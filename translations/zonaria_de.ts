@@ -1000,5 +1000,13 @@ Zeitserver: %2</translation>
         <source>Settings pages</source>
         <translation>Einstellungsseiten</translation>
     </message>
+    <message>
+        <source>&amp;Start Zonaria when I log in</source>
+        <translation>Beim Anmel&amp;den starten</translation>
+    </message>
+    <message>
+        <source>Start the program with the desktop session, through its autostart entry</source>
+        <translation>Das Programm mit der Desktop-Sitzung starten, über seinen Autostart-Eintrag</translation>
+    </message>
 </context>
 </TS>

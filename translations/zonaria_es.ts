@@ -1000,5 +1000,13 @@ Servidor de hora: %2</translation>
         <source>Settings pages</source>
         <translation>Páginas de configuración</translation>
     </message>
+    <message>
+        <source>&amp;Start Zonaria when I log in</source>
+        <translation>&amp;Iniciar Zonaria al entrar en la sesión</translation>
+    </message>
+    <message>
+        <source>Start the program with the desktop session, through its autostart entry</source>
+        <translation>Iniciar el programa con la sesión del escritorio, mediante su entrada de inicio automático</translation>
+    </message>
 </context>
 </TS>

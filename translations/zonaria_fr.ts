@@ -1000,5 +1000,13 @@ Serveur de temps : %2</translation>
         <source>Settings pages</source>
         <translation>Pages des paramètres</translation>
     </message>
+    <message>
+        <source>&amp;Start Zonaria when I log in</source>
+        <translation>Démarrer &amp;Zonaria à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>Start the program with the desktop session, through its autostart entry</source>
+        <translation>Démarrer le programme avec la session du bureau, par son entrée de démarrage automatique</translation>
+    </message>
 </context>
 </TS>

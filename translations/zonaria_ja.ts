@@ -991,5 +991,13 @@ Time server: %2</source>
         <source>Settings pages</source>
         <translation>設定ページ</translation>
     </message>
+    <message>
+        <source>&amp;Start Zonaria when I log in</source>
+        <translation>ログイン時に Zonaria を起動する(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Start the program with the desktop session, through its autostart entry</source>
+        <translation>デスクトップ セッションの開始時に、自動起動エントリでプログラムを起動します</translation>
+    </message>
 </context>
 </TS>

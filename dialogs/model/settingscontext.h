@@ -44,6 +44,9 @@ struct SettingsContext {
     // Takes a new skin at once: SkinFile becomes `file`, "Skin" is written
     // and the picture goes on the main window, with its outline.
     std::function<void(const std::string& file, const QImage& skin)> applySkin;
+    // Whether the session's autostart entry starts this copy now (it is the
+    // setting's truth, not the settings file). None: the box is not offered.
+    std::function<bool()> startsAtLogin;
 };
 
 }  // namespace zn

@@ -37,6 +37,7 @@ struct SettingsChoice {
     // Each display list to write, with its section: the lists edited on
     // other views first, then the list of the chosen view.
     std::vector<std::pair<std::string, std::vector<std::string>>> displayLists;
+    std::optional<bool> startAtLogin;  // none where the box is not offered
 };
 
 // The main window's side of the apply step.

@@ -15,6 +15,8 @@
 
 #include "core/boundedfile.h"
 #include "core/localefmt.h"
+#include "dialogs/model/settingsmodel.h"
+#include "settings/autostart.h"
 #include "settings/settingsfile.h"
 #include "skin/skin.h"
 #include "tests/support/temp_folder.h"
@@ -424,6 +426,39 @@ TEST_F(ClockFaceTest, DecodesOnlyThePicturesOfTheViewShown) {
 
     face.ApplySkin(QImage(), QSize(409, 225));
     EXPECT_FALSE(face.Skin2x.isNull());
+}
+
+}  // namespace
+}  // namespace zn
+
+namespace zn {
+namespace {
+
+// The dialog's "Start Zonaria when I log in": read from the autostart entry,
+// written or removed as the confirmed box says, the settings file left
+// without a word of it.
+TEST_F(ClockFaceTest, StartAtLoginIsTheAutostartEntry) {
+    ASSERT_EQ(::mkdir(dir_.File("cfg").c_str(), 0700), 0);
+    values_.AutostartFile = dir_.File("cfg/autostart/zonaria.desktop");
+    values_.AutostartBase = dir_.File("cfg/");
+    values_.ProgramFile = "/opt/z b/zonaria";
+    auto face = Start();
+    const SettingsContext context = face->SettingsDialogContext({});
+    ASSERT_TRUE(context.startsAtLogin);
+    EXPECT_FALSE(context.startsAtLogin());
+
+    SettingsChoice choice;
+    choice.startAtLogin = true;
+    face->ApplySettingsDialog(choice, face->Settings.MapView, face->Settings.TrayMode);
+    EXPECT_TRUE(context.startsAtLogin());
+    EXPECT_TRUE(StartsAtLogin(values_.AutostartFile, "/opt/z b/zonaria"));
+    EXPECT_EQ(Get("Display", "Start at login"), "<missing>");
+
+    choice.startAtLogin = false;
+    face->ApplySettingsDialog(choice, face->Settings.MapView, face->Settings.TrayMode);
+    EXPECT_FALSE(context.startsAtLogin());
+    struct stat st {};
+    EXPECT_NE(::stat(values_.AutostartFile.c_str(), &st), 0);
 }
 
 }  // namespace

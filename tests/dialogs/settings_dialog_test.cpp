@@ -135,6 +135,7 @@ private:
     std::vector<std::function<void()>> pendingEnds_;
     std::vector<std::string> skinsApplied_;
 
+    bool startsAtLogin_ = false;
     SettingsContext Context(std::string w32tm = "/usr/bin/chronyc") {
         SettingsContext c;
         c.settingsFile = file_;
@@ -145,6 +146,7 @@ private:
         c.w32tmPath = std::move(w32tm);
         c.makerWebSite = "https://halvex.example/zonaria/";
         c.cityData = &table_;
+        c.startsAtLogin = [this] { return startsAtLogin_; };
         c.updateClock = [this](const std::string& server, std::function<void()> ended) {
             updates_.push_back(server);
             const std::string log = "16/12/2026 09:30:15  " + server + " failed";
@@ -190,6 +192,7 @@ private:
 
 private slots:
     void init() {
+        startsAtLogin_ = false;
         dir_ = std::make_unique<QTemporaryDir>();
         file_ = dir_->filePath("zonaria.ini").toStdString();
         QStringList rows{Row("Oslo, Norway"), Row("rome, Italy"),    Row("Paris, France"),
@@ -215,6 +218,22 @@ private slots:
         SetFontDialogHandler({});
         SetSkinDialogHandler({});
         dir_.reset();
+    }
+
+    // "Start Zonaria when I log in" shows what the autostart entry says and
+    // hands back what the box says; without the entry's seam it is not offered.
+    void startAtLoginShowsTheEntry() {
+        startsAtLogin_ = true;
+        auto d = Open();
+        QVERIFY(d->cbStartAtLogin->isChecked());
+        QCOMPARE(d->Choice().startAtLogin, std::optional<bool>(true));
+        d->cbStartAtLogin->setChecked(false);
+        QCOMPARE(d->Choice().startAtLogin, std::optional<bool>(false));
+        SettingsContext c = Context();
+        c.startsAtLogin = {};
+        TznSettings none(nullptr, std::move(c));
+        QVERIFY(none.cbStartAtLogin->isHidden());
+        QVERIFY(!none.Choice().startAtLogin);
     }
 
     void pagesAndControlsAsDesigned() {

@@ -88,11 +88,12 @@ wait_for 5 window_at "$ZN_WIN" 200 150 || fail "the drag left the window at $(wi
 pass "dragged to 200,150"
 
 # 3. The settings, by keyboard. "General": Tab checks "Run in system tray?",
-#    two more reach "Choose...", whose file dialog takes the skin's path.
+#    three more (past "Start Zonaria when I log in", left off) reach
+#    "Choose...", whose file dialog takes the skin's path.
 click_in "$ZN_WIN" $((376 + 10)) $((96 + 10))
 wait_for 10 settings_dialog >/dev/null || fail "the settings button opened no dialog"
 dlg="$(settings_dialog)"
-xdotool windowfocus --sync "$dlg" key --delay 150 Tab space Tab Tab space
+xdotool windowfocus --sync "$dlg" key --delay 150 Tab space Tab Tab Tab space
 wait_for 10 chooser >/dev/null || fail "Choose... opened no file dialog"
 xdotool windowfocus --sync "$(chooser)" type --delay 20 "$skin"
 xdotool windowfocus --sync "$(chooser)" key --delay 150 Return

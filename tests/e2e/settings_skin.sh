@@ -34,8 +34,8 @@ dlg="$(settings_dialog)"
 # The dialog opens over the main window; moved aside, as a user would, it
 # leaves the window's picture in view.
 xdotool windowmove --sync "$dlg" 560 440
-# On "General": Tab to the check box, the file name, then "Choose...".
-xdotool windowfocus --sync "$dlg" key --delay 150 Tab Tab Tab space
+# On "General": Tab past the two check boxes and the file name to "Choose...".
+xdotool windowfocus --sync "$dlg" key --delay 150 Tab Tab Tab Tab space
 wait_for 10 bash -c '[ -n "$(xdotool search --onlyvisible --name "^Choose skin file\$" 2>/dev/null)" ]' ||
     fail "Choose... opened no file dialog"
 xdotool windowfocus --sync "$(chooser)" type --delay 20 "$skin"

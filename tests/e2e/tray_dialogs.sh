@@ -37,8 +37,8 @@ open_settings() {
     dlg="$(settings_dialog)"
 }
 open_chooser() {
-    # On "General": Tab to the check box, the file name, then "Choose...".
-    xdotool windowfocus --sync "$dlg" key --delay 150 Tab Tab Tab space
+    # On "General": Tab past the two check boxes and the file name to "Choose...".
+    xdotool windowfocus --sync "$dlg" key --delay 150 Tab Tab Tab Tab space
     wait_for 10 chooser >/dev/null || fail "Choose... opened no file dialog"
     chooser_win="$(chooser)"
 }
