@@ -1,0 +1,202 @@
+// The settings dialog's "Cities" page: the display list of the chosen view,
+// and the search over the city table and the world atlas, whose index is
+// built off the window's thread.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include "cities/addedcities.h"
+#include "desktop/messagebox.h"
+#include "dialogs/model/atlasloader.h"
+#include "dialogs/settings.h"
+#include "settings/settingsfile.h"
+
+namespace zn {
+
+namespace {
+
+// The most cities a search lists.
+constexpr int kMaxFoundCities = 200;
+// Where a listed city found in the atlas keeps its index there.
+constexpr int kAtlasIndexRole = Qt::UserRole;
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+}  // namespace
+
+void TznSettings::ShowDisplayList() {
+    QStringList shown;
+    for (const DisplayListEdits::Entry& e : edits_.Entries(cityListSection_)) shown << e.text;
+    std::stable_sort(shown.begin(), shown.end(), CityNameLess);
+    lbDisplayCities->clear();
+    lbDisplayCities->addItems(shown);
+}
+
+void TznSettings::EnableListButtons() {
+    btnAdd->setEnabled(lbDisplayCities->count() < kMaxDisplayedCities);
+    btnDel->setEnabled(lbDisplayCities->count() >= 1);
+}
+
+void TznSettings::btnAddClick() {
+    const QListWidgetItem* item = CityToAdd();
+    // A full list takes nothing, so no atlas city is stored for it.
+    if (item && lbDisplayCities->count() < kMaxDisplayedCities) {
+        const QString added = LabelToAdd(*item);
+        if (edits_.Add(cityListSection_, added)) {
+            ShowDisplayList();
+            const auto found = lbDisplayCities->findItems(added, Qt::MatchExactly);
+            if (!found.isEmpty()) lbDisplayCities->setCurrentItem(found.front());
+        }
+    }
+    EnableListButtons();
+}
+
+// The selected city, or while a search shows its finds, the first of them.
+QListWidgetItem* TznSettings::CityToAdd() const {
+    QListWidgetItem* item = lbAllCities->currentItem();
+    if (item && item->isSelected()) return item;
+    return edCitySearch->text().isEmpty() ? nullptr : lbAllCities->item(0);
+}
+
+// The display-list entry for a listed city: a table city's label as listed;
+// an atlas city's row label, added to the known cities first where the table
+// has none. "" when it could not be added, after saying so.
+QString TznSettings::LabelToAdd(const QListWidgetItem& item) {
+    const QVariant atlasIndex = item.data(kAtlasIndexRole);
+    if (!atlasIndex.isValid()) return item.text();
+    const int index = atlasIndex.toInt();
+    if (!atlas_ || index < 0 || index >= int(atlas_->atlas.Cities().size())) return {};
+    const AddedCity added = context_.addAtlasCity
+                                ? context_.addAtlasCity(atlas_->atlas.Cities()[size_t(index)])
+                                : AddedCity{};
+    if (added.label.isEmpty()) {
+        const QString text =
+            context_.addedCitiesFile.empty()
+                ? tr("%1 could not be added: the file for added cities cannot be written.")
+                      .arg(item.text())
+                : tr("%1 could not be added: the file %2 cannot be written.")
+                      .arg(item.text(), Q(context_.addedCitiesFile));
+        ShowMessageBox(this, QStringLiteral("Zonaria"), text, BoxIcon::Exclamation);
+        return {};
+    }
+    // The table grew: the search is made anew, and finds the city among the
+    // table's from now on.
+    if (added.written) {
+        search_.reset();
+        QTimer::singleShot(0, this, &TznSettings::edCitySearchChange);
+    }
+    return added.label;
+}
+
+void TznSettings::edCitySearchChange() {
+    const QString text = edCitySearch->text();
+    if (text.isEmpty())
+        ShowAllCities();
+    else
+        ShowFoundCities(text);
+}
+
+void TznSettings::ShowAllCities() {
+    QStringList labels = context_.cityData ? OfferedCityLabels(*context_.cityData) : QStringList();
+    std::sort(labels.begin(), labels.end(), CityNameLess);
+    lbAllCities->clear();
+    lbAllCities->addItems(labels);
+}
+
+void TznSettings::ShowFoundCities(const QString& text) {
+    const std::vector<CitySearchHit> hits = Search().Find(text, kMaxFoundCities);
+    lbAllCities->clear();
+    for (const CitySearchHit& hit : hits) {
+        if (hit.text.isEmpty()) continue;
+        auto* item = new QListWidgetItem(hit.text);
+        if (hit.source == CitySearchHit::Source::Atlas) item->setData(kAtlasIndexRole, hit.index);
+        lbAllCities->addItem(item);
+    }
+    if (atlas_) ShowAtlasHint();
+}
+
+const CitySearch& TznSettings::Search() {
+    if (!search_) {
+        static const CityTable kNoCities;
+        const CityTable& table = context_.cityData ? *context_.cityData : kNoCities;
+        search_ = atlas_ ? std::make_unique<CitySearch>(table, atlas_->index)
+                         : std::make_unique<CitySearch>(table);
+    }
+    return *search_;
+}
+
+// The atlas is read and indexed off the window's thread while the user looks
+// at the pages; until it is in, the search finds the table's cities alone.
+void TznSettings::StartAtlasLoad() {
+    AtlasLoader* loader = context_.atlasLoader;
+    if (!loader) {
+        atlas_ = std::make_shared<const LoadedAtlas>(Atlas());
+        return;
+    }
+    connect(loader, &AtlasLoader::Loaded, this, &TznSettings::AtlasLoaded);
+    if (std::shared_ptr<const LoadedAtlas> held = loader->Current())
+        AtlasLoaded(std::move(held));
+    else
+        loader->Start();  // unless a load is running already
+}
+
+// The atlas's cities join the finds of the text typed by now, the city
+// chosen among them staying chosen.
+void TznSettings::AtlasLoaded(std::shared_ptr<const LoadedAtlas> atlas) {
+    if (atlas_) return;
+    atlas_ = std::move(atlas);
+    search_.reset();
+    const QString text = edCitySearch->text();
+    if (text.isEmpty()) return;
+    const QListWidgetItem* chosen = lbAllCities->currentItem();
+    const QString chosenText = chosen && chosen->isSelected() ? chosen->text() : QString();
+    ShowFoundCities(text);
+    if (chosenText.isEmpty()) return;
+    const QList<QListWidgetItem*> found = lbAllCities->findItems(chosenText, Qt::MatchExactly);
+    if (!found.isEmpty()) lbAllCities->setCurrentItem(found.front());
+}
+
+void TznSettings::ShowAtlasHint() {
+    if (atlas_->atlas.IsAvailable() || !lbAtlasHint->isHidden()) return;
+    const QString problem = atlas_->atlas.Problem();
+    lbAtlasHint->setText(problem.isEmpty() ? tr("World atlas not available")
+                                           : tr("World atlas not available: %1").arg(problem));
+    lbAtlasHint->show();
+}
+
+// Keys the search field passes on: Enter adds the city (the dialog stays
+// open), the arrows and page keys move through the cities found.
+bool TznSettings::PassSearchKey(QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            btnAddClick();
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            QCoreApplication::sendEvent(lbAllCities, event);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TznSettings::btnDelClick() {
+    const QListWidgetItem* item = lbDisplayCities->currentItem();
+    if (item && item->isSelected() && edits_.Remove(cityListSection_, item->text()))
+        ShowDisplayList();
+    EnableListButtons();
+}
+
+}  // namespace zn
