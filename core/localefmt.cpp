@@ -7,13 +7,6 @@ namespace zn {
 
 namespace {
 
-// Qt's long time format may carry the time zone ("t"); the clock panel shows
-// the local time alone, so that part is dropped with the blanks around it.
-QString WithoutZone(QString format) {
-    static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b\\s*"));
-    return format.remove(zone).trimmed();
-}
-
 // Letters make a format's fields and quotes its literal texts; anything else
 // separates them.
 bool IsSeparator(QChar c) {
@@ -80,6 +73,15 @@ QString WithoutSeconds(const QString& format) {
 
 QString ShortTimeFormat(const QLocale& locale) {
     return WithoutSeconds(WithoutZone(locale.timeFormat(QLocale::ShortFormat)));
+}
+
+// Qt's long time format may carry the time zone ("t"); the clock panel shows
+// the local time alone, so that part is dropped with the blanks around it,
+// and with the brackets some locales put it in ("H:mm:ss (t)").
+QString WithoutZone(QString format) {
+    static const QRegularExpression zone(
+        QStringLiteral("\\s*(\\(\\s*t+\\s*\\)|\\[\\s*t+\\s*\\]|\\bt+\\b)\\s*"));
+    return format.replace(zone, QStringLiteral(" ")).trimmed();
 }
 
 QString LongTimeFormat(const QLocale& locale) {

@@ -23,6 +23,8 @@ QString WithoutSeconds(const QString& format);
 // The long time format of locale ("tt"), without the time zone that Qt's
 // format may carry, and its long date format ("dddddd").
 QString LongTimeFormat(const QLocale& locale);
+// `format` without its time zone field, its brackets and the blanks around it.
+QString WithoutZone(QString format);
 QString LongDateFormat(const QLocale& locale);
 // The long date format with the names of day and month in their short forms
 // ("ddd", "MMM"): the medium form between the long and the short one, which

@@ -50,6 +50,25 @@ TEST(WithoutSeconds, DropsTheFieldAndItsSeparator) {
     }
 }
 
+// The clock panel shows the local time alone: the zone goes with its
+// brackets and blanks, wherever the locale puts it ("19:56:56 ()" before).
+TEST(WithoutZone, DropsTheZoneWithItsBrackets) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"H:mm:ss (t)", "H:mm:ss"},       {"HH:mm:ss t", "HH:mm:ss"},
+        {"h:mm:ss AP t", "h:mm:ss AP"},   {"t HH:mm:ss", "HH:mm:ss"},
+        {"HH:mm:ss [tttt]", "HH:mm:ss"},  {"HH:mm:ss ( t )", "HH:mm:ss"},
+        {"HH 'at' mm", "HH 'at' mm"},     {"HH:mm:ss", "HH:mm:ss"},
+        {"H:mm (t) 'Uhr'", "H:mm 'Uhr'"},
+    };
+    for (const auto& [format, expected] : cases)
+        EXPECT_EQ(WithoutZone(QString::fromUtf8(format)).toStdString(), expected) << format;
+    for (const char* name : {"es_ES", "fa_IR", "de_DE", "ja_JP", "ko_KR", "zh_CN", "ar_EG"}) {
+        const QString format = LongTimeFormat(QLocale(QString::fromLatin1(name)));
+        EXPECT_FALSE(format.contains(QLatin1Char('(')) || format.contains(QLatin1Char('t')))
+            << name << ": " << format.toStdString();
+    }
+}
+
 // The medium form keeps the long form's order and shortens its names.
 TEST(MediumDateFormat, ShortensTheNamesOfTheLongForm) {
     struct Row {
