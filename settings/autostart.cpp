@@ -3,9 +3,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
 #include <sstream>
 #include <string_view>
+
+#include "core/boundedfile.h"
 
 namespace zn {
 
@@ -13,13 +14,11 @@ namespace {
 
 constexpr std::size_t kMaxEntryBytes = 64 * 1024;
 
+// The entry's text; empty when there is none, or what is there is no
+// regular file of an entry's size.
 std::string ReadEntry(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::string text(kMaxEntryBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return text.size() > kMaxEntryBytes ? std::string() : text;
+    BoundedFile read = ReadBoundedFile(file, kMaxEntryBytes);
+    return read.result == FileReadResult::Read ? std::move(read.bytes) : std::string();
 }
 
 // The value of `key` in the [Desktop Entry] group, as written (escapes kept).
