@@ -22,10 +22,7 @@ void TznMain::OpenPlanner(QDate day) {
     PlannerContext context;
     context.cities = model_.CitySlots;
     context.pcOffset = model_.PcZone();
-    context.nowUtc = [this] {
-        const ZonedTime now = model_.Now();
-        return now.local + now.utcOffsetSeconds / kSecondsPerDay;
-    };
+    context.nowUtc = [this] { return model_.NowUtc(); };
     const PlannerSettings hours = ReadPlannerSettings(Values().SettingsFile);
     context.workHours = {hours.workStart, hours.workEnd};
     context.selectedMomentChanged = [this](TDateTime utc) {

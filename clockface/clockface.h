@@ -109,6 +109,11 @@ public:
     // default the PC's own.
     void SetClock(LocalClock clock) { updates_.SetClock(std::move(clock)); }
     ZonedTime Now() const { return updates_.Now(); }
+    // The same instant in UTC.
+    TDateTime NowUtc() const {
+        const ZonedTime now = Now();
+        return now.local + now.utcOffsetSeconds / kSecondsPerDay;
+    }
     // What a clock update sets the clock with; refusing until main() hands
     // over the real one. Set before Load.
     void SetClockDriver(SystemClock& driver) { updates_.SetClockDriver(driver); }

@@ -30,11 +30,9 @@ SettingsContext ClockFace::SettingsDialogContext(SkinChosen applySkin) {
         atlasLoader_ = std::make_unique<AtlasLoader>(
             [](std::stop_token stop) { return Atlas::LoadSystem(std::move(stop)); });
     c.atlasLoader = atlasLoader_.get();
-    c.addAtlasCity = [this,
-                      adder = AtlasCityAdder(&CityData, c.addedCitiesFile, [this] {
-                          const ZonedTime now = Now();
-                          return ToUnixMSecs(now.local + now.utcOffsetSeconds / kSecondsPerDay);
-                      })](const AtlasCity& city) { return adder.Add(city); };
+    c.addAtlasCity = [this, adder = AtlasCityAdder(&CityData, c.addedCitiesFile, [this] {
+                                return ToUnixMSecs(NowUtc());
+                            })](const AtlasCity& city) { return adder.Add(city); };
     c.updateClock = [this](const std::string& server, std::function<void()> ended) {
         updates_.UpdateFromDialog(server, std::move(ended));
     };
