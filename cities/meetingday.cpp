@@ -94,6 +94,10 @@ HourClass ClassOfHour(int hour, WorkHours hours) noexcept {
     return HourClass::Night;
 }
 
+CivilDate PcDateAt(std::int64_t utcMSecs, const PcOffsetFn& pcOffset) {
+    return CivilFromDays(FloorDiv(PcLocalMSecs(utcMSecs, pcOffset), kMSecsPerDay));
+}
+
 std::int64_t FirstInstantAtLocal(std::int64_t localMSecs, const PcOffsetFn& pcOffset) {
     // The PC's local time grows with the instant but for the hour a clock is
     // set back; bisection finds where it first reaches localMSecs, also when

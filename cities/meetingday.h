@@ -73,6 +73,8 @@ MeetingDay PlanMeetingDay(CivilDate date, const PcOffsetFn& pcOffset, const TCit
 // The first instant (ms since 1970 UTC) whose PC local time is at or after
 // the local time localMSecs (ms since 1970 local), within a day of it.
 std::int64_t FirstInstantAtLocal(std::int64_t localMSecs, const PcOffsetFn& pcOffset);
+// The PC's calendar date at the instant utcMSecs.
+CivilDate PcDateAt(std::int64_t utcMSecs, const PcOffsetFn& pcOffset);
 
 // The column whose hour holds the instant utcMSecs; the nearest end when it
 // lies outside the day.

@@ -31,13 +31,6 @@ CivilDate ToCivil(QDate d) {
     return {d.year(), d.month(), d.day()};
 }
 
-// The PC's local date at the UTC instant utcMSecs.
-QDate PcDateAt(std::int64_t utcMSecs, const PcOffsetFn& pcOffset) {
-    const std::int64_t local = utcMSecs + std::int64_t{pcOffset(utcMSecs)} * 1000;
-    const std::int64_t day = local / kMSecsPerDay - (local % kMSecsPerDay < 0 ? 1 : 0);
-    return ToQDate(CivilFromDays(day));
-}
-
 }  // namespace
 
 TznPlanner::TznPlanner(QWidget* owner, PlannerContext context)
@@ -47,7 +40,7 @@ TznPlanner::TznPlanner(QWidget* owner, PlannerContext context)
     CreateLayout();
     ConnectControls();
     const std::int64_t now = context_.nowUtc ? ToUnixMSecs(context_.nowUtc()) : 0;
-    const QDate today = PcDateAt(now, context_.pcOffset);
+    const QDate today = ToQDate(PcDateAt(now, context_.pcOffset));
     {
         const QSignalBlocker quiet(edDate);
         edDate->setDate(today);
