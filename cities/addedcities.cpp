@@ -8,6 +8,7 @@
 
 #include "cities/cityzone.h"
 #include "core/filestore.h"
+#include "core/localefmt.h"
 
 namespace zn {
 
@@ -38,9 +39,7 @@ QString LabelName(const AtlasCity& city) {
 // without blanks or commas left at its end.
 QString CutTo(const QString& text, int length) {
     if (text.size() <= length) return text;
-    qsizetype n = std::max(length, 0);
-    if (n > 0 && text[n - 1].isHighSurrogate()) --n;
-    QString cut = text.left(n);
+    QString cut = LeftWhole(text, length);
     while (!cut.isEmpty() && (cut.back() == u' ' || cut.back() == u',')) cut.chop(1);
     return cut;
 }

@@ -23,7 +23,6 @@ namespace zn {
 
 namespace {
 
-constexpr double kMSecsPerMinute = 60'000.0;
 // Beyond this either way since the last redraw the map is redrawn whatever
 // the minute shows: a clock set, or the minute of a window in the tray.
 constexpr double kMinuteAndABitMSecs = 60'480.0;
@@ -31,11 +30,6 @@ constexpr double kMinuteAndABitMSecs = 60'480.0;
 // Milliseconds since 1899-12-30, to the nearest, as the clock panel shows them.
 double MSecsOf(TDateTime t) {
     return std::nearbyint(t * static_cast<double>(kMSecsPerDay));
-}
-
-// The displayed minute of t, counted from the epoch.
-qint64 MinuteOf(TDateTime t) {
-    return static_cast<qint64>(std::floor(MSecsOf(t) / kMSecsPerMinute));
 }
 
 }  // namespace
@@ -52,7 +46,7 @@ ProcessValues MakeProcessValues(std::string programFolder, const PathEnvironment
 bool MapRedrawDue(TDateTime now, TDateTime lastDraw, TWindowState state) {
     const double elapsed = MSecsOf(now) - MSecsOf(lastDraw);
     if (std::fabs(elapsed) > kMinuteAndABitMSecs) return true;
-    return state != TWindowState::wsMinimized && MinuteOf(now) != MinuteOf(lastDraw);
+    return state != TWindowState::wsMinimized && ShownMinute(now) != ShownMinute(lastDraw);
 }
 
 ClockFace::ClockFace(ProcessValues values, PixelRatioFn pixelRatio)

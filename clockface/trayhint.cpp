@@ -20,21 +20,11 @@ constexpr std::int64_t kMSecsPerMinute = 60'000;
 // kTrayHintNameLength characters, never between the halves of a surrogate
 // pair.
 QString ShownName(const QString& name) {
-    QString shown = name.left(kTrayHintNameLength);
-    if (shown.size() < name.size()) {
-        if (shown.back().isHighSurrogate()) shown.chop(1);
-        shown += QChar(0x2026);
-    }
+    QString shown = LeftWhole(name, kTrayHintNameLength);
+    if (shown.size() < name.size()) shown += QChar(0x2026);
     for (QChar& c : shown)
         if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
     return shown;
-}
-
-// The PC's local minute of t, counted from the epoch; t is taken to the
-// nearest millisecond first, as the clock panel shows it.
-std::int64_t MinuteOf(TDateTime t) {
-    const double msecs = std::nearbyint(t * static_cast<double>(kMSecsPerDay));
-    return static_cast<std::int64_t>(std::floor(msecs / kMSecsPerMinute));
 }
 
 }  // namespace
@@ -70,7 +60,7 @@ QString TrayHintText(const QString& firstLine, const TCitySlots& citySlots, cons
 
 QString TrayHintCache::Text(const QString& firstLine, const TCitySlots& citySlots,
                             const Moment& moment) {
-    const std::int64_t minute = MinuteOf(moment.pcLocal);
+    const std::int64_t minute = ShownMinute(moment.pcLocal);
     const auto offsetMinutes =
         static_cast<std::int32_t>(std::lround((moment.utc - moment.pcLocal) * kMinutesPerDay));
     if (!built_ || minute != minute_ || offsetMinutes != offsetMinutes_) {

@@ -31,6 +31,11 @@ std::int64_t ToUnixMSecs(TDateTime t) noexcept {
     return RoundedMSecs(t) - kUnixEpochDays * kMSecsPerDay;
 }
 
+std::int64_t ShownMinute(TDateTime t) noexcept {
+    return static_cast<std::int64_t>(
+        std::floor(std::nearbyint(t * static_cast<double>(kMSecsPerDay)) / 60'000.0));
+}
+
 int DayOfWeek(TDateTime t) noexcept {
     return WeekdayFromDays(RoundedMSecs(t) / kMSecsPerDay - kUnixEpochDays);
 }

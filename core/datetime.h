@@ -104,6 +104,9 @@ constexpr TDateTime FromUnixMSecs(std::int64_t ms) noexcept {
 // Whole milliseconds since 1970-01-01 of t, an exact half rounded to even. t
 // must lie within about 290 million years of 1970.
 std::int64_t ToUnixMSecs(TDateTime t) noexcept;
+// The minute a clock shows at t, counted from 1899-12-30: t taken to the
+// nearest millisecond first, as the clock panel shows it.
+std::int64_t ShownMinute(TDateTime t) noexcept;
 
 // The PC's local date and time now, from the real-time clock and the time zone
 // in force at the call.

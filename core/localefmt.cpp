@@ -134,6 +134,12 @@ QString FormatDateTimeShort(TDateTime t) {
     return FormatShortDate(t) + QLatin1Char(' ') + FormatLongTime(t);
 }
 
+QString LeftWhole(const QString& text, qsizetype count) {
+    if (count >= text.size()) return text;
+    if (count <= 0) return {};
+    return text.left(text[count - 1].isHighSurrogate() ? count - 1 : count);
+}
+
 QString EnglishPlural(QString shown, int n) {
     return shown.replace(QStringLiteral("(s)"), n == 1 ? QString() : QStringLiteral("s"));
 }

@@ -45,4 +45,8 @@ QString FormatDateTimeShort(TDateTime t);
 // for one.
 QString EnglishPlural(QString shown, int n);
 
+// The first `count` UTF-16 units of `text`, one fewer where the cut would
+// fall inside a surrogate pair: a character is kept whole or left out.
+QString LeftWhole(const QString& text, qsizetype count);
+
 }  // namespace zn

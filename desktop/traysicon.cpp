@@ -19,6 +19,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/localefmt.h"
 #include "core/tickcount.h"
 
 namespace zn {
@@ -223,8 +224,7 @@ void TCoolTrayIcon::SetIconVisible(bool visible) {
 }
 
 void TCoolTrayIcon::SetHint(const QString& text) {
-    QString shown = text.left(kMaxHintLength);
-    if (shown.size() < text.size() && shown.back().isHighSurrogate()) shown.chop(1);
+    const QString shown = LeftWhole(text, kMaxHintLength);
     if (shown == hint_) return;
     hint_ = shown;
     host_->SetToolTip(hint_);

@@ -67,3 +67,21 @@ TEST(DateTime, UnixConversions) {
 
 }  // namespace
 }  // namespace zn
+
+namespace zn {
+namespace {
+
+// The minute a clock shows: the time to the nearest millisecond first, so a
+// hair before the minute's turn shows the new minute, as the panel does.
+TEST(ShownMinute, TakesTheNearestMillisecondFirst) {
+    const TDateTime day = EncodeDate(2026, 12, 31);
+    const std::int64_t first = DaysFromCivil(2026, 12, 31) * 1440 + kUnixEpochDays * 1440;
+    EXPECT_EQ(ShownMinute(day), first);
+    EXPECT_EQ(ShownMinute(day + EncodeTime(12, 0, 59, 999)), first + 720);
+    EXPECT_EQ(ShownMinute(day + EncodeTime(12, 0, 59, 999) + 0.6 / 86'400'000), first + 721);
+    EXPECT_EQ(ShownMinute(day - kOneSecond), first - 1);  // before the day: floor, not towards zero
+    EXPECT_EQ(ShownMinute(-kOneSecond), -1);
+}
+
+}  // namespace
+}  // namespace zn

@@ -90,3 +90,25 @@ TEST(MediumDateFormat, ShortensTheNamesOfTheLongForm) {
 
 }  // namespace
 }  // namespace zn
+
+namespace zn {
+namespace {
+
+// A cut keeps a character of two UTF-16 units whole or leaves it out.
+TEST(LeftWhole, NeverSplitsASurrogatePair) {
+    const QString clef = QString::fromUtf8("ab\U0001D11Ec");  // a, b, the pair, c: 5 units
+    const std::pair<qsizetype, const char*> cases[] = {
+        {-1, ""},
+        {0, ""},
+        {2, "ab"},
+        {3, "ab"},
+        {4, "ab\U0001D11E"},
+        {5, "ab\U0001D11Ec"},
+        {99, "ab\U0001D11Ec"},
+    };
+    for (const auto& [count, expected] : cases)
+        EXPECT_EQ(LeftWhole(clef, count).toStdString(), expected) << count;
+}
+
+}  // namespace
+}  // namespace zn
