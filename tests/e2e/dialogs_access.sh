@@ -25,26 +25,18 @@ tree_has() { tree "$1" && has "$2" "$3"; }
 x_of() { grep -m1 -P "^$1\t\Q$2\E\t" "$E2E_TMP/tree" | cut -f4 | cut -d' ' -f1; }
 year() { tree "$calendar_title" && grep -m1 -P "^label\t\d{1,4}\t" "$E2E_TMP/tree" | cut -f2; }
 year_is() { [ "$(year)" = "$1" ]; }
-# xdotool's own name search misses names outside Latin-1: compared here.
-window_named() {
-    local w
-    for w in $(xdotool search --onlyvisible --name '^Zonaria' 2>/dev/null); do
-        [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && { echo "$w"; return 0; }
-    done
-    return 1
-}
-gone() { [ -z "$(window_named "$1")" ]; }
+gone() { [ -z "$(window_titled "$1")" ]; }
 start() {
     start_accessible_program "$@"
     wait_shown
 }
 open_settings() {
     click_in "$ZN_WIN" $((376 + 10)) $((96 + 10))
-    wait_for 10 window_named "$settings_title" >/dev/null || fail "no settings dialog"
+    wait_for 10 window_titled "$settings_title" >/dev/null || fail "no settings dialog"
 }
 open_calendar() {
     click_in "$ZN_WIN" 386 82
-    wait_for 10 window_named "$calendar_title" >/dev/null || fail "no calendar named '$calendar_title'"
+    wait_for 10 window_titled "$calendar_title" >/dev/null || fail "no calendar named '$calendar_title'"
 }
 keys() { xdotool windowfocus --sync "$1" key --delay 50 "${@:2}"; }
 stop() { kill "$ZN_PID" 2>/dev/null; wait "$ZN_PID" 2>/dev/null || true; }
@@ -52,7 +44,7 @@ stop() { kill "$ZN_PID" 2>/dev/null; wait "$ZN_PID" 2>/dev/null || true; }
 ini_put "[MainWin]" "Left=100" "Top=100" "[Clock]" "Update type=1"
 start LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
 open_settings
-dlg="$(window_named "$settings_title")"
+dlg="$(window_titled "$settings_title")"
 keys "$dlg" alt+t  # the Cities page
 wait_for 10 tree_has "$settings_title" list "Available cities" || fail "no list 'Available cities': $(cut -f1,2 "$E2E_TMP/tree" | tr '\n' ';')"
 for element in "list	Displayed cities" "push button	Add city" "push button	Remove city" \
@@ -74,7 +66,7 @@ wait_for 5 update_type_is 0 || fail "the keys did not set 'Never'"
 pass "the settings dialog driven by keys alone: Never, OK"
 
 open_calendar
-cal="$(window_named "$calendar_title")"
+cal="$(window_titled "$calendar_title")"
 wait_for 10 tree_has "$calendar_title" "push button" "Previous year" || fail "no 'Previous year' arrow"
 has "push button" "Next year" || fail "no 'Next year' arrow"
 y0="$(year)"
@@ -97,7 +89,7 @@ open_settings
 wait_for 10 tree_has "$settings_title" "push button" "Abbrechen" || fail "no 'Abbrechen' in the German dialog"
 for tab in Allgemein Uhr Karte Städte; do has "page tab" "$tab" || fail "no tab '$tab'"; done
 pass "in German the settings dialog reads 'Zonaria-Einstellungen', 'Abbrechen', 'Allgemein'"
-keys "$(window_named "$settings_title")" Escape
+keys "$(window_titled "$settings_title")" Escape
 wait_for 5 gone "$settings_title" || fail "Escape did not close the German dialog"
 stop
 
@@ -105,7 +97,7 @@ stop
 start LANG=ar_EG.UTF-8 LC_ALL=ar_EG.UTF-8 LANGUAGE=
 calendar_title="Zonaria - التقويم"
 open_calendar
-cal="$(window_named "$calendar_title")"
+cal="$(window_titled "$calendar_title")"
 january="يناير"
 wait_for 10 tree_has "$calendar_title" label "$january" || fail "no January label 'يناير': $(cut -f1,2 "$E2E_TMP/tree" | tr '\n' ';')"
 jx="$(x_of label "$january")"; px="$(x_of "push button" "السنة السابقة")"; nx="$(x_of "push button" "السنة التالية")"

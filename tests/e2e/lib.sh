@@ -193,6 +193,15 @@ is_unmapped() { [ "$(map_state "$1")" = "IsUnMapped" ]; }
 # The program's windows; the main window is the one of 409 x 225, or of
 # ZN_SIZE where a test scales the screen.
 program_windows() { xdotool search --pid "$ZN_PID" 2>/dev/null || true; }
+# The program's shown window titled exactly $1, compared whole: xdotool's own
+# name search misses titles outside Latin-1.
+window_titled() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$ZN_PID" 2>/dev/null); do
+        [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && { echo "$w"; return 0; }
+    done
+    return 1
+}
 main_window() {
     local w
     for w in $(program_windows); do

@@ -14,15 +14,7 @@ install_program "$1"
 ini_put '[MainWin]' 'Left=100' 'Top=120' \
     '[World Cities]' 'City 1=Tokyo, Japan' 'City 2=New York, New York'
 
-# The program's shown window of that title, compared whole: xdotool's
-# search may not match a title outside Latin-1.
-planner() {
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$ZN_PID" 2>/dev/null); do
-        [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && { echo "$w"; return 0; }
-    done
-    return 1
-}
+planner() { window_titled "$1"; }
 dump="$E2E_TMP/planner.txt"
 read_planner() {
     timeout 20 /usr/bin/python3 "$(dirname "$0")/atspi_dump.py" "$ZN_PID" "$1" >"$dump.new" \
