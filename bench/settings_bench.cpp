@@ -60,6 +60,16 @@ AtlasLoader SystemAtlas() {
     return AtlasLoader([](std::stop_token stop) { return Atlas::LoadSystem(std::move(stop)); });
 }
 
+// What the Cities page's search needs: the window's settings and table, and
+// the atlas loader.
+SettingsContext SearchContext(Window& w, AtlasLoader& atlas) {
+    SettingsContext context;
+    context.settingsFile = w.main.Values().SettingsFile;
+    context.cityData = &w.main.Model().CityData;
+    context.atlasLoader = &atlas;
+    return context;
+}
+
 // Typing in the Cities page's search with the system's world atlas, which is
 // loaded as the dialog opens: the first keystroke at once lists the table's
 // finds (the atlas's join when it is in); a later one, with the atlas in,
@@ -67,10 +77,7 @@ AtlasLoader SystemAtlas() {
 void BM_CitySearchFirstKeystroke(benchmark::State& state) {
     Window w;
     AtlasLoader atlas = SystemAtlas();
-    SettingsContext context;
-    context.settingsFile = w.main.Values().SettingsFile;
-    context.cityData = &w.main.Model().CityData;
-    context.atlasLoader = &atlas;
+    const SettingsContext context = SearchContext(w, atlas);
     for (auto _ : state) {
         state.PauseTiming();
         auto dialog = std::make_unique<TznSettings>(&w.main, context);
@@ -122,10 +129,7 @@ std::unique_ptr<TznSettings> OpenOnCitiesPage(Window& w, const SettingsContext& 
 void BM_CitySearchFirstKeystrokeAfterOpen(benchmark::State& state) {
     Window w;
     AtlasLoader atlas = SystemAtlas();
-    SettingsContext context;
-    context.settingsFile = w.main.Values().SettingsFile;
-    context.cityData = &w.main.Model().CityData;
-    context.atlasLoader = &atlas;
+    const SettingsContext context = SearchContext(w, atlas);
     for (auto _ : state) {
         state.PauseTiming();
         auto dialog = OpenOnCitiesPage(w, context);
@@ -151,10 +155,7 @@ BENCHMARK(BM_CitySearchFirstKeystrokeAfterOpen)->Iterations(10)->Unit(benchmark:
 void BM_CitySearchTypingAtOnce(benchmark::State& state) {
     Window w;
     AtlasLoader atlas = SystemAtlas();
-    SettingsContext context;
-    context.settingsFile = w.main.Values().SettingsFile;
-    context.cityData = &w.main.Model().CityData;
-    context.atlasLoader = &atlas;
+    const SettingsContext context = SearchContext(w, atlas);
     double longest = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -180,10 +181,7 @@ BENCHMARK(BM_CitySearchTypingAtOnce)->Unit(benchmark::kMillisecond);
 void BM_CitySearchNextKeystroke(benchmark::State& state) {
     Window w;
     AtlasLoader atlas = SystemAtlas();
-    SettingsContext context;
-    context.settingsFile = w.main.Values().SettingsFile;
-    context.cityData = &w.main.Model().CityData;
-    context.atlasLoader = &atlas;
+    const SettingsContext context = SearchContext(w, atlas);
     TznSettings dialog(&w.main, context);
     dialog.CopySettingsIn({});
     LongestRoundUntil([&] { return dialog.AtlasReady(); });
