@@ -276,7 +276,6 @@ void TznPlanner::keyPressEvent(QKeyEvent* event) {
 
 void TznPlanner::done(int result) {
     QDialog::done(result);
-    emit closed();
     if (context_.closed) context_.closed();
 }
 

@@ -69,9 +69,6 @@ public:
     QPushButton* btnCopy = nullptr;
     QPushButton* btnClose = nullptr;
 
-signals:
-    void closed();
-
 public slots:
     void done(int result) override;
 
