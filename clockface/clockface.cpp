@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <utility>
 
 #include "cities/addedcities.h"
 #include "cities/citylist.h"
@@ -145,7 +146,9 @@ void ClockFace::LoadReplacementMap() {
     }
     const QSize size = MapBitmap.size();
     MapBitmap = FitWorldPicture(loaded, size);
-    replacementMap_ = loaded;  // fitted at twice the size when a dense screen asks
+    // Fitted at twice the size when a world view first asks on a dense
+    // screen; kept only there, as the picture may be large.
+    if (PixelRatio() != 1.0) replacementMap_ = loaded;
 }
 
 void ClockFace::LoadReplacementFiles() {
@@ -195,7 +198,8 @@ void ClockFace::LoadViewPictures(int view) {
         default:
             if (!dense || !MapBitmap2x.isNull()) break;
             if (!replacementMap_.isNull())
-                MapBitmap2x = FitWorldPicture(replacementMap_, MapBitmap.size() * 2);
+                MapBitmap2x =
+                    FitWorldPicture(std::exchange(replacementMap_, QImage()), MapBitmap.size() * 2);
             else
                 decode(MapBitmap2x, ":/zonaria/map_world@2x.png");
             break;

@@ -291,7 +291,7 @@ private:
     TDateTime lastMapStep_ = 0.0;      // CurrentTime at the last step
     std::optional<TDateTime> mapPin_;  // the pinned UTC instant
     bool builtInSkin_ = true;          // Skin2x is decoded for it when asked
-    QImage replacementMap_;            // a user's world picture as read
+    QImage replacementMap_;            // a user's world picture as read, until fitted at 2x
     FaceView view_;
     ClockUpdates updates_;
     // Label texts rendered once and reused by every redraw.

@@ -428,6 +428,23 @@ TEST_F(ClockFaceTest, DecodesOnlyThePicturesOfTheViewShown) {
     EXPECT_FALSE(face.Skin2x.isNull());
 }
 
+// A user's world picture on a dense screen: fitted at twice the size when a
+// world view first shows it, from the picture as read.
+TEST_F(ClockFaceTest, AReplacementMapIsFittedTwiceTheSizeWhenShown) {
+    QImage wide(640, 320, QImage::Format_RGB32);
+    wide.fill(Qt::green);
+    tools::WriteFileBytes(S(values_.ProgramFolder + "map.bmp"), tools::EncodeBmp24(wide));
+    Set("Display", "Map view", "3");
+    ClockFace face(values_, [] { return qreal(2); });
+    face.Load();
+    EXPECT_TRUE(face.MapBitmap2x.isNull());
+    face.Settings.MapView = 0;
+    face.PrepareBaseMap();
+    ASSERT_EQ(face.MapBitmap2x.size(), QSize(632, 316));
+    EXPECT_EQ(face.MapBitmap2x.pixel(631, 315), qRgb(0, 255, 0));
+    EXPECT_EQ(face.DenseBaseBitmap.pixel(100, 100), qRgb(0, 255, 0));
+}
+
 }  // namespace
 }  // namespace zn
 
