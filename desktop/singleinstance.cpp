@@ -1,16 +1,22 @@
 #include "desktop/singleinstance.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -23,6 +29,43 @@ namespace {
 constexpr char kShowRequest[] = "show\n";
 constexpr char kShownAnswer[] = "shown\n";
 constexpr qint64 kMaxRequestLength = 64;
+
+// The socket is a plain Unix one rather than QtNetwork's local socket:
+// loading QtNetwork and the Kerberos and proxy libraries it brings took a
+// fifth of a bare Qt window's start, for these two short lines.
+
+// The socket address of `path`; false when the path does not fit in one.
+bool UnixAddress(const QByteArray& path, sockaddr_un* address) {
+    *address = {};
+    address->sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<size_t>(path.size()) >= sizeof address->sun_path)
+        return false;
+    std::memcpy(address->sun_path, path.constData(), static_cast<size_t>(path.size()));
+    return true;
+}
+
+int NewUnixSocket() {
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+}
+
+// Waits until `fd` is ready for `events` or `deadline` passes.
+bool WaitFor(int fd, short events, const QDeadlineTimer& deadline) {
+    for (;;) {
+        pollfd p{fd, events, 0};
+        const int ms = static_cast<int>(std::min<qint64>(deadline.remainingTime(), 1 << 30));
+        const int n = ::poll(&p, 1, ms);
+        if (n > 0) return true;
+        if (n == 0 || errno != EINTR) return false;
+    }
+}
+
+// Closes a file descriptor when it goes out of scope.
+struct FdCloser {
+    int fd;
+    ~FdCloser() {
+        if (fd >= 0) ::close(fd);
+    }
+};
 
 std::string WithoutTrailingSlash(std::string folder) {
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
@@ -95,11 +138,20 @@ QString InstanceSocketPath(const std::string& settingsFile) {
 SingleInstance::SingleInstance(QString socketPath, QObject* parent)
     : QObject(parent), socketPath_(std::move(socketPath)) {}
 
-// Closing the server removes its socket.
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    for (const auto& caller : callers_) {
+        caller->readable.reset();
+        ::close(caller->fd);
+    }
+    if (listenFd_ < 0) return;
+    incoming_.reset();
+    ::close(listenFd_);
+    // A later start finds no socket rather than one nobody listens on.
+    RemoveSocketName();
+}
 
 SingleInstance::Claim SingleInstance::ClaimSocket(int timeoutMs) {
-    if (socketPath_.isEmpty() || server_) return Claim::Unguarded;
+    if (socketPath_.isEmpty() || listenFd_ >= 0) return Claim::Unguarded;
     // Two copies started together must not both take the socket over and
     // remove each other's: the ask-then-listen step runs under a lock. A
     // lock left by a copy that died is taken over.
@@ -120,79 +172,116 @@ SingleInstance::Claim SingleInstance::ClaimSocket(int timeoutMs) {
 
 SingleInstance::Answer SingleInstance::AskRunningCopy(int timeoutMs) {
     const QDeadlineTimer deadline(timeoutMs);
-    QLocalSocket socket;
-    socket.connectToServer(socketPath_);
-    if (!socket.waitForConnected(timeoutMs)) {
-        // Still waiting to be taken, its queue full: a listener that never
-        // takes the call.
-        if (socket.state() == QLocalSocket::ConnectingState) return Answer::Silent;
-        switch (socket.error()) {
+    sockaddr_un address;
+    if (!UnixAddress(QFile::encodeName(socketPath_), &address)) return Answer::Unreachable;
+    const FdCloser socket{NewUnixSocket()};
+    if (socket.fd < 0) return Answer::Unreachable;
+    if (::connect(socket.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        switch (errno) {
             // No socket, or one no process listens on any more: a copy that
             // crashed left it behind.
-            case QLocalSocket::ServerNotFoundError:
-            case QLocalSocket::ConnectionRefusedError:
+            case ENOENT:
+            case ECONNREFUSED:
                 return Answer::NoListener;
-            // A listener that never takes the call.
-            case QLocalSocket::SocketTimeoutError:
+            // Its queue is full: a listener that never takes the call.
+            case EAGAIN:
                 return Answer::Silent;
             default:
                 return Answer::Unreachable;
         }
     }
-    socket.write(kShowRequest);
-    while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState &&
-           !deadline.hasExpired())
-        socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
-    const bool shown =
-        socket.canReadLine() && socket.readLine(kMaxRequestLength + 1) == kShownAnswer;
-    socket.abort();
-    return shown ? Answer::Shown : Answer::Silent;
+    const qint64 requestLength = sizeof kShowRequest - 1;
+    if (::send(socket.fd, kShowRequest, requestLength, MSG_NOSIGNAL) != requestLength)
+        return Answer::Silent;
+    QByteArray answer;
+    while (!answer.contains('\n') && answer.size() <= kMaxRequestLength) {
+        if (!WaitFor(socket.fd, POLLIN, deadline)) return Answer::Silent;
+        char buffer[kMaxRequestLength + 1];
+        const ssize_t n = ::recv(socket.fd, buffer, sizeof buffer, 0);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n <= 0) break;
+        answer.append(buffer, n);
+    }
+    return answer.startsWith(kShownAnswer) ? Answer::Shown : Answer::Silent;
 }
 
 bool SingleInstance::TakeOverSocket() {
-    QLocalServer::removeServer(socketPath_);
+    ::unlink(QFile::encodeName(socketPath_).constData());
     return Listen();
 }
 
 void SingleInstance::RemoveSocketName() {
-    if (server_ && server_->isListening()) ::unlink(QFile::encodeName(socketPath_).constData());
+    if (listenFd_ >= 0) ::unlink(QFile::encodeName(socketPath_).constData());
 }
 
 bool SingleInstance::Listen() {
-    server_ = new QLocalServer(this);
-    // Read and write for this user only, on top of the private folder.
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::TakeConnection);
-    if (server_->listen(socketPath_)) return true;
-    delete server_;
-    server_ = nullptr;
-    return false;
+    sockaddr_un address;
+    if (!UnixAddress(QFile::encodeName(socketPath_), &address)) return false;
+    const int fd = NewUnixSocket();
+    if (fd < 0) return false;
+    const bool listening =
+        ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        // Read and write for this user only, on top of the private folder.
+        ::chmod(address.sun_path, S_IRUSR | S_IWUSR) == 0 && ::listen(fd, SOMAXCONN) == 0;
+    if (!listening) {
+        ::close(fd);
+        return false;
+    }
+    listenFd_ = fd;
+    incoming_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    connect(incoming_.get(), &QSocketNotifier::activated, this, &SingleInstance::TakeConnections);
+    return true;
 }
 
-void SingleInstance::TakeConnection() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadRequest(socket); });
-        ReadRequest(socket);
+void SingleInstance::TakeConnections() {
+    for (;;) {
+        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) return;
+        auto caller = std::make_unique<Caller>();
+        caller->fd = fd;
+        caller->readable = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        connect(caller->readable.get(), &QSocketNotifier::activated, this,
+                [this, fd] { ReadRequest(fd); });
+        callers_.push_back(std::move(caller));
+        ReadRequest(fd);
     }
 }
 
-void SingleInstance::ReadRequest(QLocalSocket* socket) {
-    if (!socket->canReadLine()) {
+void SingleInstance::ReadRequest(int fd) {
+    const auto found = std::find_if(callers_.begin(), callers_.end(),
+                                    [fd](const auto& caller) { return caller->fd == fd; });
+    if (found == callers_.end()) return;
+    Caller& caller = **found;
+    char buffer[kMaxRequestLength + 1];
+    const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+    if (n <= 0) return Drop(fd);  // hung up before ending its line
+    caller.line.append(buffer, n);
+    const qsizetype end = caller.line.indexOf('\n');
+    if (end < 0) {
         // A caller that sends more than a request without ending the line is
         // not one of ours.
-        if (socket->bytesAvailable() > kMaxRequestLength) {
-            socket->abort();
-            socket->deleteLater();
-        }
+        if (caller.line.size() > kMaxRequestLength) Drop(fd);
         return;
     }
-    const QByteArray line = socket->readLine(kMaxRequestLength + 1);
+    const bool show = caller.line.left(end + 1) == kShowRequest;
     // The answer tells the later start that this copy is alive and took the
     // request; it goes out before the line closes.
-    if (line == kShowRequest) socket->write(kShownAnswer);
-    socket->disconnectFromServer();
-    if (line == kShowRequest) emit activationRequested();
+    if (show) ::send(fd, kShownAnswer, sizeof kShownAnswer - 1, MSG_NOSIGNAL);
+    Drop(fd);
+    if (show) emit activationRequested();
+}
+
+void SingleInstance::Drop(int fd) {
+    const auto found = std::find_if(callers_.begin(), callers_.end(),
+                                    [fd](const auto& caller) { return caller->fd == fd; });
+    if (found == callers_.end()) return;
+    // This may run inside the notifier's own signal: it is deleted later, and
+    // stops watching before its descriptor is closed.
+    (*found)->readable->setEnabled(false);
+    (*found)->readable.release()->deleteLater();
+    ::close(fd);
+    callers_.erase(found);
 }
 
 }  // namespace zn

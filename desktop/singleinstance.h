@@ -9,10 +9,11 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <string>
+#include <vector>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace zn {
 
@@ -85,11 +86,21 @@ private:
     Answer AskRunningCopy(int timeoutMs);
     bool TakeOverSocket();
     bool Listen();
-    void TakeConnection();
-    void ReadRequest(QLocalSocket* socket);
+    void TakeConnections();
+    void ReadRequest(int fd);
+    void Drop(int fd);
+
+    // One caller's line being read.
+    struct Caller {
+        int fd = -1;
+        QByteArray line;
+        std::unique_ptr<QSocketNotifier> readable;
+    };
 
     QString socketPath_;
-    QLocalServer* server_ = nullptr;
+    int listenFd_ = -1;
+    std::unique_ptr<QSocketNotifier> incoming_;
+    std::vector<std::unique_ptr<Caller>> callers_;
 };
 
 }  // namespace zn
