@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QStyleHints>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -116,15 +117,6 @@ void SetSkipTaskbar(QWidget* window, bool skip) {
 
 class SystemTrayHost : public TrayHost {
 public:
-    SystemTrayHost() {
-        QObject::connect(&icon_, &QSystemTrayIcon::activated, &icon_,
-                         [this](QSystemTrayIcon::ActivationReason reason) {
-                             if (reason == QSystemTrayIcon::Trigger) Activate(Activation::Click);
-                             if (reason == QSystemTrayIcon::DoubleClick)
-                                 Activate(Activation::DoubleClick);
-                         });
-    }
-
     bool Available() override {
         // The answer may cost a round trip to the display or the session bus,
         // so it is kept for a few seconds.
@@ -137,17 +129,28 @@ public:
         }
         return available_;
     }
-    void SetIcon(const QIcon& icon) override { icon_.setIcon(icon); }
+    void SetIcon(const QIcon& icon) override {
+        picture_ = icon;
+        if (icon_) icon_->setIcon(icon);
+    }
     void SetToolTip(const QString& text) override {
+        tip_ = text;
+        if (!icon_) return;
         const bool open = OwnTipOpen();
-        icon_.setToolTip(text);
+        icon_->setToolTip(text);
         if (open)
             ShowInOpenTip(text);
         else
             tipOpen_.invalidate();
     }
-    void SetVisible(bool visible) override { icon_.setVisible(visible); }
-    void SetMenu(QMenu* menu) override { icon_.setContextMenu(menu); }
+    void SetVisible(bool visible) override {
+        if (visible && !icon_) CreateIcon();
+        if (icon_) icon_->setVisible(visible);
+    }
+    void SetMenu(QMenu* menu) override {
+        menu_ = menu;
+        if (icon_) icon_->setContextMenu(menu);
+    }
     void SetTaskbarButton(QWidget* window, bool shown) override {
         x11::SetSkipTaskbar(window, !shown);
     }
@@ -160,8 +163,8 @@ private:
     // icon's text with the pointer on the icon: one left behind as the
     // pointer goes is closing.
     bool OwnTipOpen() const {
-        return QToolTip::isVisible() && !icon_.toolTip().isEmpty() &&
-               QToolTip::text() == icon_.toolTip() && icon_.geometry().contains(QCursor::pos());
+        return QToolTip::isVisible() && !icon_->toolTip().isEmpty() &&
+               QToolTip::text() == icon_->toolTip() && icon_->geometry().contains(QCursor::pos());
     }
     // The open tip takes the text in place. Qt would keep it open anew from
     // then on, and so for as long as the text changes every second: it is
@@ -180,7 +183,26 @@ private:
         QToolTip::showText(QCursor::pos(), text, nullptr, {}, static_cast<int>(leftMs));
     }
 
-    QSystemTrayIcon icon_;
+    // Made when first shown: making one asks the session bus for a host of
+    // tray icons (and starts a bus where none runs), work that a program
+    // without its icon in the tray need not do, least of all at its start.
+    void CreateIcon() {
+        icon_ = std::make_unique<QSystemTrayIcon>();
+        QObject::connect(icon_.get(), &QSystemTrayIcon::activated, icon_.get(),
+                         [this](QSystemTrayIcon::ActivationReason reason) {
+                             if (reason == QSystemTrayIcon::Trigger) Activate(Activation::Click);
+                             if (reason == QSystemTrayIcon::DoubleClick)
+                                 Activate(Activation::DoubleClick);
+                         });
+        icon_->setIcon(picture_);
+        icon_->setToolTip(tip_);
+        icon_->setContextMenu(menu_);
+    }
+
+    std::unique_ptr<QSystemTrayIcon> icon_;
+    QIcon picture_;
+    QString tip_;
+    QPointer<QMenu> menu_;
     QElapsedTimer tipOpen_;
     bool known_ = false;
     bool available_ = false;
