@@ -130,7 +130,7 @@ void BM_EdgeSharpnessAtScale2(benchmark::State& state) {
     const QImage skin2x = BuiltInSkin2x().copy(0, 0, 2 * kSkinWidth, 2 * kWindowPictureHeight);
     const auto rim = EdgePixels(skin1x, [](QRgb c) { return (c & 0xFFFFFF) == 0xFF00FF; });
     const QImage map1x = QImage(QStringLiteral(":/zonaria/map_world.bmp"));
-    const QImage map2x = QImage(QStringLiteral(":/zonaria/map_world@2x.png"));
+    const QImage map2x = QImage(QStringLiteral(":/zonaria/map_world@2x.bmp"));
     const auto coast = EdgePixels(map1x, [](QRgb c) { return qBlue(c) - qRed(c) >= 40; });
     double rimDoubled = 0, rimDrawn = 0, coastDoubled = 0, coastDrawn = 0;
     for (auto _ : state) {

@@ -189,11 +189,11 @@ void ClockFace::LoadViewPictures(int view) {
     switch (view) {
         case kViewEurope:
             decode(EUMapBitmap, ":/zonaria/map_eu.bmp");
-            if (dense) decode(EUMapBitmap2x, ":/zonaria/map_eu@2x.png");
+            if (dense) decode(EUMapBitmap2x, ":/zonaria/map_eu@2x.bmp");
             break;
         case kViewNorthAmerica:
             decode(NAMapBitmap, ":/zonaria/map_na.bmp");
-            if (dense) decode(NAMapBitmap2x, ":/zonaria/map_na@2x.png");
+            if (dense) decode(NAMapBitmap2x, ":/zonaria/map_na@2x.bmp");
             break;
         default:
             if (!dense || !MapBitmap2x.isNull()) break;
@@ -201,7 +201,7 @@ void ClockFace::LoadViewPictures(int view) {
                 MapBitmap2x =
                     FitWorldPicture(std::exchange(replacementMap_, QImage()), MapBitmap.size() * 2);
             else
-                decode(MapBitmap2x, ":/zonaria/map_world@2x.png");
+                decode(MapBitmap2x, ":/zonaria/map_world@2x.bmp");
             break;
     }
 }

@@ -184,7 +184,7 @@ ButtonPictures CutButtonPictures(const QImage& skin, int firstCell, int size) {
 
 QImage BuiltInSkin2x() {
     QImage skin =
-        QImage(QStringLiteral(":/zonaria/skin@2x.png")).convertToFormat(QImage::Format_RGB32);
+        QImage(QStringLiteral(":/zonaria/skin@2x.bmp")).convertToFormat(QImage::Format_RGB32);
     skin.setDevicePixelRatio(2);
     return skin;
 }

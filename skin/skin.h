@@ -69,7 +69,7 @@ QRegion RegionFromBitmap(const QImage& bitmap, std::int64_t key, int ox, int oy)
 
 // The built-in skin, in 32-bit colour.
 QImage BuiltInSkin();
-// The built-in skin drawn at twice the size ("skin@2x.png", 818 x 490,
+// The built-in skin drawn at twice the size ("skin@2x.bmp", 818 x 490,
 // devicePixelRatio 2), for screens of a higher density.
 QImage BuiltInSkin2x();
 

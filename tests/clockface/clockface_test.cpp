@@ -412,9 +412,9 @@ TEST_F(ClockFaceTest, DecodesOnlyThePicturesOfTheViewShown) {
     EXPECT_TRUE(face.NAMapBitmap2x.isNull());
     EXPECT_TRUE(face.Skin2x.isNull());  // until the skin is cut for the window
 
-    const QImage world2x(QStringLiteral(":/zonaria/map_world@2x.png"));
-    const QImage eu2x(QStringLiteral(":/zonaria/map_eu@2x.png"));
-    const QImage na2x(QStringLiteral(":/zonaria/map_na@2x.png"));
+    const QImage world2x(QStringLiteral(":/zonaria/map_world@2x.bmp"));
+    const QImage eu2x(QStringLiteral(":/zonaria/map_eu@2x.bmp"));
+    const QImage na2x(QStringLiteral(":/zonaria/map_na@2x.bmp"));
     const QSize size = face.MapBitmap.size();
     EXPECT_EQ(face.DenseBaseBitmap, PrepareDenseBaseMap(3, world2x, eu2x, na2x, size, 2));
 

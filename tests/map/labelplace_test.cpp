@@ -238,8 +238,8 @@ TEST(RedrawMap, StarterListsKeepLabelsApart) {
 // others and of the marks, and no label ink strays outside its box, scaled,
 // or its leader.
 TEST(RedrawMap, StarterListsKeepLabelsApartAtEveryScale) {
-    const QImage world2x(":/zonaria/map_world@2x.png"), eu2x(":/zonaria/map_eu@2x.png"),
-        na2x(":/zonaria/map_na@2x.png");
+    const QImage world2x(":/zonaria/map_world@2x.bmp"), eu2x(":/zonaria/map_eu@2x.bmp"),
+        na2x(":/zonaria/map_na@2x.bmp");
     ASSERT_FALSE(world2x.isNull());
     constexpr QRgb kAqua = 0xFF00FFFF;
     for (const qreal ratio : {1.5, 2.0}) {

@@ -24,6 +24,14 @@ QImage Committed(const QString& name) {
     return Decoded(ReadFile(QStringLiteral(ZN_RESOURCES_DIR "/") + name));
 }
 
+// As compiled into the program: the large pictures go in unpacked, as
+// bitmaps of the same pixels.
+QImage CompiledIn(const QString& name) {
+    const QString path = QStringLiteral(":/zonaria/") + name;
+    if (QFile::exists(path)) return Decoded(ReadFile(path));
+    return Decoded(ReadFile(QString(path).replace(QStringLiteral(".png"), QStringLiteral(".bmp"))));
+}
+
 TEST(Artwork2x, CommittedFilesAreWhatTheGeneratorDraws) {
     const std::vector<ArtFile> files = RenderArtworkAt2x();
     ASSERT_EQ(files.size(), 9u);
@@ -34,13 +42,24 @@ TEST(Artwork2x, CommittedFilesAreWhatTheGeneratorDraws) {
         // PNG bytes depend on the compressor's version; the pixels must not.
         EXPECT_EQ(Decoded(f.bytes), committed) << "stale; run: build/tools/skingen resources/";
         // Compiled in beside the 1x picture, where Qt's loaders look for it.
-        EXPECT_EQ(Decoded(ReadFile(QStringLiteral(":/zonaria/") + f.name)), committed);
+        EXPECT_EQ(CompiledIn(f.name), committed);
         const QString oneX = QString(f.name).replace(QStringLiteral("@2x.png"), QString());
         const QStringList siblings{oneX + QStringLiteral(".bmp"), oneX + QStringLiteral(".png")};
         const QImage small = Committed(
             QFile::exists(QStringLiteral(ZN_RESOURCES_DIR "/") + siblings[0]) ? siblings[0]
                                                                               : siblings[1]);
         EXPECT_EQ(committed.size(), small.size() * 2);
+    }
+}
+
+TEST(Artwork2x, UnpackedPicturesHoldTheCommittedPixels) {
+    for (const char* name : {"skin@2x", "map_world@2x", "map_eu@2x", "map_na@2x"}) {
+        SCOPED_TRACE(name);
+        const QString png = QString::fromLatin1(name) + QStringLiteral(".png");
+        const QImage committed = Committed(png);
+        ASSERT_FALSE(committed.isNull());
+        EXPECT_FALSE(QFile::exists(QStringLiteral(":/zonaria/") + png));
+        EXPECT_EQ(CompiledIn(png), committed);
     }
 }
 
