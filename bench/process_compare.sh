@@ -10,6 +10,9 @@
 #     both programs at QT_SCALE_FACTOR=2
 #   - CPU time while idle over IDLE_SECONDS (default 60)
 #   - resident memory after start-up
+# Both run with a session bus of their own, as on a desktop (SESSION_BUS=0:
+# without one, where libdbus starts a bus of its own the first time one is
+# asked for, as Qt's screen-reader bridge does: that costs a process start).
 # Each series is printed with the machine's load average (/proc/loadavg)
 # before and after it: figures taken under load are slower and say so.
 # An installed copy is measured beside the build's when its root is given: a
@@ -35,6 +38,27 @@ cleanup() {
     rm -rf "$tmp"
 }
 trap cleanup EXIT
+
+if [ "${SESSION_BUS:-1}" != 0 ]; then
+    # A bus with no services to start: the desktop's own are not ours to run.
+    cat >"$tmp/session.conf" <<CONF
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$tmp</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+    dbus-daemon --config-file="$tmp/session.conf" --nofork --print-address=4 4>"$tmp/bus" 2>/dev/null &
+    pids+=($!)
+    for _ in $(seq 100); do [ -s "$tmp/bus" ] && break; sleep 0.05; done
+    export DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$tmp/bus")"
+    echo "session bus: $DBUS_SESSION_BUS_ADDRESS"
+else
+    unset DBUS_SESSION_BUS_ADDRESS
+    echo "no session bus"
+fi
 
 fifo="$tmp/displayfd"
 mkfifo "$fifo"
