@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>The system asked for an administrator&apos;s password, and it was not given.</source>
-        <translation>Il sistema ha chiesto la password di amministratore, ma non è stata inserita.</translation>
+        <translation>Il sistema ha chiesto la password di un amministratore, ma non è stata inserita.</translation>
     </message>
     <message>
         <source>No time service answered.</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>An answer came from another program than the time service and was not trusted.</source>
-        <translation>È arrivata una risposta da un programma diverso dal servizio orario ed è stata scartata.</translation>
+        <translation>È arrivata una risposta da un programma diverso dal servizio orario e non è stata ritenuta attendibile.</translation>
     </message>
     <message>
         <source>The time service refused to set the clock.</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>The server&apos;s time is out of the range a clock can be set to.</source>
-        <translation>L&apos;ora del server è fuori dall&apos;intervallo a cui si può impostare un orologio.</translation>
+        <translation>L&apos;ora del server è fuori dall&apos;intervallo di valori che un orologio può assumere.</translation>
     </message>
     <message>
         <source>The server refused to give its time (%1).</source>
@@ -477,7 +477,7 @@ Server orario: %2</translation>
     </message>
     <message>
         <source>The manual is missing: %1</source>
-        <translation>Il manuale non è presente: %1</translation>
+        <translation>Impossibile trovare il manuale: %1</translation>
     </message>
     <message>
         <source>No program could open this address: %1</source>
@@ -802,7 +802,7 @@ Server orario: %2</translation>
     </message>
     <message>
         <source>Set the clock automatically, at regular intervals (use if you have a permanent Internet connection)</source>
-        <translation>Imposta l&apos;orologio automaticamente, a intervalli regolari (se hai una connessione a Internet permanente)</translation>
+        <translation>Imposta l&apos;orologio automaticamente, a intervalli regolari (se la connessione a Internet è sempre attiva)</translation>
     </message>
     <message>
         <source>How many hours pass between two automatic clock updates</source>
@@ -862,7 +862,7 @@ Server orario: %2</translation>
     </message>
     <message>
         <source>Choose a map view to suit your location</source>
-        <translation>Scegli la vista della mappa più adatta alla tua zona</translation>
+        <translation>Scegli la vista più adatta alla tua zona</translation>
     </message>
     <message>
         <source>Choose the map you want to display</source>
@@ -990,11 +990,11 @@ Server orario: %2</translation>
     </message>
     <message>
         <source>Halvex is a small workshop that makes quiet, dependable desktop tools: programs that do one job well and stay out of the way.</source>
-        <translation>Halvex è un piccolo laboratorio che crea strumenti per il desktop discreti e affidabili: programmi che fanno bene una cosa sola e non intralciano.</translation>
+        <translation>Halvex è un piccolo laboratorio che crea strumenti per il desktop discreti e affidabili: programmi che fanno bene una cosa sola, senza mettersi in mezzo.</translation>
     </message>
     <message>
         <source>Zonaria is free to use. Ideas, skins and city lists from its users are always welcome; the web site on the About page tells how to reach us.</source>
-        <translation>Zonaria è gratuito. Idee, skin ed elenchi di città dai suoi utenti sono sempre benvenuti; il sito web indicato nella pagina Informazioni spiega come contattarci.</translation>
+        <translation>Zonaria è gratuito. Idee, skin ed elenchi di città proposti dagli utenti sono sempre benvenuti; il sito web indicato nella pagina Informazioni spiega come contattarci.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>An answer came from another program than the time service and was not trusted.</source>
-        <translation>Uma resposta veio de outro programa que não o serviço de horário e foi descartada.</translation>
+        <translation>Uma resposta veio de outro programa que não o serviço de horário e não foi considerada confiável.</translation>
     </message>
     <message>
         <source>The time service refused to set the clock.</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>The server&apos;s time is %1 off this PC&apos;s: if it is right, set the clock by hand.</source>
-        <translation>O horário do servidor difere %1 do horário deste PC: se ele estiver certo, ajuste o relógio manualmente.</translation>
+        <translation>O horário do servidor difere %1 do deste PC: se estiver certo, ajuste o relógio manualmente.</translation>
     </message>
     <message>
         <source>The server asks not to be asked again (%1).</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>The server&apos;s time is out of the range a clock can be set to.</source>
-        <translation>O horário do servidor está fora do intervalo em que um relógio pode ser ajustado.</translation>
+        <translation>O horário do servidor está fora do intervalo para o qual um relógio pode ser ajustado.</translation>
     </message>
     <message>
         <source>The server refused to give its time (%1).</source>
@@ -519,7 +519,7 @@ Servidor de horário: %2</translation>
     </message>
     <message>
         <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
-        <translation>O dia escolhido: as setas o movem; Enter ou um clique duplo abre nele o planejador de reuniões</translation>
+        <translation>O dia escolhido: as teclas de seta o movem; Enter ou um clique duplo abre o planejador de reuniões nesse dia</translation>
     </message>
 </context>
 <context>
@@ -802,7 +802,7 @@ Servidor de horário: %2</translation>
     </message>
     <message>
         <source>Set the clock automatically, at regular intervals (use if you have a permanent Internet connection)</source>
-        <translation>Ajusta o relógio automaticamente, em intervalos regulares (use se você tem uma conexão permanente com a Internet)</translation>
+        <translation>Ajusta o relógio automaticamente, em intervalos regulares (use se você tem conexão permanente com a Internet)</translation>
     </message>
     <message>
         <source>How many hours pass between two automatic clock updates</source>
@@ -862,7 +862,7 @@ Servidor de horário: %2</translation>
     </message>
     <message>
         <source>Choose a map view to suit your location</source>
-        <translation>Escolha a visualização do mapa mais adequada à sua região</translation>
+        <translation>Escolha a visualização adequada à sua região</translation>
     </message>
     <message>
         <source>Choose the map you want to display</source>
@@ -990,7 +990,7 @@ Servidor de horário: %2</translation>
     </message>
     <message>
         <source>Halvex is a small workshop that makes quiet, dependable desktop tools: programs that do one job well and stay out of the way.</source>
-        <translation>A Halvex é uma pequena oficina que cria ferramentas de desktop discretas e confiáveis: programas que fazem bem uma única tarefa e não atrapalham.</translation>
+        <translation>A Halvex é uma pequena oficina de ferramentas de desktop discretas e confiáveis: programas que fazem bem uma só coisa e não atrapalham.</translation>
     </message>
     <message>
         <source>Zonaria is free to use. Ideas, skins and city lists from its users are always welcome; the web site on the About page tells how to reach us.</source>

@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>yesterday</source>
-        <translation>前一天</translation>
+        <translation>前一日</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) later</source>
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>An answer came from another program than the time service and was not trusted.</source>
-        <translation>收到的响应来自时间服务以外的程序，已被忽略。</translation>
+        <translation>收到的响应来自时间服务以外的程序，因而未被采信。</translation>
     </message>
     <message>
         <source>The time service refused to set the clock.</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>The server asks not to be asked again (%1).</source>
-        <translation>服务器要求不要再向其查询（%1）。</translation>
+        <translation>服务器要求不再向其发送请求（%1）。</translation>
     </message>
     <message>
         <source>The request could not be sent to the server.</source>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>The server&apos;s name is not known.</source>
-        <translation>服务器名称未知。</translation>
+        <translation>无法解析服务器名称。</translation>
     </message>
     <message>
         <source>The server&apos;s address names no such port.</source>
@@ -917,7 +917,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation>显示(&amp;D)</translation>
+        <translation>已显示(&amp;D)</translation>
     </message>
     <message>
         <source>Type a part of a city&apos;s name to find any city of the world</source>
