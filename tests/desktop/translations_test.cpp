@@ -32,6 +32,12 @@ private slots:
         QTest::newRow("es_ES") << "es_ES" << true << "Zonaria - Calendario" << true << false;
         QTest::newRow("ja_JP") << "ja_JP" << true << "Zonaria - カレンダー" << true << false;
         QTest::newRow("ar_EG") << "ar_EG" << true << "Zonaria - التقويم" << true << true;
+        QTest::newRow("it_IT") << "it_IT" << true << "Zonaria - Calendario" << true << false;
+        QTest::newRow("pt_BR") << "pt_BR" << true << "Zonaria - Calendário" << true << false;
+        QTest::newRow("zh_CN") << "zh_CN" << true << "Zonaria - 日历" << true << false;
+        // Traditional Chinese: Qt's own texts, ours in English, never in the
+        // Simplified characters of zh_CN.
+        QTest::newRow("zh_TW") << "zh_TW" << false << "Zonaria - Calendar" << true << false;
         // Hebrew: Qt's own texts and direction, our texts in English.
         QTest::newRow("he_IL") << "he_IL" << false << "Zonaria - Calendar" << true << true;
         QTest::newRow("en_US") << "en_US" << false << "Zonaria - Calendar" << false << false;

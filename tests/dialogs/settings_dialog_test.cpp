@@ -46,6 +46,7 @@ QString Shown(QString caption) {
 QFontDatabase::WritingSystem ScriptOf(const QString& language) {
     if (language.startsWith("ja")) return QFontDatabase::Japanese;
     if (language.startsWith("ar")) return QFontDatabase::Arabic;
+    if (language.startsWith("zh_CN")) return QFontDatabase::SimplifiedChinese;
     return QFontDatabase::Any;
 }
 
@@ -350,7 +351,8 @@ private slots:
                                    "Liberation Serif", "DejaVu Sans Mono"})
             QTest::newRow(family) << QString(family) << QString();
         // Every shipped language, whose captions are mostly longer.
-        for (const char* language : {"de_DE", "fr_FR", "es_ES", "ja_JP", "ar_EG"})
+        for (const char* language :
+             {"de_DE", "fr_FR", "es_ES", "ja_JP", "ar_EG", "it_IT", "pt_BR", "zh_CN"})
             QTest::newRow(language) << desktop << QString(language);
     }
     void captionsShowWhole() {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The program started in German and in Egyptian Arabic (LANG and LC_ALL):
-# the main window's skin stays as drawn, pixel for pixel as in English,
-# never mirrored; its buttons and a clock update's box speak the language
-# (read over AT-SPI, not from pixels); in Arabic the box is mirrored; the
-# "Log" stays English in every language.
+# The program started in German, Italian, Brazilian Portuguese, Simplified
+# Chinese and Egyptian Arabic (LANG and LC_ALL): the main window's skin stays
+# as drawn, pixel for pixel as in English, never mirrored; its buttons and a
+# clock update's box speak the language (read over AT-SPI, not from pixels);
+# in Arabic the box is mirrored; the "Log" stays English in every language.
 source "$(dirname "$0")/lib_atspi.sh"
 on_private_session_bus "$@"
 start_display
@@ -33,6 +33,9 @@ box_icon_x() { { grep -m1 -P "^\d+\timage\t\t\t\d+,\d+,32,32$" "$ZN_TREE" || tru
 english_skin=""
 for case in "en_US|Settings|Unable to access server 127.0.0.99" \
     "de_DE|Einstellungen|Der Server 127.0.0.99 ist nicht erreichbar" \
+    "it_IT|Impostazioni|Impossibile accedere al server 127.0.0.99" \
+    "pt_BR|Configurações|Não foi possível acessar o servidor 127.0.0.99" \
+    "zh_CN|设置|无法访问服务器 127.0.0.99" \
     "ar_EG|الإعدادات|تعذّر الوصول إلى الخادم 127.0.0.99"; do
     IFS='|' read -r lang settings message <<<"$case"
     ini_put '[MainWin]' 'Left=100' 'Top=120' '[Clock]' 'Time server=127.0.0.99'

@@ -73,8 +73,8 @@ TEST_P(WidestTimeInLocale, IsTheWidestOfEveryMinute) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, WidestTimeInLocale,
-                         ::testing::Values("de_DE", "fr_FR", "es_ES", "ja_JP", "ar_EG", "en_US",
-                                           "C"),
+                         ::testing::Values("de_DE", "fr_FR", "es_ES", "ja_JP", "ar_EG", "it_IT",
+                                           "pt_BR", "zh_CN", "en_US", "C"),
                          [](const auto& info) { return std::string(info.param); });
 
 // The widest hour and the widest minute each lie away from where the search
