@@ -192,20 +192,25 @@ QImage BuiltInSkin2x() {
 namespace {
 
 // Key-coloured pixels next to others take the mean of those neighbours,
-// passes times over.
-QImage FillKeyFromNeighbours(const QImage& picture, QRgb key, int passes) {
-    QImage img = picture.convertToFormat(QImage::Format_RGB32);
+// passes times over. Each pass reads the picture as the pass found it: its
+// changes are gathered and made at its end.
+QImage FillKeyFromNeighbours(QImage img, QRgb key, int passes) {
+    img = std::move(img).convertToFormat(QImage::Format_RGB32);
     key &= 0xFFFFFF;
     const int w = img.width(), h = img.height();
+    struct Change {
+        int x, y;
+        QRgb colour;
+    };
+    std::vector<Change> changes;
     for (int pass = 0; pass < passes; ++pass) {
-        const QImage before = img;
-        const auto rowOf = [&before](int y) {
-            return reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        changes.clear();
+        const auto rowOf = [&img](int y) {
+            return reinterpret_cast<const QRgb*>(img.constScanLine(y));
         };
         for (int y = 0; y < h; ++y) {
             const QRgb* rows[3] = {y > 0 ? rowOf(y - 1) : nullptr, rowOf(y),
                                    y + 1 < h ? rowOf(y + 1) : nullptr};
-            auto* out = reinterpret_cast<QRgb*>(img.scanLine(y));
             for (int x = 0; x < w; ++x) {
                 if ((rows[1][x] & 0xFFFFFF) != key) continue;
                 int r = 0, g = 0, b = 0, n = 0;
@@ -217,9 +222,11 @@ QImage FillKeyFromNeighbours(const QImage& picture, QRgb key, int passes) {
                         r += qRed(c), g += qGreen(c), b += qBlue(c), ++n;
                     }
                 }
-                if (n > 0) out[x] = qRgb(r / n, g / n, b / n);
+                if (n > 0) changes.push_back({x, y, qRgb(r / n, g / n, b / n)});
             }
         }
+        if (changes.empty()) break;
+        for (const Change& c : changes) reinterpret_cast<QRgb*>(img.scanLine(c.y))[c.x] = c.colour;
     }
     return img;
 }
@@ -230,7 +237,7 @@ QImage PictureAtRatio(const QImage& picture, const QImage& dense, qreal ratio,
                       std::optional<QRgb> key) {
     if (ratio == 1.0 || picture.isNull()) return picture;
     QImage source = dense.isNull() ? picture : dense;
-    if (key) source = FillKeyFromNeighbours(source, *key, 2);
+    if (key) source = FillKeyFromNeighbours(std::move(source), *key, 2);
     const QSize device(int(std::ceil(picture.width() * ratio)),
                        int(std::ceil(picture.height() * ratio)));
     QImage out = source.size() == device

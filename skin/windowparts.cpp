@@ -53,7 +53,18 @@ SkinCut CutSkin(const QImage& skin, const QImage& skin2x, const QImage& under, Q
 
 QImage WindowPart2x(const QImage& skin2x, QSize window) {
     if (skin2x.isNull()) return {};
-    QImage part = skin2x.copy(0, 0, 2 * window.width(), 2 * window.height());
+    const QSize size = window * 2;
+    QImage part;
+    if (size.width() == skin2x.width() && size.height() <= skin2x.height()) {
+        // The window is the skin's top rows: the part shares the skin's
+        // pixels (1.5 MB on a dense screen, asked for more than once at
+        // start-up) and holds the skin alive; a write to it copies.
+        part = QImage(
+            skin2x.constBits(), size.width(), size.height(), skin2x.bytesPerLine(), skin2x.format(),
+            [](void* held) { delete static_cast<QImage*>(held); }, new QImage(skin2x));
+    } else {
+        part = skin2x.copy(QRect(QPoint(0, 0), size));
+    }
     part.setDevicePixelRatio(2);
     return part;
 }
