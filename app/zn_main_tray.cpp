@@ -31,7 +31,10 @@ void TznMain::CreateTrayIcon() {
     connect(miClose, &QAction::triggered, this, &TznMain::btnCloseClick);
 
     SysTrayIcon = new TCoolTrayIcon(this);
-    SysTrayIcon->SetIcon(QIcon(QStringLiteral(":/zonaria/zonaria.png")));
+    // The program's icon, decoded once for the windows and the tray.
+    const QIcon programIcon = QApplication::windowIcon();
+    SysTrayIcon->SetIcon(programIcon.isNull() ? QIcon(QStringLiteral(":/zonaria/zonaria.png"))
+                                              : programIcon);
     SysTrayIcon->SetHint(QStringLiteral("Zonaria"));
     SysTrayIcon->SetPopupMenu(PopupMenu);
     SysTrayIcon->OnClick = [this] { SysTrayIconClick(); };
