@@ -5,354 +5,355 @@
     <name>Atlas</name>
     <message>
         <source>the world atlas library is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>библиотека атласа мира не установлена</translation>
     </message>
     <message>
         <source>the world atlas library is not a usable version</source>
-        <translation type="unfinished"></translation>
+        <translation>неподходящая версия библиотеки атласа мира</translation>
     </message>
     <message>
         <source>the world atlas holds no cities</source>
-        <translation type="unfinished"></translation>
+        <translation>в атласе мира нет ни одного города</translation>
     </message>
 </context>
 <context>
     <name>CityGlance</name>
     <message>
         <source>same time as here</source>
-        <translation type="unfinished"></translation>
+        <translation>то же время, что и здесь</translation>
     </message>
     <message>
         <source>%1%2 h</source>
         <comment>a difference in whole hours: sign, hours</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2&#xa0;ч</translation>
     </message>
     <message>
         <source>%1%2 min</source>
         <comment>a difference under an hour: sign, minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2&#xa0;мин</translation>
     </message>
     <message>
         <source>%1%2 h %3 min</source>
         <comment>a difference: sign, hours, minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2&#xa0;ч %3&#xa0;мин</translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n минуту</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>hours and minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 ahead</source>
         <comment>a city&apos;s difference to the PC</comment>
-        <translation type="unfinished"></translation>
+        <translation>на %1 вперёд</translation>
     </message>
     <message>
         <source>%1 behind</source>
         <comment>a city&apos;s difference to the PC</comment>
-        <translation type="unfinished"></translation>
+        <translation>на %1 назад</translation>
     </message>
     <message>
         <source>tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>завтра</translation>
     </message>
     <message>
         <source>yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>вчера</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) later</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>на %n день позже</numerusform>
+            <numerusform>на %n дня позже</numerusform>
+            <numerusform>на %n дней позже</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) earlier</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>на %n день раньше</numerusform>
+            <numerusform>на %n дня раньше</numerusform>
+            <numerusform>на %n дней раньше</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>a zone&apos;s name and its offset from UTC</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ClockUpdater</name>
     <message>
         <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы синхронизированы с помощью «%1». Результат смотрите в настройках системы, в разделе «Дата и время»</translation>
     </message>
     <message>
         <source>Clock updated using %1  (Correction: %2 seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы синхронизированы с сервером %1  (поправка: %2&#xa0;с)</translation>
     </message>
     <message>
         <source>Unable to update system clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось установить системное время</translation>
     </message>
     <message>
         <source>%1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой: %1</translation>
     </message>
     <message>
         <source>Unable to access server %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось связаться с сервером %1</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n минуту</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n секунду</numerusform>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
         </translation>
     </message>
     <message>
         <source>The system asked for an administrator&apos;s password, and it was not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Система запросила пароль администратора, но он не был введён.</translation>
     </message>
     <message>
         <source>No time service answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни одна служба времени не ответила.</translation>
     </message>
     <message>
         <source>The system keeps its clock right by NTP itself and lets no program set it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Система сама поддерживает точное время по NTP и не позволяет программам его менять.</translation>
     </message>
     <message>
         <source>The time service did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба времени не ответила вовремя.</translation>
     </message>
     <message>
         <source>The time service gave an answer this program does not understand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба времени вернула ответ, непонятный этой программе.</translation>
     </message>
     <message>
         <source>An answer came from another program than the time service and was not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ответ пришёл не от службы времени, а от другой программы, и был отвергнут.</translation>
     </message>
     <message>
         <source>The time service refused to set the clock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба времени отказалась установить время.</translation>
     </message>
     <message>
         <source>The time service refused to set the clock (exit status %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба времени отказалась установить время (код завершения %1).</translation>
     </message>
     <message>
         <source>This program has no right to set the system clock.</source>
-        <translation type="unfinished"></translation>
+        <translation>У этой программы нет прав на установку системного времени.</translation>
     </message>
     <message>
         <source>The system does not accept the server&apos;s time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Система не принимает время сервера.</translation>
     </message>
     <message>
         <source>This system offers no way to set its clock.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этой системе нет способа установить время.</translation>
     </message>
     <message>
         <source>The system refused to set the clock: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Система отказалась установить время: %1</translation>
     </message>
     <message>
         <source>You chose not to set the clock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы решили не устанавливать время.</translation>
     </message>
     <message>
         <source>The server&apos;s time is %1 off this PC&apos;s: if it is right, set the clock by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время сервера отличается от времени этого компьютера на %1: если оно верно, установите время вручную.</translation>
     </message>
     <message>
         <source>The server asks not to be asked again (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер просит больше не обращаться к нему (%1).</translation>
     </message>
     <message>
         <source>The request could not be sent to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отправить запрос серверу.</translation>
     </message>
     <message>
         <source>The server did not answer within %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не ответил в течение %1&#xa0;с.</translation>
     </message>
     <message>
         <source>The server&apos;s name is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя сервера неизвестно.</translation>
     </message>
     <message>
         <source>The server&apos;s address names no such port.</source>
-        <translation type="unfinished"></translation>
+        <translation>В адресе сервера указан несуществующий порт.</translation>
     </message>
     <message>
         <source>The server&apos;s time is out of the range a clock can be set to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время сервера выходит за пределы того, что можно установить на часах.</translation>
     </message>
     <message>
         <source>The server refused to give its time (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер отказался сообщить время (%1).</translation>
     </message>
     <message>
         <source>The server&apos;s own clock is not synchronised (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Собственные часы сервера не синхронизированы (%1).</translation>
     </message>
     <message>
         <source>The server&apos;s answer carries no time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ответ сервера не содержит времени.</translation>
     </message>
 </context>
 <context>
     <name>ClockUpdates</name>
     <message>
         <source>The time server&apos;s clock is %1 ahead of this PC&apos;s clock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы сервера времени опережают часы этого компьютера на %1.</translation>
     </message>
     <message>
         <source>The time server&apos;s clock is %1 behind this PC&apos;s clock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы сервера времени отстают от часов этого компьютера на %1.</translation>
     </message>
     <message>
         <source>This PC: %1
 Time server: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот компьютер: %1
+Сервер времени: %2</translation>
     </message>
     <message>
         <source>Set this PC&apos;s clock to the server&apos;s time?</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить на этом компьютере время сервера?</translation>
     </message>
 </context>
 <context>
     <name>MapHint</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between the parts of a city&apos;s hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>the Sun does not set today</source>
-        <translation type="unfinished"></translation>
+        <translation>солнце сегодня не заходит</translation>
     </message>
     <message>
         <source>the Sun does not rise today</source>
-        <translation type="unfinished"></translation>
+        <translation>солнце сегодня не восходит</translation>
     </message>
     <message>
         <source>sunrise %1, sunset %2</source>
-        <translation type="unfinished"></translation>
+        <translation>восход %1, закат %2</translation>
     </message>
     <message>
         <source>sunrise %1, no sunset today</source>
-        <translation type="unfinished"></translation>
+        <translation>восход %1, заката сегодня нет</translation>
     </message>
     <message>
         <source>sunset %1, no sunrise today</source>
-        <translation type="unfinished"></translation>
+        <translation>закат %1, восхода сегодня нет</translation>
     </message>
     <message>
         <source>%1, %2, %3, %4, %5</source>
         <comment>a city on the map: name, local time, weekday, difference, day or night</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3, %4, %5</translation>
     </message>
     <message>
         <source>night</source>
-        <translation type="unfinished"></translation>
+        <translation>ночь</translation>
     </message>
     <message>
         <source>day</source>
-        <translation type="unfinished"></translation>
+        <translation>день</translation>
     </message>
 </context>
 <context>
     <name>MeetingDay</name>
     <message>
         <source>work hours</source>
-        <translation type="unfinished"></translation>
+        <translation>рабочее время</translation>
     </message>
     <message>
         <source>waking hours</source>
-        <translation type="unfinished"></translation>
+        <translation>свободное время</translation>
     </message>
     <message>
         <source>night</source>
-        <translation type="unfinished"></translation>
+        <translation>ночь</translation>
     </message>
     <message>
         <source>Here</source>
         <comment>the PC&apos;s own row of the meeting planner</comment>
-        <translation type="unfinished"></translation>
+        <translation>Здесь</translation>
     </message>
     <message>
         <source>%1, %2, %3, %4</source>
         <comment>a planner cell: place, local time, weekday, hour class</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3, %4</translation>
     </message>
     <message>
         <source>ddd d MMM</source>
         <comment>the PC&apos;s date in a meeting line, as a Qt date format</comment>
-        <translation type="unfinished"></translation>
+        <translation>ddd, d MMM</translation>
     </message>
     <message>
         <source>%1 %2 here</source>
         <comment>a meeting line&apos;s first place: the PC&apos;s date, its time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 здесь</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a city in a meeting line: its time, its name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <comment>a city on another date in a meeting line: its weekday, its time, its name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
 </context>
 <context>
@@ -360,39 +361,39 @@ Time server: %2</source>
     <message>
         <source>%1 d</source>
         <comment>days of a span</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;дн.</translation>
     </message>
     <message>
         <source>%1 h</source>
         <comment>hours of a span</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;ч</translation>
     </message>
     <message>
         <source>%1 min</source>
         <comment>minutes of a span</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;мин</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>the shown moment: weekday, time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1, in %2</source>
         <comment>the shown moment and how far ahead of now</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, через %2</translation>
     </message>
     <message>
         <source>%1, %2 ago</source>
         <comment>the shown moment and how far before now</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 назад</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -400,15 +401,15 @@ Time server: %2</source>
     <message>
         <source>%1 %2 %3</source>
         <comment>a city&apos;s line in the tray icon&apos;s tool tip: its name, its local time and its difference to the PC&apos;s time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <comment>the tray icon&apos;s tool tip: the displayed cities beyond its last city line</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
         </translation>
     </message>
 </context>
@@ -416,605 +417,605 @@ Time server: %2</source>
     <name>zn::SettingsNotSaved</name>
     <message>
         <source>The settings could not be saved to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить настройки в %1: %2</translation>
     </message>
 </context>
 <context>
     <name>zn::TClockPanel</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы</translation>
     </message>
 </context>
 <context>
     <name>zn::TFontDialog</name>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт</translation>
     </message>
     <message>
         <source>&amp;Font:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Шрифт:</translation>
     </message>
     <message>
         <source>Font st&amp;yle:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Начертание:</translation>
     </message>
     <message>
         <source>Font style</source>
-        <translation type="unfinished"></translation>
+        <translation>Начертание</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Размер:</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Образец</translation>
     </message>
     <message>
         <source>AaBbYyZz</source>
-        <translation type="unfinished"></translation>
+        <translation>AaBbЖжЯя</translation>
     </message>
     <message>
         <source>How the map labels will look</source>
-        <translation type="unfinished"></translation>
+        <translation>Так будут выглядеть подписи на карте</translation>
     </message>
 </context>
 <context>
     <name>zn::THelpViewer</name>
     <message>
         <source>Zonaria Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка Zonaria</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Руководство</translation>
     </message>
     <message>
         <source>The manual is missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Руководство не найдено: %1</translation>
     </message>
     <message>
         <source>No program could open this address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни одна программа не смогла открыть этот адрес: %1</translation>
     </message>
 </context>
 <context>
     <name>zn::TimeServers</name>
     <message>
         <source>System time service</source>
-        <translation type="unfinished"></translation>
+        <translation>Системная служба времени</translation>
     </message>
 </context>
 <context>
     <name>zn::TznCalendar</name>
     <message>
         <source>Zonaria - Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonaria - Календарь</translation>
     </message>
     <message>
         <source>The year shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Показанный год</translation>
     </message>
     <message>
         <source>Previous year</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий год</translation>
     </message>
     <message>
         <source>Show the year before (Page Up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать предыдущий год (Page Up)</translation>
     </message>
     <message>
         <source>Next year</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий год</translation>
     </message>
     <message>
         <source>Show the year after (Page Down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать следующий год (Page Down)</translation>
     </message>
     <message>
         <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный день: его перемещают клавиши со стрелками; Enter или двойной щелчок открывает для него планировщик встреч</translation>
     </message>
 </context>
 <context>
     <name>zn::TznMain</name>
     <message>
         <source>The cities on the map with their local time and date</source>
-        <translation type="unfinished"></translation>
+        <translation>Города на карте с их местным временем и датой</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Карта</translation>
     </message>
     <message>
         <source>Visit Halvex Limited on the web</source>
-        <translation type="unfinished"></translation>
+        <translation>Посетить сайт Halvex Limited</translation>
     </message>
     <message>
         <source>Halvex Limited on the web</source>
-        <translation type="unfinished"></translation>
+        <translation>Сайт Halvex Limited</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Set clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить время</translation>
     </message>
     <message>
         <source>Set system clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить системное время</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Календарь</translation>
     </message>
     <message>
         <source>Show calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать календарь</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Change program settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить настройки программы</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Open help file</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть справку</translation>
     </message>
     <message>
         <source>&amp;Sync Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Синхронизировать часы</translation>
     </message>
     <message>
         <source>Show &amp;Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать &amp;календарь</translation>
     </message>
     <message>
         <source>&amp;Plan a meeting…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Запланировать встречу…</translation>
     </message>
     <message>
         <source>&amp;Unload</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы&amp;ход</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Восстановить</translation>
     </message>
     <message>
         <source>&amp;Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Св&amp;ернуть</translation>
     </message>
 </context>
 <context>
     <name>zn::TznPlanner</name>
     <message>
         <source>Plan a meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Планирование встречи</translation>
     </message>
     <message>
         <source>Previous day</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий день</translation>
     </message>
     <message>
         <source>Show the day before (Page Up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать предыдущий день (Page Up)</translation>
     </message>
     <message>
         <source>Next day</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий день</translation>
     </message>
     <message>
         <source>Show the day after (Page Down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать следующий день (Page Down)</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>День</translation>
     </message>
     <message>
         <source>Hours here and in the cities</source>
-        <translation type="unfinished"></translation>
+        <translation>Время здесь и в городах</translation>
     </message>
     <message>
         <source>One column per hour of the day here, one row per city; Left and Right choose the hour, Page Up and Page Down the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Один столбец на каждый час дня здесь, одна строка на каждый город; стрелки влево и вправо выбирают час, Page Up и Page Down — день</translation>
     </message>
     <message>
         <source>Work starts at</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало рабочего дня</translation>
     </message>
     <message>
         <source>Work ends at</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец рабочего дня</translation>
     </message>
     <message>
         <source>:00</source>
         <comment>a whole hour</comment>
-        <translation type="unfinished"></translation>
+        <translation>:00</translation>
     </message>
     <message>
         <source>The selected hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный час</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <source>Copy the selected hour in words (Ctrl+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопировать выбранный час текстом (Ctrl+C)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>&amp;Work hours:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Рабочее время:</translation>
     </message>
     <message>
         <source>to</source>
         <comment>work hours: from one hour to another</comment>
-        <translation type="unfinished"></translation>
+        <translation>до</translation>
     </message>
 </context>
 <context>
     <name>zn::TznSettings</name>
     <message>
         <source>No status information available</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о состоянии отсутствуют</translation>
     </message>
     <message>
         <source>A clock update is running; its result will show here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт синхронизация часов; результат появится здесь.</translation>
     </message>
     <message>
         <source>Choose skin file</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор файла обложки</translation>
     </message>
     <message>
         <source>Skins (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Обложки (*.bmp)</translation>
     </message>
     <message>
         <source>Zonaria Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки Zonaria</translation>
     </message>
     <message>
         <source>%1 is not a valid skin file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — недопустимый файл обложки</translation>
     </message>
     <message>
         <source>%1 could not be added: the file for added cities cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось добавить %1: файл добавленных городов недоступен для записи.</translation>
     </message>
     <message>
         <source>%1 could not be added: the file %2 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось добавить %1: файл %2 недоступен для записи.</translation>
     </message>
     <message>
         <source>World atlas not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Атлас мира недоступен</translation>
     </message>
     <message>
         <source>World atlas not available: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Атлас мира недоступен: %1</translation>
     </message>
     <message>
         <source>City data from GeoNames, geonames.org, licensed under CC BY 4.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные о городах: GeoNames, geonames.org, по лицензии CC BY 4.0</translation>
     </message>
     <message>
         <source>Settings pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Страницы настроек</translation>
     </message>
     <message>
         <source>&amp;General</source>
-        <translation type="unfinished"></translation>
+        <translation>Об&amp;щие</translation>
     </message>
     <message>
         <source> Settings </source>
-        <translation type="unfinished"></translation>
+        <translation> Параметры </translation>
     </message>
     <message>
         <source>&amp;Run in system tray?</source>
-        <translation type="unfinished"></translation>
+        <translation>Работать в системном &amp;лотке?</translation>
     </message>
     <message>
         <source>Show only an icon in the system tray when minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>При сворачивании показывать только значок в системном лотке</translation>
     </message>
     <message>
         <source>&amp;Start Zonaria when I log in</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Запускать Zonaria при входе в систему</translation>
     </message>
     <message>
         <source>Start the program with the desktop session, through its autostart entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускать программу вместе с сеансом рабочего стола через её запись автозапуска</translation>
     </message>
     <message>
         <source> Skin </source>
-        <translation type="unfinished"></translation>
+        <translation> Обложка </translation>
     </message>
     <message>
         <source>File containing the skin for the program window</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл с обложкой окна программы</translation>
     </message>
     <message>
         <source>Skin file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл обложки</translation>
     </message>
     <message>
         <source>&amp;Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выбрать...</translation>
     </message>
     <message>
         <source>Choose a new skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать новую обложку</translation>
     </message>
     <message>
         <source>C&amp;lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ч&amp;асы</translation>
     </message>
     <message>
         <source> Update system clock </source>
-        <translation type="unfinished"></translation>
+        <translation> Синхронизация системных часов </translation>
     </message>
     <message>
         <source>&amp;Never</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Никогда</translation>
     </message>
     <message>
         <source>Select this if your computer doesn&apos;t have an Internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите, если у компьютера нет подключения к Интернету</translation>
     </message>
     <message>
         <source>M&amp;anually</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вручную</translation>
     </message>
     <message>
         <source>Set the clock only when you click the &quot;Set Clock&quot; button</source>
-        <translation type="unfinished"></translation>
+        <translation>Устанавливать время, только когда вы нажимаете кнопку «Установить время»</translation>
     </message>
     <message>
         <source>Automatically, &amp;every</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически, ка&amp;ждые</translation>
     </message>
     <message>
         <source>Set the clock automatically, at regular intervals (use if you have a permanent Internet connection)</source>
-        <translation type="unfinished"></translation>
+        <translation>Устанавливать время автоматически через равные промежутки (если у вас постоянное подключение к Интернету)</translation>
     </message>
     <message>
         <source>How many hours pass between two automatic clock updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько часов проходит между двумя автоматическими синхронизациями часов</translation>
     </message>
     <message>
         <source>Update interval in hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал синхронизации в часах</translation>
     </message>
     <message>
         <source>hour&amp;s</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ч.</translation>
     </message>
     <message>
         <source>Automatically, when &amp;dial-up connection active</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически, при мо&amp;демном соединении</translation>
     </message>
     <message>
         <source>Set the clock at intervals, when a dial-up connection is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Устанавливать время через промежутки, пока активно модемное соединение</translation>
     </message>
     <message>
         <source>&amp;Use this time server:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Использовать сервер времени:</translation>
     </message>
     <message>
         <source>Name of the Internet time server</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя сервера времени в Интернете</translation>
     </message>
     <message>
         <source>Time server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер времени</translation>
     </message>
     <message>
         <source>Update N&amp;ow</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;бновить сейчас</translation>
     </message>
     <message>
         <source>Update the clock now</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизировать часы сейчас</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>The result of the last clock update</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат последней синхронизации часов</translation>
     </message>
     <message>
         <source>&amp;Map</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Карта</translation>
     </message>
     <message>
         <source> Map view </source>
-        <translation type="unfinished"></translation>
+        <translation> Вид карты </translation>
     </message>
     <message>
         <source>Choose a map view to suit your location</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите вид карты, подходящий для вашего местоположения</translation>
     </message>
     <message>
         <source>Choose the map you want to display</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите карту для показа</translation>
     </message>
     <message>
         <source>World, centered on &amp;Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Мир с центром в &amp;Европе</translation>
     </message>
     <message>
         <source>World, centered on &amp;America</source>
-        <translation type="unfinished"></translation>
+        <translation>Мир с центром в Аме&amp;рике</translation>
     </message>
     <message>
         <source>World, centered on Au&amp;stralasia</source>
-        <translation type="unfinished"></translation>
+        <translation>Мир с центром в Австрала&amp;зии</translation>
     </message>
     <message>
         <source>Europe and &amp;central Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Европа и &amp;Центральная Азия</translation>
     </message>
     <message>
         <source>North America &amp;only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Только Северная Америка</translation>
     </message>
     <message>
         <source>Sho&amp;w Sun&apos;s shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать &amp;ночную сторону Земли</translation>
     </message>
     <message>
         <source>Show night and day on the map</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать на карте день и ночь</translation>
     </message>
     <message>
         <source>&amp;Keep labels apart</source>
-        <translation type="unfinished"></translation>
+        <translation>Раз&amp;двигать подписи</translation>
     </message>
     <message>
         <source>Move city labels off each other and inside the map</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздвигать подписи городов, чтобы они не перекрывались и не выходили за край карты</translation>
     </message>
     <message>
         <source>&amp;Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Шрифт...</translation>
     </message>
     <message>
         <source>Select the font to use for cities on the map</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать шрифт для названий городов на карте</translation>
     </message>
     <message>
         <source>Ci&amp;ties</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Города</translation>
     </message>
     <message>
         <source> Cities to display </source>
-        <translation type="unfinished"></translation>
+        <translation> Отображаемые города </translation>
     </message>
     <message>
         <source>C&amp;ities</source>
-        <translation type="unfinished"></translation>
+        <translation>Го&amp;рода</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ото&amp;бражаемые</translation>
     </message>
     <message>
         <source>Type a part of a city&apos;s name to find any city of the world</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите часть названия, чтобы найти любой город мира</translation>
     </message>
     <message>
         <source>Search any city</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск города</translation>
     </message>
     <message>
         <source>The full list of cities you can choose from</source>
-        <translation type="unfinished"></translation>
+        <translation>Полный список городов, из которых можно выбирать</translation>
     </message>
     <message>
         <source>Available cities</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступные города</translation>
     </message>
     <message>
         <source>Add a city to the list of those displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить город в список отображаемых</translation>
     </message>
     <message>
         <source>Add city</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить город</translation>
     </message>
     <message>
         <source>Remove a city from the list of those displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать город из списка отображаемых</translation>
     </message>
     <message>
         <source>Remove city</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать город</translation>
     </message>
     <message>
         <source>The list of cities you want to display on the selected map</source>
-        <translation type="unfinished"></translation>
+        <translation>Список городов, которые будут показаны на выбранной карте</translation>
     </message>
     <message>
         <source>Displayed cities</source>
-        <translation type="unfinished"></translation>
+        <translation>Отображаемые города</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия %1</translation>
     </message>
     <message>
         <source>The maker&apos;s web site; click to open it</source>
-        <translation type="unfinished"></translation>
+        <translation>Сайт разработчика; щёлкните, чтобы открыть его</translation>
     </message>
     <message>
         <source>About Hal&amp;vex</source>
-        <translation type="unfinished"></translation>
+        <translation>О ко&amp;мпании Halvex</translation>
     </message>
     <message>
         <source>About Halvex</source>
-        <translation type="unfinished"></translation>
+        <translation>О компании Halvex</translation>
     </message>
     <message>
         <source>Halvex is a small workshop that makes quiet, dependable desktop tools: programs that do one job well and stay out of the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvex — небольшая мастерская, которая делает скромные и надёжные программы для рабочего стола: каждая хорошо выполняет одну задачу и не мешает работать.</translation>
     </message>
     <message>
         <source>Zonaria is free to use. Ideas, skins and city lists from its users are always welcome; the web site on the About page tells how to reach us.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonaria распространяется бесплатно. Мы всегда рады идеям, обложкам и спискам городов от пользователей; как с нами связаться, написано на сайте, указанном на странице «О программе».</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,7 @@
 // The program's translations and Qt's, installed for the user's locale: each
 // shipped language turns the program's texts and Qt's standard buttons into
-// that language, Arabic turns the layout right to left, and a language we do
-// not ship leaves our texts in English.
+// that language, Arabic and Hebrew turn the layout right to left, and a
+// language we do not ship leaves our texts in English.
 #include "desktop/translations.h"
 
 #include <QApplication>
@@ -38,8 +38,10 @@ private slots:
         // Traditional Chinese: Qt's own texts, ours in English, never in the
         // Simplified characters of zh_CN.
         QTest::newRow("zh_TW") << "zh_TW" << false << "Zonaria - Calendar" << true << false;
-        // Hebrew: Qt's own texts and direction, our texts in English.
-        QTest::newRow("he_IL") << "he_IL" << false << "Zonaria - Calendar" << true << true;
+        QTest::newRow("he_IL") << "he_IL" << true << "Zonaria - לוח שנה" << true << true;
+        QTest::newRow("ru_RU") << "ru_RU" << true << "Zonaria - Календарь" << true << false;
+        QTest::newRow("pl_PL") << "pl_PL" << true << "Zonaria - Kalendarz" << true << false;
+        QTest::newRow("nl_NL") << "nl_NL" << true << "Zonaria - Kalender" << true << false;
         QTest::newRow("en_US") << "en_US" << false << "Zonaria - Calendar" << false << false;
     }
     void eachLanguage() {

@@ -208,7 +208,8 @@ private slots:
     // with one leads to its control.
     void mnemonicsAreUniquePerPageInEveryLanguage_data() {
         QTest::addColumn<QString>("language");
-        for (const char* lang : {"", "de", "fr", "es", "ja", "ar", "it", "pt_BR", "zh_CN"})
+        for (const char* lang :
+             {"", "de", "fr", "es", "ja", "ar", "it", "pt_BR", "zh_CN", "he", "ru", "pl", "nl"})
             QTest::newRow(lang) << lang;
     }
     void mnemonicsAreUniquePerPageInEveryLanguage() {

@@ -351,8 +351,8 @@ private slots:
                                    "Liberation Serif", "DejaVu Sans Mono"})
             QTest::newRow(family) << QString(family) << QString();
         // Every shipped language, whose captions are mostly longer.
-        for (const char* language :
-             {"de_DE", "fr_FR", "es_ES", "ja_JP", "ar_EG", "it_IT", "pt_BR", "zh_CN"})
+        for (const char* language : {"de_DE", "fr_FR", "es_ES", "ja_JP", "ar_EG", "it_IT", "pt_BR",
+                                     "zh_CN", "he_IL", "ru_RU", "pl_PL", "nl_NL"})
             QTest::newRow(language) << desktop << QString(language);
     }
     void captionsShowWhole() {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The program started in German, Italian, Brazilian Portuguese, Simplified
-# Chinese and Egyptian Arabic (LANG and LC_ALL): the main window's skin stays
-# as drawn, pixel for pixel as in English, never mirrored; its buttons and a
-# clock update's box speak the language (read over AT-SPI, not from pixels);
-# in Arabic the box is mirrored; the "Log" stays English in every language.
+# Chinese, Egyptian Arabic, Hebrew, Russian, Polish and Dutch (LANG and
+# LC_ALL): the main window's skin stays as drawn, pixel for pixel as in
+# English, never mirrored; its buttons and a clock update's box speak the
+# language (read over AT-SPI, not from pixels); in Arabic and Hebrew the box
+# is mirrored; the "Log" stays English in every language.
 source "$(dirname "$0")/lib_atspi.sh"
 on_private_session_bus "$@"
 start_display
@@ -36,7 +37,11 @@ for case in "en_US|Settings|Unable to access server 127.0.0.99" \
     "it_IT|Impostazioni|Impossibile accedere al server 127.0.0.99" \
     "pt_BR|Configurações|Não foi possível acessar o servidor 127.0.0.99" \
     "zh_CN|设置|无法访问服务器 127.0.0.99" \
-    "ar_EG|الإعدادات|تعذّر الوصول إلى الخادم 127.0.0.99"; do
+    "ar_EG|الإعدادات|تعذّر الوصول إلى الخادم 127.0.0.99" \
+    "he_IL|הגדרות|אין גישה לשרת 127.0.0.99" \
+    "ru_RU|Настройки|Не удалось связаться с сервером 127.0.0.99" \
+    "pl_PL|Ustawienia|Nie można połączyć się z serwerem 127.0.0.99" \
+    "nl_NL|Instellingen|Kan server 127.0.0.99 niet bereiken"; do
     IFS='|' read -r lang settings message <<<"$case"
     ini_put '[MainWin]' 'Left=100' 'Top=120' '[Clock]' 'Time server=127.0.0.99'
     xdotool mousemove 0 0  # no button lit by the pointer
@@ -61,9 +66,9 @@ for case in "en_US|Settings|Unable to access server 127.0.0.99" \
     pass "$lang: the box reads '$message'"
     text_x="$(box_label_x "$message")" icon_x="$(box_icon_x)"
     [ -n "$text_x" ] && [ -n "$icon_x" ] || fail "$lang: the box's text or icon is not in the tree: $(cat "$ZN_TREE")"
-    if [ "$lang" = ar_EG ]; then
-        [ "$icon_x" -gt "$text_x" ] || fail "ar_EG: the box's icon is left of its text: not mirrored"
-        pass "ar_EG: the box is mirrored, its icon right of its text"
+    if [ "$lang" = ar_EG ] || [ "$lang" = he_IL ]; then
+        [ "$icon_x" -gt "$text_x" ] || fail "$lang: the box's icon is left of its text: not mirrored"
+        pass "$lang: the box is mirrored, its icon right of its text"
     else
         [ "$icon_x" -lt "$text_x" ] || fail "$lang: the box's icon is right of its text"
     fi

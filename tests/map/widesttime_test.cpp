@@ -74,7 +74,8 @@ TEST_P(WidestTimeInLocale, IsTheWidestOfEveryMinute) {
 
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, WidestTimeInLocale,
                          ::testing::Values("de_DE", "fr_FR", "es_ES", "ja_JP", "ar_EG", "it_IT",
-                                           "pt_BR", "zh_CN", "en_US", "C"),
+                                           "pt_BR", "zh_CN", "he_IL", "ru_RU", "pl_PL", "nl_NL",
+                                           "en_US", "C"),
                          [](const auto& info) { return std::string(info.param); });
 
 // The widest hour and the widest minute each lie away from where the search
