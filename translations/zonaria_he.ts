@@ -25,17 +25,17 @@
     <message>
         <source>%1%2 h</source>
         <comment>a difference in whole hours: sign, hours</comment>
-        <translation>%1%2&#xa0;שע׳</translation>
+        <translation>‏‎%1%2&#xa0;שע׳</translation>
     </message>
     <message>
         <source>%1%2 min</source>
         <comment>a difference under an hour: sign, minutes</comment>
-        <translation>%1%2&#xa0;דק׳</translation>
+        <translation>‏‎%1%2&#xa0;דק׳</translation>
     </message>
     <message>
         <source>%1%2 h %3 min</source>
         <comment>a difference: sign, hours, minutes</comment>
-        <translation>%1%2&#xa0;שע׳ %3&#xa0;דק׳</translation>
+        <translation>‏‎%1%2&#xa0;שע׳ %3&#xa0;דק׳</translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>The system keeps its clock right by NTP itself and lets no program set it.</source>
-        <translation>המערכת מכווננת את השעון שלה בעצמה באמצעות NTP ואינה מאפשרת לאף תוכנה לשנות אותו.</translation>
+        <translation>המערכת מכוונת בעצמה את השעון שלה באמצעות NTP ואינה מאפשרת לאף תוכנה לכוון אותו.</translation>
     </message>
     <message>
         <source>The time service did not answer in time.</source>
@@ -170,15 +170,15 @@
     </message>
     <message>
         <source>The time service refused to set the clock.</source>
-        <translation>שירות הזמן סירב לכוונן את השעון.</translation>
+        <translation>שירות הזמן סירב לכוון את השעון.</translation>
     </message>
     <message>
         <source>The time service refused to set the clock (exit status %1).</source>
-        <translation>שירות הזמן סירב לכוונן את השעון (קוד יציאה %1).</translation>
+        <translation>שירות הזמן סירב לכוון את השעון (קוד יציאה %1).</translation>
     </message>
     <message>
         <source>This program has no right to set the system clock.</source>
-        <translation>לתוכנה זו אין הרשאה לכוונן את שעון המערכת.</translation>
+        <translation>לתוכנה זו אין הרשאה לכוון את שעון המערכת.</translation>
     </message>
     <message>
         <source>The system does not accept the server&apos;s time.</source>
@@ -186,19 +186,19 @@
     </message>
     <message>
         <source>This system offers no way to set its clock.</source>
-        <translation>מערכת זו אינה מאפשרת לכוונן את השעון שלה.</translation>
+        <translation>מערכת זו אינה מאפשרת לכוון את השעון שלה.</translation>
     </message>
     <message>
         <source>The system refused to set the clock: %1</source>
-        <translation>המערכת סירבה לכוונן את השעון: %1</translation>
+        <translation>המערכת סירבה לכוון את השעון: %1</translation>
     </message>
     <message>
         <source>You chose not to set the clock.</source>
-        <translation>בחרת לא לכוונן את השעון.</translation>
+        <translation>בחרת לא לכוון את השעון.</translation>
     </message>
     <message>
         <source>The server&apos;s time is %1 off this PC&apos;s: if it is right, set the clock by hand.</source>
-        <translation>בין השעה של השרת לשעה של המחשב הזה יש הפרש של %1: אם השעה של השרת נכונה, יש לכוונן את השעון ידנית.</translation>
+        <translation>בין השעה של השרת לשעה של המחשב הזה יש הפרש של %1: אם השעה של השרת נכונה, יש לכוון את השעון ידנית.</translation>
     </message>
     <message>
         <source>The server asks not to be asked again (%1).</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>The server&apos;s time is out of the range a clock can be set to.</source>
-        <translation>השעה של השרת מחוץ לטווח שאליו אפשר לכוונן שעון.</translation>
+        <translation>השעה של השרת מחוץ לטווח שאליו אפשר לכוון שעון.</translation>
     </message>
     <message>
         <source>The server refused to give its time (%1).</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>The time server&apos;s clock is %1 behind this PC&apos;s clock.</source>
-        <translation>שעון שרת הזמן מאחר לעומת שעון המחשב הזה בהפרש של %1.</translation>
+        <translation>שעון שרת הזמן מפגר אחרי שעון המחשב הזה בהפרש של %1.</translation>
     </message>
     <message>
         <source>This PC: %1
@@ -255,14 +255,14 @@ Time server: %2</source>
     </message>
     <message>
         <source>Set this PC&apos;s clock to the server&apos;s time?</source>
-        <translation>לכוונן את שעון המחשב הזה לפי השעה של השרת?</translation>
+        <translation>לכוון את שעון המחשב הזה לפי השעה של השרת?</translation>
     </message>
 </context>
 <context>
     <name>MapHint</name>
     <message>
         <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <translation>‏%1: %2</translation>
     </message>
     <message>
         <source>, </source>
@@ -340,12 +340,12 @@ Time server: %2</source>
     <message>
         <source>%1 %2</source>
         <comment>a city in a meeting line: its time, its name</comment>
-        <translation>%1 %2</translation>
+        <translation>%1 %2‏</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <comment>a city on another date in a meeting line: its weekday, its time, its name</comment>
-        <translation>%1 %2 %3</translation>
+        <translation>%1 %2 %3‏</translation>
     </message>
 </context>
 <context>
@@ -393,7 +393,7 @@ Time server: %2</source>
     <message>
         <source>%1 %2 %3</source>
         <comment>a city&apos;s line in the tray icon&apos;s tool tip: its name, its local time and its difference to the PC&apos;s time</comment>
-        <translation>%1 %2 %3</translation>
+        <translation>‏%1 %2 %3</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
@@ -519,7 +519,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
-        <translation>היום הנבחר: מקשי החצים מזיזים אותו; Enter או לחיצה כפולה פותחים עליו את מתכנן הפגישות</translation>
+        <translation>היום הנבחר: מקשי החצים מזיזים אותו; Enter או לחיצה כפולה פותחים את מתכנן הפגישות ביום זה</translation>
     </message>
 </context>
 <context>
@@ -550,11 +550,11 @@ Time server: %2</source>
     </message>
     <message>
         <source>Set clock</source>
-        <translation>כוונון השעון</translation>
+        <translation>כיוון השעון</translation>
     </message>
     <message>
         <source>Set system clock</source>
-        <translation>כוונון שעון המערכת</translation>
+        <translation>כיוון שעון המערכת</translation>
     </message>
     <message>
         <source>Calendar</source>
@@ -641,11 +641,11 @@ Time server: %2</source>
     </message>
     <message>
         <source>Work starts at</source>
-        <translation>תחילת העבודה</translation>
+        <translation>שעת תחילת העבודה</translation>
     </message>
     <message>
         <source>Work ends at</source>
-        <translation>סוף העבודה</translation>
+        <translation>שעת סיום העבודה</translation>
     </message>
     <message>
         <source>:00</source>
@@ -662,7 +662,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>Copy the selected hour in words (Ctrl+C)</source>
-        <translation>העתקת השעה הנבחרת במילים (Ctrl+C)</translation>
+        <translation>העתקת השעה הנבחרת כטקסט (Ctrl+C)</translation>
     </message>
     <message>
         <source>Close</source>
@@ -686,7 +686,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>A clock update is running; its result will show here.</source>
-        <translation>עדכון שעון מתבצע כעת; התוצאה שלו תופיע כאן.</translation>
+        <translation>מתבצע עדכון של השעון; התוצאה תופיע כאן.</translation>
     </message>
     <message>
         <source>Choose skin file</source>
@@ -698,7 +698,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>Zonaria Settings</source>
-        <translation>ההגדרות של Zonaria</translation>
+        <translation>הגדרות Zonaria</translation>
     </message>
     <message>
         <source>%1 is not a valid skin file</source>
@@ -722,7 +722,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>City data from GeoNames, geonames.org, licensed under CC BY 4.0</source>
-        <translation>נתוני הערים מ־GeoNames, geonames.org, ברישיון CC BY 4.0</translation>
+        <translation>נתוני הערים מ־GeoNames,‏ geonames.org, ברישיון CC&#xa0;BY&#xa0;4.0</translation>
     </message>
     <message>
         <source>Settings pages</source>
@@ -750,7 +750,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>Start the program with the desktop session, through its autostart entry</source>
-        <translation>הפעלת התוכנה עם הפעלת שולחן העבודה, דרך רשומת ההפעלה האוטומטית שלה</translation>
+        <translation>הפעלת התוכנה יחד עם שולחן העבודה, דרך רשומת ההפעלה האוטומטית שלה</translation>
     </message>
     <message>
         <source> Skin </source>
@@ -794,7 +794,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>Set the clock only when you click the &quot;Set Clock&quot; button</source>
-        <translation>לכוונן את השעון רק בלחיצה על הכפתור „כוונון השעון”</translation>
+        <translation>לכוון את השעון רק בלחיצה על הכפתור „כיוון השעון”</translation>
     </message>
     <message>
         <source>Automatically, &amp;every</source>
@@ -802,7 +802,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>Set the clock automatically, at regular intervals (use if you have a permanent Internet connection)</source>
-        <translation>לכוונן את השעון אוטומטית, במרווחי זמן קבועים (אם יש לך חיבור קבוע לאינטרנט)</translation>
+        <translation>לכוון את השעון אוטומטית, במרווחי זמן קבועים (אם יש לך חיבור קבוע לאינטרנט)</translation>
     </message>
     <message>
         <source>How many hours pass between two automatic clock updates</source>
@@ -822,7 +822,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>Set the clock at intervals, when a dial-up connection is active</source>
-        <translation>לכוונן את השעון במרווחי זמן, כל עוד חיבור חיוג פעיל</translation>
+        <translation>לכוון את השעון במרווחי זמן, כל עוד חיבור חיוג פעיל</translation>
     </message>
     <message>
         <source>&amp;Use this time server:</source>
@@ -990,7 +990,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>Halvex is a small workshop that makes quiet, dependable desktop tools: programs that do one job well and stay out of the way.</source>
-        <translation>Halvex היא סדנה קטנה שמייצרת כלים שקטים ואמינים לשולחן העבודה: תוכנות שעושות דבר אחד היטב ולא מפריעות.</translation>
+        <translation>חברת Halvex היא סדנה קטנה שמייצרת כלים שקטים ואמינים לשולחן העבודה: תוכנות שעושות דבר אחד היטב ולא מפריעות.</translation>
     </message>
     <message>
         <source>Zonaria is free to use. Ideas, skins and city lists from its users are always welcome; the web site on the About page tells how to reach us.</source>

@@ -20,7 +20,7 @@
     <name>CityGlance</name>
     <message>
         <source>same time as here</source>
-        <translation>zelfde tijd als hier</translation>
+        <translation>dezelfde tijd als hier</translation>
     </message>
     <message>
         <source>%1%2 h</source>
@@ -98,7 +98,7 @@
     <name>ClockUpdater</name>
     <message>
         <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>
-        <translation>Klok bijgewerkt met %1. Zie Systeeminstellingen, Datum en tijd, voor het statusrapport</translation>
+        <translation>Klok bijgewerkt via %1. Zie de systeeminstellingen, Datum en tijd, voor het statusrapport</translation>
     </message>
     <message>
         <source>Clock updated using %1  (Correction: %2 seconds)</source>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>The system asked for an administrator&apos;s password, and it was not given.</source>
-        <translation>Het systeem vroeg om een beheerderswachtwoord, maar dat werd niet gegeven.</translation>
+        <translation>Het systeem vroeg om een beheerderswachtwoord, maar dat is niet ingevoerd.</translation>
     </message>
     <message>
         <source>No time service answered.</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>An answer came from another program than the time service and was not trusted.</source>
-        <translation>Er kwam een antwoord van een ander programma dan de tijdservice; het is niet vertrouwd.</translation>
+        <translation>Er kwam een antwoord van een ander programma dan de tijdservice; dat is genegeerd.</translation>
     </message>
     <message>
         <source>The time service refused to set the clock.</source>
@@ -469,7 +469,7 @@ Tijdserver: %2</translation>
     <name>zn::THelpViewer</name>
     <message>
         <source>Zonaria Help</source>
-        <translation>Zonaria Help</translation>
+        <translation>Help voor Zonaria</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -662,7 +662,7 @@ Tijdserver: %2</translation>
     </message>
     <message>
         <source>Copy the selected hour in words (Ctrl+C)</source>
-        <translation>Het gekozen uur in woorden kopiëren (Ctrl+C)</translation>
+        <translation>Het gekozen uur als tekst kopiëren (Ctrl+C)</translation>
     </message>
     <message>
         <source>Close</source>
@@ -722,7 +722,7 @@ Tijdserver: %2</translation>
     </message>
     <message>
         <source>City data from GeoNames, geonames.org, licensed under CC BY 4.0</source>
-        <translation>Stedengegevens van GeoNames, geonames.org, onder licentie CC BY 4.0</translation>
+        <translation>Stedengegevens van GeoNames, geonames.org, onder licentie CC&#xa0;BY&#xa0;4.0</translation>
     </message>
     <message>
         <source>Settings pages</source>
@@ -902,7 +902,7 @@ Tijdserver: %2</translation>
     </message>
     <message>
         <source>Move city labels off each other and inside the map</source>
-        <translation>Stadslabels van elkaar af en binnen de kaart schuiven</translation>
+        <translation>Stadslabels zo verschuiven dat ze elkaar niet overlappen en binnen de kaart blijven</translation>
     </message>
     <message>
         <source>&amp;Font...</source>

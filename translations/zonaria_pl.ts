@@ -338,7 +338,7 @@ Serwer czasu: %2</translation>
     <message>
         <source>ddd d MMM</source>
         <comment>the PC&apos;s date in a meeting line, as a Qt date format</comment>
-        <translation>ddd, d MMM</translation>
+        <translation>ddd d MMM</translation>
     </message>
     <message>
         <source>%1 %2 here</source>
@@ -528,7 +528,7 @@ Serwer czasu: %2</translation>
     </message>
     <message>
         <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
-        <translation>Wybrany dzień: przesuwają go klawisze strzałek; Enter lub dwukrotne kliknięcie otwiera dla niego planowanie spotkania</translation>
+        <translation>Wybrany dzień: klawisze strzałek przesuwają wybór; Enter lub dwukrotne kliknięcie otwiera planowanie spotkania na ten dzień</translation>
     </message>
 </context>
 <context>
@@ -684,7 +684,7 @@ Serwer czasu: %2</translation>
     <message>
         <source>to</source>
         <comment>work hours: from one hour to another</comment>
-        <translation>do</translation>
+        <translation>–</translation>
     </message>
 </context>
 <context>
@@ -731,7 +731,7 @@ Serwer czasu: %2</translation>
     </message>
     <message>
         <source>City data from GeoNames, geonames.org, licensed under CC BY 4.0</source>
-        <translation>Dane miast: GeoNames, geonames.org, na licencji CC BY 4.0</translation>
+        <translation>Dane miast: GeoNames, geonames.org, na licencji CC&#xa0;BY&#xa0;4.0</translation>
     </message>
     <message>
         <source>Settings pages</source>
@@ -871,7 +871,7 @@ Serwer czasu: %2</translation>
     </message>
     <message>
         <source>Choose a map view to suit your location</source>
-        <translation>Wybierz widok mapy odpowiedni dla swojego położenia</translation>
+        <translation>Wybierz widok mapy dla swojego regionu</translation>
     </message>
     <message>
         <source>Choose the map you want to display</source>

@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>The system keeps its clock right by NTP itself and lets no program set it.</source>
-        <translation>Система сама поддерживает точное время по NTP и не позволяет программам его менять.</translation>
+        <translation>Система сама поддерживает точное время по NTP и не позволяет программам его устанавливать.</translation>
     </message>
     <message>
         <source>The time service did not answer in time.</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>The server&apos;s time is out of the range a clock can be set to.</source>
-        <translation>Время сервера выходит за пределы того, что можно установить на часах.</translation>
+        <translation>Время сервера выходит за допустимые для часов пределы.</translation>
     </message>
     <message>
         <source>The server refused to give its time (%1).</source>
@@ -508,7 +508,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>The year shown</source>
-        <translation>Показанный год</translation>
+        <translation>Отображаемый год</translation>
     </message>
     <message>
         <source>Previous year</source>
@@ -528,7 +528,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
-        <translation>Выбранный день: его перемещают клавиши со стрелками; Enter или двойной щелчок открывает для него планировщик встреч</translation>
+        <translation>Выбранный день: клавиши со стрелками перемещают выбор; Enter или двойной щелчок открывает планировщик встреч на этот день</translation>
     </message>
 </context>
 <context>
@@ -684,7 +684,7 @@ Time server: %2</source>
     <message>
         <source>to</source>
         <comment>work hours: from one hour to another</comment>
-        <translation>до</translation>
+        <translation>–</translation>
     </message>
 </context>
 <context>
@@ -731,7 +731,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>City data from GeoNames, geonames.org, licensed under CC BY 4.0</source>
-        <translation>Данные о городах: GeoNames, geonames.org, по лицензии CC BY 4.0</translation>
+        <translation>Данные о городах: GeoNames, geonames.org, по лицензии CC&#xa0;BY&#xa0;4.0</translation>
     </message>
     <message>
         <source>Settings pages</source>
@@ -871,7 +871,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>Choose a map view to suit your location</source>
-        <translation>Выберите вид карты, подходящий для вашего местоположения</translation>
+        <translation>Выберите вид карты для своего региона</translation>
     </message>
     <message>
         <source>Choose the map you want to display</source>
