@@ -47,6 +47,8 @@ QFontDatabase::WritingSystem ScriptOf(const QString& language) {
     if (language.startsWith("ja")) return QFontDatabase::Japanese;
     if (language.startsWith("ar")) return QFontDatabase::Arabic;
     if (language.startsWith("zh_CN")) return QFontDatabase::SimplifiedChinese;
+    if (language.startsWith("he")) return QFontDatabase::Hebrew;
+    if (language.startsWith("ru")) return QFontDatabase::Cyrillic;
     return QFontDatabase::Any;
 }
 
