@@ -20,6 +20,11 @@ QString ShiftSpanText(int minutes);
 // moment, `shiftMinutes` from now (later positive).
 QString MomentMarkerText(TDateTime pcLocal, int shiftMinutes);
 
+// `font`, or a smaller size of it where the text would not fit a map `width`
+// pixels wide: the marker is never wider than the map, and its text never
+// cut where a smaller size shows it whole (down to 6 pixels).
+QFont MomentMarkerFont(const QString& text, const QFont& font, int width);
+
 // Where the marker lies on a map of `map` pixels: the top-left corner, with
 // room for text in font.
 QRect MomentMarkerRect(const QString& text, const QFont& font, QSize map);
