@@ -98,11 +98,11 @@
     <name>ClockUpdater</name>
     <message>
         <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>
-        <translation>Horloge mise à jour avec %1. Consultez Panneau de configuration, Date et heure pour le rapport d’état</translation>
+        <translation>Horloge mise à jour avec %1. Consultez le rapport d’état dans Panneau de configuration, Date et heure</translation>
     </message>
     <message>
         <source>Clock updated using %1  (Correction: %2 seconds)</source>
-        <translation>Horloge mise à jour avec %1  (correction : %2 secondes)</translation>
+        <translation>Horloge mise à jour avec %1  (correction&#xa0;: %2&#xa0;secondes)</translation>
     </message>
     <message>
         <source>Unable to update system clock</source>
@@ -119,34 +119,34 @@
     <message numerus="yes">
         <source>%n day(s)</source>
         <translation>
-            <numerusform>%n jour</numerusform>
-            <numerusform>%n jours</numerusform>
+            <numerusform>%n&#xa0;jour</numerusform>
+            <numerusform>%n&#xa0;jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
         <translation>
-            <numerusform>%n heure</numerusform>
-            <numerusform>%n heures</numerusform>
+            <numerusform>%n&#xa0;heure</numerusform>
+            <numerusform>%n&#xa0;heures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
         <translation>
-            <numerusform>%n minute</numerusform>
-            <numerusform>%n minutes</numerusform>
+            <numerusform>%n&#xa0;minute</numerusform>
+            <numerusform>%n&#xa0;minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
         <translation>
-            <numerusform>%n seconde</numerusform>
-            <numerusform>%n secondes</numerusform>
+            <numerusform>%n&#xa0;seconde</numerusform>
+            <numerusform>%n&#xa0;secondes</numerusform>
         </translation>
     </message>
     <message>
         <source>The system asked for an administrator&apos;s password, and it was not given.</source>
-        <translation>Le système a demandé un mot de passe d’administrateur, et il n’a pas été donné.</translation>
+        <translation>Le système a demandé un mot de passe d’administrateur, qui n’a pas été saisi.</translation>
     </message>
     <message>
         <source>No time service answered.</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>An answer came from another program than the time service and was not trusted.</source>
-        <translation>Une réponse est venue d’un autre programme que le service de temps et n’a pas été retenue.</translation>
+        <translation>Une réponse est venue d’un autre programme que le service de temps et n’a pas été jugée fiable.</translation>
     </message>
     <message>
         <source>The time service refused to set the clock.</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>The server did not answer within %1 s.</source>
-        <translation>Le serveur n’a pas répondu en %1&#xa0;s.</translation>
+        <translation>Le serveur n’a pas répondu dans le délai de %1&#xa0;s.</translation>
     </message>
     <message>
         <source>The server&apos;s name is not known.</source>
@@ -250,19 +250,19 @@
     <message>
         <source>This PC: %1
 Time server: %2</source>
-        <translation>Ce PC : %1
-Serveur de temps : %2</translation>
+        <translation>Ce PC&#xa0;: %1
+Serveur de temps&#xa0;: %2</translation>
     </message>
     <message>
         <source>Set this PC&apos;s clock to the server&apos;s time?</source>
-        <translation>Régler l’horloge de ce PC sur l’heure du serveur ?</translation>
+        <translation>Régler l’horloge de ce PC sur l’heure du serveur&#x202f;?</translation>
     </message>
 </context>
 <context>
     <name>MapHint</name>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>, </source>
@@ -408,7 +408,7 @@ Serveur de temps : %2</translation>
     <name>zn::SettingsNotSaved</name>
     <message>
         <source>The settings could not be saved to %1: %2</source>
-        <translation>Les paramètres n’ont pas pu être enregistrés dans %1 : %2</translation>
+        <translation>Les paramètres n’ont pas pu être enregistrés dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -434,11 +434,11 @@ Serveur de temps : %2</translation>
     </message>
     <message>
         <source>&amp;Font:</source>
-        <translation>&amp;Police :</translation>
+        <translation>&amp;Police&#xa0;:</translation>
     </message>
     <message>
         <source>Font st&amp;yle:</source>
-        <translation>St&amp;yle :</translation>
+        <translation>St&amp;yle&#xa0;:</translation>
     </message>
     <message>
         <source>Font style</source>
@@ -446,7 +446,7 @@ Serveur de temps : %2</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation>&amp;Taille :</translation>
+        <translation>&amp;Taille&#xa0;:</translation>
     </message>
     <message>
         <source>Size</source>
@@ -507,7 +507,7 @@ Serveur de temps : %2</translation>
     </message>
     <message>
         <source>Show the year before (Page Up)</source>
-        <translation>Afficher l’année précédente (Page précédente)</translation>
+        <translation>Afficher l’année précédente (Page&#xa0;préc.)</translation>
     </message>
     <message>
         <source>Next year</source>
@@ -515,11 +515,11 @@ Serveur de temps : %2</translation>
     </message>
     <message>
         <source>Show the year after (Page Down)</source>
-        <translation>Afficher l’année suivante (Page suivante)</translation>
+        <translation>Afficher l’année suivante (Page&#xa0;suiv.)</translation>
     </message>
     <message>
         <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
-        <translation>Le jour choisi&#xa0;: les flèches le déplacent&#xa0;; Entrée ou un double-clic ouvre le planificateur de réunion sur ce jour</translation>
+        <translation>Le jour choisi&#xa0;: les flèches le déplacent&#x202f;; Entrée ou un double-clic ouvre le planificateur de réunions sur ce jour</translation>
     </message>
 </context>
 <context>
@@ -637,7 +637,7 @@ Serveur de temps : %2</translation>
     </message>
     <message>
         <source>One column per hour of the day here, one row per city; Left and Right choose the hour, Page Up and Page Down the day</source>
-        <translation>Une colonne par heure de la journée ici, une ligne par ville&#xa0;; Gauche et Droite choisissent l’heure, Page&#xa0;préc. et Page&#xa0;suiv. le jour</translation>
+        <translation>Une colonne par heure de la journée ici, une ligne par ville&#x202f;; Gauche et Droite choisissent l’heure, Page&#xa0;préc. et Page&#xa0;suiv. le jour</translation>
     </message>
     <message>
         <source>Work starts at</source>
@@ -662,7 +662,7 @@ Serveur de temps : %2</translation>
     </message>
     <message>
         <source>Copy the selected hour in words (Ctrl+C)</source>
-        <translation>Copier l’heure choisie en toutes lettres (Ctrl+C)</translation>
+        <translation>Copier l’heure choisie sous forme de texte (Ctrl+C)</translation>
     </message>
     <message>
         <source>Close</source>
@@ -686,11 +686,11 @@ Serveur de temps : %2</translation>
     </message>
     <message>
         <source>City data from GeoNames, geonames.org, licensed under CC BY 4.0</source>
-        <translation>Données des villes : GeoNames, geonames.org, sous licence CC BY 4.0</translation>
+        <translation>Données des villes&#xa0;: GeoNames, geonames.org, sous licence CC&#xa0;BY&#xa0;4.0</translation>
     </message>
     <message>
         <source>A clock update is running; its result will show here.</source>
-        <translation>Une mise à jour de l’horloge est en cours ; son résultat s’affichera ici.</translation>
+        <translation>Une mise à jour de l’horloge est en cours&#x202f;; son résultat s’affichera ici.</translation>
     </message>
     <message>
         <source>Choose skin file</source>
@@ -714,7 +714,7 @@ Serveur de temps : %2</translation>
     </message>
     <message>
         <source>&amp;Run in system tray?</source>
-        <translation>Exécuter dans la zone de &amp;notification ?</translation>
+        <translation>Exécuter dans la zone de &amp;notification&#x202f;?</translation>
     </message>
     <message>
         <source>Show only an icon in the system tray when minimized</source>
@@ -754,7 +754,7 @@ Serveur de temps : %2</translation>
     </message>
     <message>
         <source>Select this if your computer doesn&apos;t have an Internet connection</source>
-        <translation>Choisissez ceci si votre ordinateur n’a pas de connexion Internet</translation>
+        <translation>Choisissez cette option si votre ordinateur n’a pas de connexion Internet</translation>
     </message>
     <message>
         <source>M&amp;anually</source>
@@ -762,11 +762,11 @@ Serveur de temps : %2</translation>
     </message>
     <message>
         <source>Set the clock only when you click the &quot;Set Clock&quot; button</source>
-        <translation>Régler l’horloge seulement quand vous cliquez sur le bouton « Régler l’horloge »</translation>
+        <translation>Régler l’horloge seulement quand vous cliquez sur le bouton «&#xa0;Régler l’horloge&#xa0;»</translation>
     </message>
     <message>
         <source>Automatically, &amp;every</source>
-        <translation>Automatiquement, &amp;tous les</translation>
+        <translation>Automatiquement, &amp;toutes les</translation>
     </message>
     <message>
         <source>Set the clock automatically, at regular intervals (use if you have a permanent Internet connection)</source>
@@ -794,7 +794,7 @@ Serveur de temps : %2</translation>
     </message>
     <message>
         <source>&amp;Use this time server:</source>
-        <translation>&amp;Utiliser ce serveur de temps :</translation>
+        <translation>&amp;Utiliser ce serveur de temps&#xa0;:</translation>
     </message>
     <message>
         <source>Name of the Internet time server</source>
@@ -858,7 +858,7 @@ Serveur de temps : %2</translation>
     </message>
     <message>
         <source>Sho&amp;w Sun&apos;s shadow</source>
-        <translation>Afficher l’&amp;ombre du Soleil</translation>
+        <translation>Afficher la z&amp;one de nuit</translation>
     </message>
     <message>
         <source>Show night and day on the map</source>
@@ -878,7 +878,7 @@ Serveur de temps : %2</translation>
     </message>
     <message>
         <source>Select the font to use for cities on the map</source>
-        <translation>Choisir la police des villes sur la carte</translation>
+        <translation>Choisir la police des noms de villes sur la carte</translation>
     </message>
     <message>
         <source>Ci&amp;ties</source>
@@ -946,11 +946,11 @@ Serveur de temps : %2</translation>
     </message>
     <message>
         <source>The maker&apos;s web site; click to open it</source>
-        <translation>Le site web de l’éditeur ; cliquez pour l’ouvrir</translation>
+        <translation>Le site web de l’éditeur&#x202f;; cliquez pour l’ouvrir</translation>
     </message>
     <message>
         <source>About Hal&amp;vex</source>
-        <translation>Halve&amp;x</translation>
+        <translation>À propos de Halve&amp;x</translation>
     </message>
     <message>
         <source>About Halvex</source>
@@ -958,11 +958,11 @@ Serveur de temps : %2</translation>
     </message>
     <message>
         <source>Halvex is a small workshop that makes quiet, dependable desktop tools: programs that do one job well and stay out of the way.</source>
-        <translation>Halvex est un petit atelier qui crée des outils de bureau discrets et fiables : des programmes qui font bien une seule chose et savent se faire oublier.</translation>
+        <translation>Halvex est un petit atelier qui crée des outils de bureau discrets et fiables&#xa0;: des programmes qui font bien une seule chose et savent se faire oublier.</translation>
     </message>
     <message>
         <source>Zonaria is free to use. Ideas, skins and city lists from its users are always welcome; the web site on the About page tells how to reach us.</source>
-        <translation>Zonaria est gratuit. Les idées, habillages et listes de villes de ses utilisateurs sont toujours les bienvenus ; le site web indiqué dans l’onglet « À propos » explique comment nous joindre.</translation>
+        <translation>Zonaria est gratuit. Les idées, habillages et listes de villes de ses utilisateurs sont toujours les bienvenus&#x202f;; le site web indiqué dans l’onglet «&#xa0;À&#xa0;propos&#xa0;» explique comment nous joindre.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -978,11 +978,11 @@ Serveur de temps : %2</translation>
     </message>
     <message>
         <source>%1 could not be added: the file for added cities cannot be written.</source>
-        <translation>Impossible d’ajouter %1 : le fichier des villes ajoutées ne peut pas être écrit.</translation>
+        <translation>Impossible d’ajouter %1&#xa0;: le fichier des villes ajoutées ne peut pas être écrit.</translation>
     </message>
     <message>
         <source>%1 could not be added: the file %2 cannot be written.</source>
-        <translation>Impossible d’ajouter %1 : le fichier %2 ne peut pas être écrit.</translation>
+        <translation>Impossible d’ajouter %1&#xa0;: le fichier %2 ne peut pas être écrit.</translation>
     </message>
     <message>
         <source>World atlas not available</source>
@@ -990,7 +990,7 @@ Serveur de temps : %2</translation>
     </message>
     <message>
         <source>World atlas not available: %1</source>
-        <translation>Atlas mondial indisponible : %1</translation>
+        <translation>Atlas mondial indisponible&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 is not a valid skin file</source>
