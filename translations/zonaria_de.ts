@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>The system asked for an administrator&apos;s password, and it was not given.</source>
-        <translation>Das System hat nach einem Administratorpasswort gefragt, und es wurde nicht eingegeben.</translation>
+        <translation>Das System hat nach einem Administratorpasswort gefragt, es wurde aber nicht eingegeben.</translation>
     </message>
     <message>
         <source>No time service answered.</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>The system keeps its clock right by NTP itself and lets no program set it.</source>
-        <translation>Das System stellt seine Uhr selbst per NTP und lässt kein Programm sie stellen.</translation>
+        <translation>Das System hält seine Uhr selbst per NTP richtig und lässt sie von keinem Programm stellen.</translation>
     </message>
     <message>
         <source>The time service did not answer in time.</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>This system offers no way to set its clock.</source>
-        <translation>Dieses System bietet keinen Weg, seine Uhr zu stellen.</translation>
+        <translation>Dieses System bietet keine Möglichkeit, seine Uhr zu stellen.</translation>
     </message>
     <message>
         <source>The system refused to set the clock: %1</source>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>The server asks not to be asked again (%1).</source>
-        <translation>Der Server bittet, nicht wieder gefragt zu werden (%1).</translation>
+        <translation>Der Server bittet darum, nicht mehr angefragt zu werden (%1).</translation>
     </message>
     <message>
         <source>The request could not be sent to the server.</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>The server&apos;s time is out of the range a clock can be set to.</source>
-        <translation>Die Zeit des Servers liegt außerhalb dessen, worauf sich eine Uhr stellen lässt.</translation>
+        <translation>Die Zeit des Servers liegt außerhalb des Bereichs, auf den sich eine Uhr stellen lässt.</translation>
     </message>
     <message>
         <source>The server refused to give its time (%1).</source>
@@ -241,7 +241,7 @@
     <name>ClockUpdates</name>
     <message>
         <source>The time server&apos;s clock is %1 ahead of this PC&apos;s clock.</source>
-        <translation>Die Uhr des Zeitservers geht der Uhr dieses PCs um %1 voraus.</translation>
+        <translation>Die Uhr des Zeitservers geht gegenüber der Uhr dieses PCs um %1 vor.</translation>
     </message>
     <message>
         <source>The time server&apos;s clock is %1 behind this PC&apos;s clock.</source>
@@ -519,7 +519,7 @@ Zeitserver: %2</translation>
     </message>
     <message>
         <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
-        <translation>Der gewählte Tag: die Pfeiltasten verschieben ihn; Eingabe oder ein Doppelklick öffnet den Besprechungsplaner für diesen Tag</translation>
+        <translation>Der gewählte Tag: Die Pfeiltasten verschieben ihn; die Eingabetaste oder ein Doppelklick öffnet den Besprechungsplaner für diesen Tag</translation>
     </message>
 </context>
 <context>
@@ -617,7 +617,7 @@ Zeitserver: %2</translation>
     </message>
     <message>
         <source>Show the day before (Page Up)</source>
-        <translation>Den Tag davor zeigen (Bild auf)</translation>
+        <translation>Den Tag davor anzeigen (Bild auf)</translation>
     </message>
     <message>
         <source>Next day</source>
@@ -625,7 +625,7 @@ Zeitserver: %2</translation>
     </message>
     <message>
         <source>Show the day after (Page Down)</source>
-        <translation>Den Tag danach zeigen (Bild ab)</translation>
+        <translation>Den Tag danach anzeigen (Bild ab)</translation>
     </message>
     <message>
         <source>Day</source>
@@ -662,7 +662,7 @@ Zeitserver: %2</translation>
     </message>
     <message>
         <source>Copy the selected hour in words (Ctrl+C)</source>
-        <translation>Die gewählte Stunde in Worten kopieren (Strg+C)</translation>
+        <translation>Die gewählte Stunde als Text kopieren (Strg+C)</translation>
     </message>
     <message>
         <source>Close</source>
@@ -686,7 +686,7 @@ Zeitserver: %2</translation>
     </message>
     <message>
         <source>City data from GeoNames, geonames.org, licensed under CC BY 4.0</source>
-        <translation>Städtedaten von GeoNames, geonames.org, lizenziert unter CC BY 4.0</translation>
+        <translation>Städtedaten von GeoNames, geonames.org, lizenziert unter CC&#xa0;BY&#xa0;4.0</translation>
     </message>
     <message>
         <source>A clock update is running; its result will show here.</source>
@@ -714,11 +714,11 @@ Zeitserver: %2</translation>
     </message>
     <message>
         <source>&amp;Run in system tray?</source>
-        <translation>Im &amp;Infobereich ausführen?</translation>
+        <translation>Im S&amp;ystemabschnitt ausführen?</translation>
     </message>
     <message>
         <source>Show only an icon in the system tray when minimized</source>
-        <translation>Beim Minimieren nur ein Symbol im Infobereich anzeigen</translation>
+        <translation>Beim Minimieren nur ein Symbol im Systemabschnitt anzeigen</translation>
     </message>
     <message>
         <source> Skin </source>
@@ -858,7 +858,7 @@ Zeitserver: %2</translation>
     </message>
     <message>
         <source>Sho&amp;w Sun&apos;s shadow</source>
-        <translation>S&amp;onnenschatten anzeigen</translation>
+        <translation>Na&amp;chtseite anzeigen</translation>
     </message>
     <message>
         <source>Show night and day on the map</source>
@@ -878,7 +878,7 @@ Zeitserver: %2</translation>
     </message>
     <message>
         <source>Select the font to use for cities on the map</source>
-        <translation>Die Schriftart für die Städte auf der Karte auswählen</translation>
+        <translation>Die Schriftart für die Städtenamen auf der Karte auswählen</translation>
     </message>
     <message>
         <source>Ci&amp;ties</source>
@@ -898,7 +898,7 @@ Zeitserver: %2</translation>
     </message>
     <message>
         <source>Type a part of a city&apos;s name to find any city of the world</source>
-        <translation>Geben Sie einen Teil eines Städtenamens ein, um jede Stadt der Welt zu finden</translation>
+        <translation>Geben Sie einen Teil eines Städtenamens ein, um eine beliebige Stadt der Welt zu finden</translation>
     </message>
     <message>
         <source>Search any city</source>
@@ -914,7 +914,7 @@ Zeitserver: %2</translation>
     </message>
     <message>
         <source>Add a city to the list of those displayed</source>
-        <translation>Eine Stadt zur Liste der angezeigten hinzufügen</translation>
+        <translation>Eine Stadt zur Liste der angezeigten Städte hinzufügen</translation>
     </message>
     <message>
         <source>Add city</source>
@@ -922,7 +922,7 @@ Zeitserver: %2</translation>
     </message>
     <message>
         <source>Remove a city from the list of those displayed</source>
-        <translation>Eine Stadt aus der Liste der angezeigten entfernen</translation>
+        <translation>Eine Stadt aus der Liste der angezeigten Städte entfernen</translation>
     </message>
     <message>
         <source>Remove city</source>
@@ -962,7 +962,7 @@ Zeitserver: %2</translation>
     </message>
     <message>
         <source>Zonaria is free to use. Ideas, skins and city lists from its users are always welcome; the web site on the About page tells how to reach us.</source>
-        <translation>Zonaria ist kostenlos. Ideen, Skins und Städtelisten der Benutzer sind jederzeit willkommen; wie Sie uns erreichen, steht auf der Website auf der Seite „Über“.</translation>
+        <translation>Zonaria ist kostenlos. Ideen, Skins und Städtelisten der Benutzer sind jederzeit willkommen; wie Sie uns erreichen, erfahren Sie auf der Website, die auf der Seite „Über“ steht.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1002,7 +1002,7 @@ Zeitserver: %2</translation>
     </message>
     <message>
         <source>&amp;Start Zonaria when I log in</source>
-        <translation>Beim Anmel&amp;den starten</translation>
+        <translation>Zonaria beim Anmel&amp;den starten</translation>
     </message>
     <message>
         <source>Start the program with the desktop session, through its autostart entry</source>
