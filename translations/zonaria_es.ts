@@ -98,7 +98,7 @@
     <name>ClockUpdater</name>
     <message>
         <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>
-        <translation>Reloj actualizado con %1. Consulte Panel de control, Fecha y hora para ver el informe de estado</translation>
+        <translation>Reloj actualizado con %1. Consulte el informe de estado en Panel de control, Fecha y hora</translation>
     </message>
     <message>
         <source>Clock updated using %1  (Correction: %2 seconds)</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>The system keeps its clock right by NTP itself and lets no program set it.</source>
-        <translation>El sistema mantiene su reloj en hora por NTP y no deja que ningún programa lo ajuste.</translation>
+        <translation>El sistema mantiene su reloj en hora por sí mismo mediante NTP y no deja que ningún programa lo ajuste.</translation>
     </message>
     <message>
         <source>The time service did not answer in time.</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>An answer came from another program than the time service and was not trusted.</source>
-        <translation>Llegó una respuesta de otro programa distinto del servicio de hora y no se aceptó.</translation>
+        <translation>Llegó una respuesta de un programa distinto del servicio de hora y no se consideró fiable.</translation>
     </message>
     <message>
         <source>The time service refused to set the clock.</source>
@@ -198,11 +198,11 @@
     </message>
     <message>
         <source>The server&apos;s time is %1 off this PC&apos;s: if it is right, set the clock by hand.</source>
-        <translation>La hora del servidor difiere %1 de la de este PC: si es correcta, ajuste el reloj a mano.</translation>
+        <translation>La hora del servidor difiere en %1 de la de este PC: si es correcta, ajuste el reloj a mano.</translation>
     </message>
     <message>
         <source>The server asks not to be asked again (%1).</source>
-        <translation>El servidor pide que no se le vuelva a preguntar (%1).</translation>
+        <translation>El servidor pide que no se le vuelva a consultar (%1).</translation>
     </message>
     <message>
         <source>The request could not be sent to the server.</source>
@@ -255,7 +255,7 @@ Servidor de hora: %2</translation>
     </message>
     <message>
         <source>Set this PC&apos;s clock to the server&apos;s time?</source>
-        <translation>¿Poner el reloj de este PC a la hora del servidor?</translation>
+        <translation>¿Ajustar el reloj de este PC a la hora del servidor?</translation>
     </message>
 </context>
 <context>
@@ -519,7 +519,7 @@ Servidor de hora: %2</translation>
     </message>
     <message>
         <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
-        <translation>El día elegido: las flechas lo mueven; Intro o un doble clic abre el planificador de reuniones en ese día</translation>
+        <translation>El día elegido: las teclas de flecha lo mueven; Intro o un doble clic abre el planificador de reuniones para ese día</translation>
     </message>
 </context>
 <context>
@@ -662,7 +662,7 @@ Servidor de hora: %2</translation>
     </message>
     <message>
         <source>Copy the selected hour in words (Ctrl+C)</source>
-        <translation>Copiar la hora elegida en palabras (Ctrl+C)</translation>
+        <translation>Copiar la hora elegida como texto (Ctrl+C)</translation>
     </message>
     <message>
         <source>Close</source>
@@ -686,7 +686,7 @@ Servidor de hora: %2</translation>
     </message>
     <message>
         <source>City data from GeoNames, geonames.org, licensed under CC BY 4.0</source>
-        <translation>Datos de ciudades de GeoNames, geonames.org, con licencia CC BY 4.0</translation>
+        <translation>Datos de ciudades de GeoNames, geonames.org, con licencia CC&#xa0;BY&#xa0;4.0</translation>
     </message>
     <message>
         <source>A clock update is running; its result will show here.</source>
@@ -786,7 +786,7 @@ Servidor de hora: %2</translation>
     </message>
     <message>
         <source>Automatically, when &amp;dial-up connection active</source>
-        <translation>Automáticamente, con la cone&amp;xión de acceso telefónico activa</translation>
+        <translation>Automáticamente, con una cone&amp;xión de acceso telefónico activa</translation>
     </message>
     <message>
         <source>Set the clock at intervals, when a dial-up connection is active</source>
@@ -830,7 +830,7 @@ Servidor de hora: %2</translation>
     </message>
     <message>
         <source>Choose a map view to suit your location</source>
-        <translation>Elija la vista de su ubicación</translation>
+        <translation>Elija la vista según su ubicación</translation>
     </message>
     <message>
         <source>Choose the map you want to display</source>
@@ -858,7 +858,7 @@ Servidor de hora: %2</translation>
     </message>
     <message>
         <source>Sho&amp;w Sun&apos;s shadow</source>
-        <translation>Mostrar la som&amp;bra del Sol</translation>
+        <translation>Mostrar la zona de &amp;noche</translation>
     </message>
     <message>
         <source>Show night and day on the map</source>
@@ -866,7 +866,7 @@ Servidor de hora: %2</translation>
     </message>
     <message>
         <source>&amp;Keep labels apart</source>
-        <translation>Etiquetas se&amp;paradas</translation>
+        <translation>Mantener las etiquetas se&amp;paradas</translation>
     </message>
     <message>
         <source>Move city labels off each other and inside the map</source>
@@ -878,7 +878,7 @@ Servidor de hora: %2</translation>
     </message>
     <message>
         <source>Select the font to use for cities on the map</source>
-        <translation>Seleccionar la fuente de las ciudades del mapa</translation>
+        <translation>Seleccionar la fuente de los nombres de ciudades en el mapa</translation>
     </message>
     <message>
         <source>Ci&amp;ties</source>
@@ -902,7 +902,7 @@ Servidor de hora: %2</translation>
     </message>
     <message>
         <source>Search any city</source>
-        <translation>Buscar cualquier ciudad</translation>
+        <translation>Buscar una ciudad</translation>
     </message>
     <message>
         <source>The full list of cities you can choose from</source>
@@ -950,7 +950,7 @@ Servidor de hora: %2</translation>
     </message>
     <message>
         <source>About Hal&amp;vex</source>
-        <translation>&amp;Halvex</translation>
+        <translation>Acerca de Hal&amp;vex</translation>
     </message>
     <message>
         <source>About Halvex</source>
@@ -962,7 +962,7 @@ Servidor de hora: %2</translation>
     </message>
     <message>
         <source>Zonaria is free to use. Ideas, skins and city lists from its users are always welcome; the web site on the About page tells how to reach us.</source>
-        <translation>Zonaria es de uso gratuito. Las ideas, apariencias y listas de ciudades de sus usuarios siempre son bienvenidas; el sitio web de la página «Acerca de» indica cómo contactarnos.</translation>
+        <translation>Zonaria es de uso gratuito. Las ideas, apariencias y listas de ciudades de sus usuarios siempre son bienvenidas; el sitio web de la página «Acerca&#xa0;de» indica cómo ponerse en contacto con nosotros.</translation>
     </message>
     <message>
         <source>OK</source>
