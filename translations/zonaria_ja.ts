@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>%1 failed</source>
-        <translation>%1 に失敗しました</translation>
+        <translation>%1 が失敗しました</translation>
     </message>
     <message>
         <source>Unable to access server %1</source>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>No time service answered.</source>
-        <translation>時刻サービスが応答しませんでした。</translation>
+        <translation>応答する時刻サービスがありませんでした。</translation>
     </message>
     <message>
         <source>The system keeps its clock right by NTP itself and lets no program set it.</source>
@@ -158,19 +158,19 @@
     </message>
     <message>
         <source>An answer came from another program than the time service and was not trusted.</source>
-        <translation>時刻サービス以外のプログラムから応答があったため、信頼しませんでした。</translation>
+        <translation>時刻サービス以外のプログラムから応答があったため、無視しました。</translation>
     </message>
     <message>
         <source>The time service refused to set the clock.</source>
-        <translation>時刻サービスが時計の設定を拒否しました。</translation>
+        <translation>時刻サービスが時計合わせを拒否しました。</translation>
     </message>
     <message>
         <source>The time service refused to set the clock (exit status %1).</source>
-        <translation>時刻サービスが時計の設定を拒否しました (終了コード %1)。</translation>
+        <translation>時刻サービスが時計合わせを拒否しました (終了コード %1)。</translation>
     </message>
     <message>
         <source>This program has no right to set the system clock.</source>
-        <translation>このプログラムにはシステムの時計を設定する権限がありません。</translation>
+        <translation>このプログラムにはシステム時計を合わせる権限がありません。</translation>
     </message>
     <message>
         <source>The system does not accept the server&apos;s time.</source>
@@ -178,19 +178,19 @@
     </message>
     <message>
         <source>This system offers no way to set its clock.</source>
-        <translation>このシステムには時計を設定する手段がありません。</translation>
+        <translation>このシステムには時計を合わせる手段がありません。</translation>
     </message>
     <message>
         <source>The system refused to set the clock: %1</source>
-        <translation>システムが時計の設定を拒否しました: %1</translation>
+        <translation>システムが時計合わせを拒否しました: %1</translation>
     </message>
     <message>
         <source>You chose not to set the clock.</source>
-        <translation>時計を設定しないことを選びました。</translation>
+        <translation>時計を合わせないことを選びました。</translation>
     </message>
     <message>
         <source>The server&apos;s time is %1 off this PC&apos;s: if it is right, set the clock by hand.</source>
-        <translation>サーバーの時刻はこの PC と %1 ずれています。正しければ、手動で時計を合わせてください。</translation>
+        <translation>サーバーの時刻はこの PC と %1ずれています。正しければ、手動で時計を合わせてください。</translation>
     </message>
     <message>
         <source>The server asks not to be asked again (%1).</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>The request could not be sent to the server.</source>
-        <translation>サーバーに要求を送れませんでした。</translation>
+        <translation>サーバーに要求を送信できませんでした。</translation>
     </message>
     <message>
         <source>The server did not answer within %1 s.</source>
@@ -233,11 +233,11 @@
     <name>ClockUpdates</name>
     <message>
         <source>The time server&apos;s clock is %1 ahead of this PC&apos;s clock.</source>
-        <translation>タイム サーバーの時計はこの PC の時計より %1 進んでいます。</translation>
+        <translation>タイム サーバーの時計はこの PC の時計より %1進んでいます。</translation>
     </message>
     <message>
         <source>The time server&apos;s clock is %1 behind this PC&apos;s clock.</source>
-        <translation>タイム サーバーの時計はこの PC の時計より %1 遅れています。</translation>
+        <translation>タイム サーバーの時計はこの PC の時計より %1遅れています。</translation>
     </message>
     <message>
         <source>This PC: %1
@@ -585,7 +585,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation>元に戻す(&amp;R)</translation>
+        <translation>元のサイズに戻す(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Minimize</source>
@@ -653,7 +653,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>Copy the selected hour in words (Ctrl+C)</source>
-        <translation>選択した時間を文章でコピー (Ctrl+C)</translation>
+        <translation>選択した時間をテキストでコピー (Ctrl+C)</translation>
     </message>
     <message>
         <source>Close</source>
@@ -677,7 +677,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>City data from GeoNames, geonames.org, licensed under CC BY 4.0</source>
-        <translation>都市データ: GeoNames (geonames.org)、CC BY 4.0 ライセンス</translation>
+        <translation>都市データ: GeoNames (geonames.org)、CC&#xa0;BY&#xa0;4.0 ライセンス</translation>
     </message>
     <message>
         <source>A clock update is running; its result will show here.</source>
@@ -753,11 +753,11 @@ Time server: %2</source>
     </message>
     <message>
         <source>Set the clock only when you click the &quot;Set Clock&quot; button</source>
-        <translation>[時計の設定] ボタンをクリックしたときだけ時計を合わせます</translation>
+        <translation>[時計合わせ] ボタンをクリックしたときだけ時計を合わせます</translation>
     </message>
     <message>
         <source>Automatically, &amp;every</source>
-        <translation>自動、間隔(&amp;E)</translation>
+        <translation>自動的に(&amp;E)</translation>
     </message>
     <message>
         <source>Set the clock automatically, at regular intervals (use if you have a permanent Internet connection)</source>
@@ -765,7 +765,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>How many hours pass between two automatic clock updates</source>
-        <translation>自動更新の間隔 (時間)</translation>
+        <translation>自動で時計を合わせる間隔 (時間単位)</translation>
     </message>
     <message>
         <source>Update interval in hours</source>
@@ -849,7 +849,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>Sho&amp;w Sun&apos;s shadow</source>
-        <translation>太陽の影を表示(&amp;W)</translation>
+        <translation>夜の部分を影で表示(&amp;W)</translation>
     </message>
     <message>
         <source>Show night and day on the map</source>
@@ -929,7 +929,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation>情報(&amp;B)</translation>
+        <translation>バージョン情報(&amp;B)</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -937,11 +937,11 @@ Time server: %2</source>
     </message>
     <message>
         <source>The maker&apos;s web site; click to open it</source>
-        <translation>製作元の Web サイト。クリックすると開きます</translation>
+        <translation>開発元の Web サイト。クリックすると開きます</translation>
     </message>
     <message>
         <source>About Hal&amp;vex</source>
-        <translation>開発元(&amp;V)</translation>
+        <translation>Halvex について(&amp;V)</translation>
     </message>
     <message>
         <source>About Halvex</source>
