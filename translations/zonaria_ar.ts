@@ -20,7 +20,7 @@
     <name>CityGlance</name>
     <message>
         <source>same time as here</source>
-        <translation>الوقت نفسه كما هنا</translation>
+        <translation>مثل الوقت هنا</translation>
     </message>
     <message>
         <source>%1%2 h</source>
@@ -42,7 +42,7 @@
         <translation>
             <numerusform>%n ساعة</numerusform>
             <numerusform>ساعة واحدة</numerusform>
-            <numerusform>ساعتان</numerusform>
+            <numerusform>ساعتين</numerusform>
             <numerusform>%n ساعات</numerusform>
             <numerusform>%n ساعة</numerusform>
             <numerusform>%n ساعة</numerusform>
@@ -53,7 +53,7 @@
         <translation>
             <numerusform>%n دقيقة</numerusform>
             <numerusform>دقيقة واحدة</numerusform>
-            <numerusform>دقيقتان</numerusform>
+            <numerusform>دقيقتين</numerusform>
             <numerusform>%n دقائق</numerusform>
             <numerusform>%n دقيقة</numerusform>
             <numerusform>%n دقيقة</numerusform>
@@ -67,12 +67,12 @@
     <message>
         <source>%1 ahead</source>
         <comment>a city&apos;s difference to the PC</comment>
-        <translation>متقدمة %1</translation>
+        <translation>متقدمة بمقدار %1</translation>
     </message>
     <message>
         <source>%1 behind</source>
         <comment>a city&apos;s difference to the PC</comment>
-        <translation>متأخرة %1</translation>
+        <translation>متأخرة بمقدار %1</translation>
     </message>
     <message>
         <source>tomorrow</source>
@@ -136,8 +136,8 @@
         <source>%n day(s)</source>
         <translation>
             <numerusform>%n يوم</numerusform>
-            <numerusform>%n يوم</numerusform>
-            <numerusform>%n يوم</numerusform>
+            <numerusform>يوم واحد</numerusform>
+            <numerusform>يومين</numerusform>
             <numerusform>%n أيام</numerusform>
             <numerusform>%n يومًا</numerusform>
             <numerusform>%n يوم</numerusform>
@@ -147,8 +147,8 @@
         <source>%n hour(s)</source>
         <translation>
             <numerusform>%n ساعة</numerusform>
-            <numerusform>%n ساعة</numerusform>
-            <numerusform>%n ساعة</numerusform>
+            <numerusform>ساعة واحدة</numerusform>
+            <numerusform>ساعتين</numerusform>
             <numerusform>%n ساعات</numerusform>
             <numerusform>%n ساعة</numerusform>
             <numerusform>%n ساعة</numerusform>
@@ -158,8 +158,8 @@
         <source>%n minute(s)</source>
         <translation>
             <numerusform>%n دقيقة</numerusform>
-            <numerusform>%n دقيقة</numerusform>
-            <numerusform>%n دقيقة</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتين</numerusform>
             <numerusform>%n دقائق</numerusform>
             <numerusform>%n دقيقة</numerusform>
             <numerusform>%n دقيقة</numerusform>
@@ -169,8 +169,8 @@
         <source>%n second(s)</source>
         <translation>
             <numerusform>%n ثانية</numerusform>
-            <numerusform>%n ثانية</numerusform>
-            <numerusform>%n ثانية</numerusform>
+            <numerusform>ثانية واحدة</numerusform>
+            <numerusform>ثانيتين</numerusform>
             <numerusform>%n ثوانٍ</numerusform>
             <numerusform>%n ثانية</numerusform>
             <numerusform>%n ثانية</numerusform>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>The time service gave an answer this program does not understand.</source>
-        <translation>أعطت خدمة الوقت إجابة لا يفهمها هذا البرنامج.</translation>
+        <translation>ردّت خدمة الوقت بإجابة لا يفهمها هذا البرنامج.</translation>
     </message>
     <message>
         <source>An answer came from another program than the time service and was not trusted.</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>The server asks not to be asked again (%1).</source>
-        <translation>يطلب الخادم عدم سؤاله مرة أخرى (%1).</translation>
+        <translation>يطلب الخادم عدم الاتصال به مجددًا (%1).</translation>
     </message>
     <message>
         <source>The request could not be sent to the server.</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>The server&apos;s answer carries no time.</source>
-        <translation>لا تحمل إجابة الخادم أي وقت.</translation>
+        <translation>لا تتضمن إجابة الخادم أي وقت.</translation>
     </message>
 </context>
 <context>
@@ -555,7 +555,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
-        <translation>اليوم المختار: تنقله مفاتيح الأسهم؛ ويفتح Enter أو النقر المزدوج مخطط الاجتماعات على هذا اليوم</translation>
+        <translation>اليوم المختار: تنقله مفاتيح الأسهم؛ ويفتح مفتاح Enter أو النقر المزدوج مخطط الاجتماعات لهذا اليوم</translation>
     </message>
 </context>
 <context>
@@ -722,7 +722,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>City data from GeoNames, geonames.org, licensed under CC BY 4.0</source>
-        <translation>بيانات المدن من GeoNames، geonames.org، مرخّصة بموجب CC BY 4.0</translation>
+        <translation>بيانات المدن من GeoNames (geonames.org)، مرخّصة بموجب CC&#xa0;BY&#xa0;4.0</translation>
     </message>
     <message>
         <source>A clock update is running; its result will show here.</source>
@@ -742,7 +742,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>&amp;General</source>
-        <translation>عام</translation>
+        <translation>عام (&amp;G)</translation>
     </message>
     <message>
         <source> Settings </source>
@@ -778,7 +778,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>C&amp;lock</source>
-        <translation>الساعة</translation>
+        <translation>الساعة (&amp;L)</translation>
     </message>
     <message>
         <source> Update system clock </source>
@@ -858,7 +858,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>&amp;Map</source>
-        <translation>الخريطة</translation>
+        <translation>الخريطة (&amp;M)</translation>
     </message>
     <message>
         <source> Map view </source>
@@ -894,7 +894,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>Sho&amp;w Sun&apos;s shadow</source>
-        <translation>إظهار ظل الشمس (&amp;W)</translation>
+        <translation>تظليل الجانب الليلي (&amp;W)</translation>
     </message>
     <message>
         <source>Show night and day on the map</source>
@@ -910,7 +910,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>&amp;Font...</source>
-        <translation>نوع الخط (&amp;F)...</translation>
+        <translation>الخط (&amp;F)...</translation>
     </message>
     <message>
         <source>Select the font to use for cities on the map</source>
@@ -918,7 +918,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>Ci&amp;ties</source>
-        <translation>المدن</translation>
+        <translation>المدن (&amp;T)</translation>
     </message>
     <message>
         <source> Cities to display </source>
@@ -938,7 +938,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>Search any city</source>
-        <translation>البحث عن أي مدينة</translation>
+        <translation>البحث عن مدينة</translation>
     </message>
     <message>
         <source>The full list of cities you can choose from</source>
@@ -974,7 +974,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation>حول</translation>
+        <translation>حول (&amp;B)</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -986,7 +986,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>About Hal&amp;vex</source>
-        <translation>حول Halvex</translation>
+        <translation>حول Halvex (&amp;V)</translation>
     </message>
     <message>
         <source>About Halvex</source>
@@ -994,7 +994,7 @@ Time server: %2</source>
     </message>
     <message>
         <source>Halvex is a small workshop that makes quiet, dependable desktop tools: programs that do one job well and stay out of the way.</source>
-        <translation>Halvex ورشة صغيرة تصنع أدوات مكتبية هادئة وموثوقة: برامج تؤدي مهمة واحدة بإتقان ولا تعترض طريقك.</translation>
+        <translation>Halvex ورشة صغيرة تصنع أدوات هادئة وموثوقة لسطح المكتب: برامج تؤدي مهمة واحدة بإتقان ولا تعترض طريقك.</translation>
     </message>
     <message>
         <source>Zonaria is free to use. Ideas, skins and city lists from its users are always welcome; the web site on the About page tells how to reach us.</source>
