@@ -17,26 +17,34 @@ std::array<TextSpot, 7> WeekdayHeaderSpots(const CalendarLayout& layout, int mon
     return spots;
 }
 
-MonthDays MonthDaySpots(const CalendarLayout& layout, int year, int month) {
+namespace {
+
+// The empty cells before day 1 in its first week row.
+int LeadingCells(int year, int month, int firstDay) {
+    return (WeekdayFromDays(DaysFromCivil(year, month, 1)) - firstDay + 7) % 7;  // [0, 6]
+}
+
+}  // namespace
+
+GridPlace DayPlace(CivilDate date, int firstDay) {
+    const int cell = LeadingCells(date.year, date.month, firstDay) + date.day - 1;  // [0, 36]
+    return {cell / 7, cell % 7};
+}
+
+int WeekRows(int year, int month, int firstDay) {
+    return (LeadingCells(year, month, firstDay) + DaysInMonth(year, month) + 6) / 7;  // [4, 6]
+}
+
+MonthDays MonthDaySpots(const CalendarLayout& layout, int year, int month, int firstDay) {
     const TextSpot corner = MonthCorner(layout, month);
     const int firstX = corner.x + layout.CW / 2;
+    const int firstY = corner.y + 2 + layout.CH;
     MonthDays out;
     out.count = DaysInMonth(year, month);
-    int weekday = WeekdayFromDays(DaysFromCivil(year, month, 1));  // 1 = Sunday .. 7
-    int x = firstX + (weekday - 1) * layout.CW;
-    int y = corner.y + 2 + layout.CH;
-    out.rows = 1;
-    for (int d = 1;; ++d) {
-        out.days[d - 1] = {x, y};
-        x += layout.CW;
-        if (d == out.count) break;
-        const int next = weekday % 7 + 1;
-        if (next < weekday) {  // the next day is a Sunday: a new week row
-            y += layout.CH;
-            x = firstX;
-            ++out.rows;
-        }
-        weekday = next;
+    out.rows = WeekRows(year, month, firstDay);
+    for (int d = 1; d <= out.count; ++d) {
+        const GridPlace place = DayPlace({year, month, d}, firstDay);
+        out.days[d - 1] = {firstX + place.column * layout.CW, firstY + place.row * layout.CH};
     }
     return out;
 }
@@ -45,9 +53,10 @@ CellBox DayCell(const CalendarLayout& layout, const TextSpot& day) {
     return {day.x - layout.CW / 2, day.y, layout.CW, layout.CH};
 }
 
-std::optional<CivilDate> CalendarDayAt(const CalendarLayout& layout, int year, TextSpot point) {
+std::optional<CivilDate> CalendarDayAt(const CalendarLayout& layout, int year, TextSpot point,
+                                       int firstDay) {
     for (int month = 1; month <= 12; ++month) {
-        const MonthDays days = MonthDaySpots(layout, year, month);
+        const MonthDays days = MonthDaySpots(layout, year, month, firstDay);
         for (int d = 1; d <= days.count; ++d) {
             const CellBox cell = DayCell(layout, days.days[d - 1]);
             if (point.x >= cell.left && point.x < cell.left + cell.width && point.y >= cell.top &&

@@ -140,25 +140,65 @@ TEST(CalendarAgainstCal, EveryDayOfASpreadOfYearsStandsWhereCalPutsIt) {
     }
 }
 
+// Every day of every year, in weeks that begin on each of the seven days.
 TEST(CalendarAgainstChrono, EveryDayOfEveryYearFrom1To9999) {
     using namespace std::chrono;
-    for (int y = 1; y <= 9999; ++y) {
-        for (unsigned mo = 1; mo <= 12; ++mo) {
-            const year_month ym{year{y}, month{mo}};
-            const unsigned first = weekday{sys_days{ym / 1}}.c_encoding();  // 0 = Sunday
-            const int days = static_cast<int>(unsigned{(ym / last).day()});
-            const MonthDays m = MonthDaySpots(kDesigned, y, static_cast<int>(mo));
-            ASSERT_EQ(m.count, days) << y << "-" << mo;
-            const int cells = static_cast<int>(first) + days;
-            ASSERT_EQ(m.rows, (cells + 6) / 7) << y << "-" << mo;
-            for (int d = 1; d <= days; ++d) {
-                const int n = static_cast<int>(first) + d - 1;
-                const Place want{n / 7, n % 7};
-                const Place got = PlaceOf(kDesigned, static_cast<int>(mo), m.days[d - 1]);
-                if (got != want)
-                    FAIL() << y << "-" << mo << "-" << d << ": " << got << ", want " << want;
+    for (int firstDay = kSunday; firstDay <= kSaturday; ++firstDay) {
+        for (int y = 1; y <= 9999; ++y) {
+            for (unsigned mo = 1; mo <= 12; ++mo) {
+                const year_month ym{year{y}, month{mo}};
+                const unsigned weekday1 = weekday{sys_days{ym / 1}}.c_encoding();  // 0 = Sunday
+                const int lead = static_cast<int>(weekday1 + 7 - (firstDay - 1)) % 7;
+                const int days = static_cast<int>(unsigned{(ym / last).day()});
+                const MonthDays m = MonthDaySpots(kDesigned, y, static_cast<int>(mo), firstDay);
+                ASSERT_EQ(m.count, days) << y << "-" << mo;
+                ASSERT_EQ(m.rows, (lead + days + 6) / 7) << y << "-" << mo << " from " << firstDay;
+                for (int d = 1; d <= days; ++d) {
+                    const int n = lead + d - 1;
+                    const Place want{n / 7, n % 7};
+                    const Place got = PlaceOf(kDesigned, static_cast<int>(mo), m.days[d - 1]);
+                    if (got != want)
+                        FAIL() << y << "-" << mo << "-" << d << " from weekday " << firstDay << ": "
+                               << got << ", want " << want;
+                }
             }
         }
+    }
+}
+
+// The locale's first day: Monday in most of Europe, Saturday in Egypt. The
+// columns' weekdays follow it round the week.
+TEST(CalendarFirstDay, ColumnsAndRowsFollowTheFirstDayOfTheWeek) {
+    static_assert(WeekdayFromIso(1) == kMonday && WeekdayFromIso(6) == kSaturday &&
+                  WeekdayFromIso(7) == kSunday);
+    EXPECT_EQ(WeekdayOfColumn(kMonday, 0), kMonday);
+    EXPECT_EQ(WeekdayOfColumn(kMonday, 6), kSunday);
+    EXPECT_EQ(WeekdayOfColumn(kSaturday, 1), kSunday);
+    EXPECT_EQ(WeekdayOfColumn(kSaturday, 6), 6);  // Friday
+    struct Case {
+        CivilDate day;
+        int firstDay;
+        GridPlace place;
+        int rows;
+    } const cases[] = {
+        // 1 January 2001 is a Monday.
+        {{2001, 1, 1}, kMonday, {0, 0}, 5},
+        {{2001, 1, 1}, kSaturday, {0, 2}, 5},
+        // 1 March 2003 is a Saturday: six rows from Sunday or Monday, five
+        // from Saturday.
+        {{2003, 3, 31}, kMonday, {5, 0}, 6},
+        {{2003, 3, 31}, kSaturday, {4, 2}, 5},
+        // 1 February 2009 is a Sunday: four rows from Sunday, five from Monday.
+        {{2009, 2, 28}, kSunday, {3, 6}, 4},
+        {{2009, 2, 1}, kMonday, {0, 6}, 5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DayPlace(c.day, c.firstDay), c.place) << c.day.month << " " << c.firstDay;
+        EXPECT_EQ(WeekRows(c.day.year, c.day.month, c.firstDay), c.rows) << c.day.month;
+        const TextSpot spot =
+            MonthDaySpots(kDesigned, c.day.year, c.day.month, c.firstDay).days[c.day.day - 1];
+        EXPECT_EQ(PlaceOf(kDesigned, c.day.month, spot), (Place{c.place.row, c.place.column}));
+        EXPECT_EQ(CalendarDayAt(kDesigned, c.day.year, {spot.x, spot.y + 1}, c.firstDay), c.day);
     }
 }
 
