@@ -26,6 +26,11 @@ constexpr int WeekdayFromIso(int isoDay) {
     return isoDay % 7 + 1;
 }
 
+// To that numbering from ours.
+constexpr int IsoFromWeekday(int weekday) {
+    return (weekday + 5) % 7 + 1;
+}
+
 // The weekday that column (0..6) holds when weeks begin on firstDay.
 constexpr int WeekdayOfColumn(int firstDay, int column) {
     return (firstDay - 1 + column) % 7 + 1;

@@ -5,16 +5,14 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
-#include <QSet>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
-#include <QTextBoundaryFinder>
+#include <QTimer>
 #include <algorithm>
 
 #include "core/localefmt.h"
 #include "desktop/pixelfont.h"
+#include "dialogs/uCalendarAccess.h"
 
 namespace zn {
 
@@ -43,55 +41,15 @@ void LoadArrow(TEzRgnBtn* button, const QString& side) {
     button->SetPaintMode(TEzRgnBtn::PaintMode::Transparent);
 }
 
-QFont WithBold(QFont font, bool bold) {
-    font.setBold(bold);
-    return font;
-}
-
-// The first count characters as a reader sees them: a letter with its marks,
-// or a pair of surrogates, counts as one and is never split.
-QString FirstCharacters(const QString& text, qsizetype count) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype end = 0;
-    for (qsizetype i = 0; i < count && end >= 0 && end < text.size(); ++i)
-        end = finder.toNextBoundary();
-    return end < 0 ? text : text.left(end);
-}
-
-bool AllDifferent(const QStringList& texts) {
-    return QSet<QString>(texts.begin(), texts.end()).size() == texts.size();
-}
-
 }  // namespace
 
-QStringList WeekdayHeaders() {
-    return WeekdayHeaders(QLocale::system());
-}
-
-QStringList WeekdayHeaders(const QLocale& locale) {
-    const auto names = [&locale](QLocale::FormatType format, qsizetype characters) {
-        QStringList list;
-        // Qt numbers the days from Monday = 1 to Sunday = 7.
-        for (int day : {7, 1, 2, 3, 4, 5, 6}) {
-            const QString name = locale.standaloneDayName(day, format);
-            list << (characters > 0 ? FirstCharacters(name, characters) : name);
-        }
-        return list;
-    };
-    // Two characters tell the days apart in most languages; where they do not
-    // (every Arabic name begins with its article, most Hebrew ones with "day"),
-    // the locale's narrow names, and failing those its short names.
-    QStringList headers = names(QLocale::ShortFormat, 2);
-    if (AllDifferent(headers)) return headers;
-    headers = names(QLocale::NarrowFormat, 0);
-    if (AllDifferent(headers)) return headers;
-    return names(QLocale::ShortFormat, 0);
-}
-
 QStringList MonthNames() {
+    return MonthNames(QLocale::system());
+}
+
+QStringList MonthNames(const QLocale& locale) {
     // The standalone form is the name a label shows on its own (the
     // nominative where a language also has a form for dates).
-    const QLocale locale = QLocale::system();
     QStringList names;
     for (int m = 1; m <= 12; ++m) names << locale.standaloneMonthName(m, QLocale::LongFormat);
     return names;
@@ -100,7 +58,8 @@ QStringList MonthNames() {
 TznCalendar::TznCalendar(QWidget* owner, std::function<TDateTime()> nowLocal)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       nowLocal_(std::move(nowLocal)),
-      ownerFace_(owner ? owner->font().family() : QString()) {
+      ownerFace_(owner ? owner->font().family() : QString()),
+      access_(std::make_unique<CalendarAccess>(this)) {
     setWindowTitle(tr("Zonaria - Calendar"));
     setFixedSize(kClientWidth, kClientHeight);
     setFont(PixelFont(QStringLiteral("Arial"), 11, false));
@@ -111,9 +70,18 @@ TznCalendar::TznCalendar(QWidget* owner, std::function<TDateTime()> nowLocal)
     CreateControls();
     connect(LeftBtn, &QAbstractButton::clicked, this, &TznCalendar::LeftBtnClick);
     connect(RightBtn, &QAbstractButton::clicked, this, &TznCalendar::RightbtnClick);
+    TodayTimer = new QTimer(this);
+    TodayTimer->setInterval(1000);
+    connect(TodayTimer, &QTimer::timeout, this, &TznCalendar::TodayTimerTimer);
+    TodayTimer->start();
     FormCreate();
     ShowYearNames();
     CenterOnScreen();
+}
+
+// Its interfaces go first, while the calendar they ask is whole.
+TznCalendar::~TznCalendar() {
+    access_.reset();
 }
 
 QRect TznCalendar::Placed(const QRect& designed) const {
@@ -150,9 +118,11 @@ void TznCalendar::CreateControls() {
 
     // Last in the focus chain, so the window opens with an arrow focused and
     // the months drawn as ever.
+    CalendarAccess::InstallFactory();
     DayGrid = new QWidget(this);
     DayGrid->setObjectName(QStringLiteral("DayGrid"));
     DayGrid->setFocusPolicy(Qt::StrongFocus);
+    DayGrid->setAccessibleName(tr("Days", "the calendar's days of the year, a group of months"));
     DayGrid->setAccessibleDescription(
         tr("The chosen day: the arrow keys move it; Enter or a double click opens the meeting "
            "planner on it"));
@@ -179,6 +149,10 @@ void TznCalendar::PlaceControls() {
 
 void TznCalendar::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LayoutDirectionChange && LeftBtn) PlaceControls();
+    if (event->type() == QEvent::LocaleChange && lbYear) {
+        ShowYearNames();
+        update();
+    }
     QDialog::changeEvent(event);
 }
 
@@ -207,13 +181,50 @@ void TznCalendar::FormCreate() {
     const int year = std::clamp(today.year, kFirstCalendarYear, kLastCalendarYear);
     ShownYear = static_cast<std::uint16_t>(year);
     SelectedDay = year == today.year ? today : CivilDate{year, 1, 1};
+    Today = today;
+}
+
+void TznCalendar::TodayTimerTimer() {
+    const CivilDate today = DecodeDate(nowLocal_());
+    if (today == Today) return;
+    const CivilDate before = Today;
+    Today = today;
+    update();
+    access_->TodayMoved(before);
 }
 
 void TznCalendar::SelectDay(CivilDate day) {
+    const CivilDate before = SelectedDay;
+    const int yearBefore = ShownYear;
     SelectedDay = day;
     ShownYear = static_cast<std::uint16_t>(day.year);
     ShowYearNames();
     update();
+    access_->YearShown(yearBefore);
+    access_->DayChosen(before);
+}
+
+int TznCalendar::FirstDay() const {
+    return WeekdayFromIso(locale().firstDayOfWeek());
+}
+
+QString TznCalendar::YearText() const {
+    QLocale digits = locale();
+    digits.setNumberOptions(digits.numberOptions() | QLocale::OmitGroupSeparator);
+    return digits.toString(ShownYear);
+}
+
+QString TznCalendar::DayText(int day) const {
+    return locale().toString(day);
+}
+
+QString TznCalendar::SpokenDay(CivilDate day) const {
+    const QString date =
+        locale().toString(QDate(day.year, day.month, day.day), LongDateFormat(locale()));
+    if (day != Today) return date;
+    return tr("%1, today",
+              "a calendar day as a screen reader says it: its long date, then that "
+              "it is today's");
 }
 
 void TznCalendar::LeftBtnClick() {
@@ -230,11 +241,9 @@ void TznCalendar::RightbtnClick() {
 // The year and the month names stand in their labels before any paint, so
 // that a screen reader finds them.
 void TznCalendar::ShowYearNames() {
-    lbYear->setText(QString::number(ShownYear));
-    const QStringList months = MonthNames();
+    lbYear->setText(YearText());
+    const QStringList months = MonthNames(locale());
     for (int m = 0; m < 12; ++m) MonthLabels[m]->setText(months[m]);
-    DayGrid->setAccessibleName(
-        FormatLongDate(EncodeDate(SelectedDay.year, SelectedDay.month, SelectedDay.day)));
 }
 
 bool TznCalendar::StepYearByKey(int key) {
@@ -287,7 +296,7 @@ bool TznCalendar::StepDayByKey(int key) {
 std::optional<CivilDate> TznCalendar::DayUnder(const QPoint& gridPoint) const {
     const QPoint at = DayGrid->mapTo(this, gridPoint);
     const TextSpot designed = Shown({at.x(), at.y()});  // mirrored back
-    return CalendarDayAt(Layout(), ShownYear, designed);
+    return CalendarDayAt(Layout(), ShownYear, designed, FirstDay());
 }
 
 bool TznCalendar::DayGridEvent(QEvent* event) {
@@ -312,6 +321,9 @@ bool TznCalendar::DayGridEvent(QEvent* event) {
             return false;  // the press still gives the days the focus
         }
         case QEvent::FocusIn:
+            update();
+            access_->GridFocused();
+            return false;
         case QEvent::FocusOut:
             update();
             return false;
@@ -357,95 +369,6 @@ CalendarLayout TznCalendar::Layout() const {
         return LabelBox{designed.x(), designed.y(), designed.height()};
     };
     return LayoutFromLabels(box(MonthLabels[0]), box(MonthLabels[1]), box(MonthLabels[4]));
-}
-
-void TznCalendar::paintEvent(QPaintEvent*) {
-    QPainter canvas(this);
-    DrawYear(canvas);
-    DrawArrowFocus(canvas);
-}
-
-// A focus frame around the arrow the keyboard moved to; none when the focus
-// came with the window or a click.
-void TznCalendar::DrawArrowFocus(QPainter& canvas) {
-    for (const TEzRgnBtn* arrow : {LeftBtn, RightBtn}) {
-        if (!arrow->hasFocus() || !keyboardFocus_) continue;
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = arrow->geometry();
-        option.backgroundColor = palette().color(QPalette::Window);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &canvas, this);
-    }
-}
-
-void TznCalendar::DrawYear(QPainter& canvas) {
-    lbYear->setText(QString::number(ShownYear));
-    const QStringList months = MonthNames();
-    for (int m = 0; m < 12; ++m) MonthLabels[m]->setText(months[m]);
-    layout_ = Layout();
-    PrepareTexts(WeekdayHeaders());
-    for (int m = 1; m <= 12; ++m) DrawMonth(canvas, m);
-}
-
-void TznCalendar::PrepareTexts(const QStringList& headers) {
-    const bool fontChanged = preparedFont_ != font() || dayTexts_[0].source.isEmpty();
-    const auto prepare = [](PreparedText& t, const QString& source, const QFont& font) {
-        t.source = source;
-        t.text.setText(source);
-        t.text.setTextFormat(Qt::PlainText);
-        t.text.prepare(QTransform(), font);
-        t.width = QFontMetrics(font).horizontalAdvance(source);
-    };
-    const QFont bold = WithBold(font(), true), regular = WithBold(font(), false);
-    for (int i = 0; i < 7; ++i) {
-        const QString header = i < headers.size() ? headers[i] : QString();
-        if (fontChanged || headerTexts_[i].source != header) prepare(headerTexts_[i], header, bold);
-    }
-    if (fontChanged)
-        for (int d = 1; d <= 31; ++d) prepare(dayTexts_[d - 1], QString::number(d), regular);
-    preparedFont_ = font();
-}
-
-// Right to left, the grid's spots stand mirrored: Sunday on the right, the
-// months running from the right.
-TextSpot TznCalendar::Shown(const TextSpot& spot) const {
-    return isRightToLeft() ? TextSpot{kClientWidth - spot.x, spot.y} : spot;
-}
-
-// Draws text with its horizontal centre at spot.x and its top at spot.y.
-void TznCalendar::DrawCentred(QPainter& canvas, const TextSpot& spot, const PreparedText& text) {
-    canvas.drawStaticText(spot.x - text.width / 2, spot.y, text.text);
-}
-
-void TznCalendar::DrawMonth(QPainter& canvas, int month) {
-    canvas.setPen(Qt::black);
-    canvas.setBackgroundMode(Qt::TransparentMode);
-    canvas.setFont(WithBold(font(), true));
-    const std::array<TextSpot, 7> headers = WeekdayHeaderSpots(layout_, month);
-    for (int i = 0; i < 7; ++i) DrawCentred(canvas, Shown(headers[i]), headerTexts_[i]);
-
-    canvas.setFont(WithBold(font(), false));
-    const MonthDays days = MonthDaySpots(layout_, ShownYear, month);
-    const bool marked =
-        DayGrid->hasFocus() && SelectedDay.year == ShownYear && SelectedDay.month == month;
-    for (int d = 1; d <= days.count; ++d) {
-        if (marked && d == SelectedDay.day) {
-            DrawSelectedDay(canvas, days.days[d - 1], d);
-            continue;
-        }
-        DrawCentred(canvas, Shown(days.days[d - 1]), dayTexts_[d - 1]);
-    }
-}
-
-// The chosen day in the palette's selection colours.
-void TznCalendar::DrawSelectedDay(QPainter& canvas, const TextSpot& spot, int day) {
-    const CellBox cell = DayCell(layout_, spot);
-    const TextSpot shown = Shown(spot);
-    canvas.fillRect(QRect(shown.x - cell.width / 2, cell.top, cell.width, cell.height),
-                    palette().color(QPalette::Highlight));
-    canvas.setPen(palette().color(QPalette::HighlightedText));
-    DrawCentred(canvas, shown, dayTexts_[day - 1]);
-    canvas.setPen(Qt::black);
 }
 
 }  // namespace zn

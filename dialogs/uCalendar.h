@@ -1,12 +1,15 @@
 // The year calendar: the twelve months of one year, four across and three
-// down, with two arrows stepping the year, and a day to choose: Enter or a
-// double click on it asks for the meeting planner on that day. A modal dialog
-// created on demand by the main window and destroyed when it closes; it
-// writes nothing.
+// down, in weeks of the user's locale, with two arrows stepping the year,
+// today framed, and a day to choose: Enter or a double click on it asks for
+// the meeting planner on that day. A screen reader finds each month as a table
+// of its days. A modal dialog created on demand by the main window and
+// destroyed when it closes; it writes nothing. Names, digits and the first day
+// of the week come from the window's locale (the user's, unless set).
 #pragma once
 
 #include <QDate>
 #include <QDialog>
+#include <QFont>
 #include <QLabel>
 #include <QLocale>
 #include <QStaticText>
@@ -14,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/datetime.h"
@@ -21,8 +25,23 @@
 #include "dialogs/calendargrid.h"
 
 class QPainter;
+class QTimer;
 
 namespace zn {
+
+class CalendarAccess;
+
+// The weekday heads of a locale, its first day of the week first, as they fit
+// day columns: the texts and the font to draw them in.
+struct WeekdayHeads {
+    QStringList texts;
+    QFont font;
+};
+// The short names where all seven fit columnWidth with room between, else
+// the narrow names, in a smaller font where even those do not fit.
+WeekdayHeads FittedWeekdayHeads(const QLocale& locale, const QFont& font, int columnWidth);
+// The blank kept between two heads at least.
+int HeadGap(int columnWidth);
 
 class TznCalendar : public QDialog {
     Q_OBJECT
@@ -30,11 +49,15 @@ public:
     // owner is the main window, whose font face the calendar takes; nowLocal
     // gives the PC's local date-time, of which the year is shown first.
     explicit TznCalendar(QWidget* owner, std::function<TDateTime()> nowLocal = NowLocal);
+    ~TznCalendar() override;
 
     // Handlers, named as the window binds them.
     void FormCreate();
     void LeftBtnClick();
     void RightbtnClick();
+    // Every second: moves today's frame when the local date has changed, at
+    // midnight or after the clock was set.
+    void TodayTimerTimer();
 
     // Drawing during a paint, after the background is cleared.
     void DrawYear(QPainter& canvas);
@@ -42,6 +65,18 @@ public:
 
     // The layout values as the month labels stand now.
     CalendarLayout Layout() const;
+    // The first day of the week in the calendar's locale, 1 = Sunday .. 7.
+    int FirstDay() const;
+    // A day's cell in the shown year, in window pixels, as drawn (mirrored at
+    // right to left).
+    QRect DayRect(CivilDate day) const;
+    // A day as a screen reader says it: "Friday, 1 January 2027, today".
+    QString SpokenDay(CivilDate day) const;
+    // The year and a day's number in the locale's digits.
+    QString YearText() const;
+    QString DayText(int day) const;
+    // The days' accessible parts.
+    CalendarAccess* Access() const { return access_.get(); }
 
     // The year shown; the arrows keep it within 1..9999.
     std::uint16_t ShownYear = 0;
@@ -49,6 +84,9 @@ public:
     // while the days have the keyboard focus.
     CivilDate SelectedDay{1, 1, 1};
     void SelectDay(CivilDate day);
+    // The local date when the window opened, or when the timer last found it
+    // changed: framed. Nothing else reads the clock.
+    CivilDate Today{1, 1, 1};
 
     QLabel* lbYear = nullptr;
     TEzRgnBtn* LeftBtn = nullptr;
@@ -58,6 +96,7 @@ public:
     // The days, as one control for the focus and the mouse: the arrow keys
     // move the chosen day, Page Up and Page Down the year.
     QWidget* DayGrid = nullptr;
+    QTimer* TodayTimer = nullptr;
 
 signals:
     // A day double-clicked, or Enter on the chosen one.
@@ -85,6 +124,9 @@ private:
     // The day under a point of the day grid, if any.
     std::optional<CivilDate> DayUnder(const QPoint& gridPoint) const;
     void DrawSelectedDay(QPainter& canvas, const TextSpot& spot, int day);
+    void DrawTodayFrame(QPainter& canvas, const TextSpot& spot, bool selected);
+    // A cell of the grid as drawn, from its spot worked out at left to right.
+    QRect ShownCell(const CalendarLayout& layout, const TextSpot& spot) const;
     void DrawArrowFocus(QPainter& canvas);
     void CenterOnScreen();
 
@@ -94,28 +136,27 @@ private:
         QStaticText text;
         int width = 0;
     };
-    void PrepareTexts(const QStringList& headers);
+    void PrepareTexts();
     static void DrawCentred(QPainter& canvas, const TextSpot& spot, const PreparedText& text);
 
     std::function<TDateTime()> nowLocal_;
     QString ownerFace_;
     // Worked out at every paint by DrawYear, for its DrawMonth calls.
     CalendarLayout layout_{};
-    // The headers and day numbers are the same in every month and every
-    // paint: laid out once per font and language.
+    // The heads and day numbers are the same in every month and every
+    // paint: chosen and laid out once per font, locale and column width.
     QFont preparedFont_;
+    QLocale preparedLocale_;
+    int preparedColumn_ = 0;
+    WeekdayHeads heads_;
     std::array<PreparedText, 7> headerTexts_;
     std::array<PreparedText, 31> dayTexts_;
     bool keyboardFocus_ = false;  // an arrow got the focus from the keyboard
+    std::unique_ptr<CalendarAccess> access_;
 };
 
-// The user's locale's weekday headers, Sunday first: the first two characters
-// of each abbreviated weekday name, or where those are not all different, the
-// narrow names, or where those are not all different either, the short names.
-QStringList WeekdayHeaders();
-QStringList WeekdayHeaders(const QLocale& locale);
-
-// The user's locale's full month names, January first.
+// The user's locale's full month names, January first; or a locale's.
 QStringList MonthNames();
+QStringList MonthNames(const QLocale& locale);
 
 }  // namespace zn

@@ -171,6 +171,7 @@ TEST(CalendarAgainstChrono, EveryDayOfEveryYearFrom1To9999) {
 TEST(CalendarFirstDay, ColumnsAndRowsFollowTheFirstDayOfTheWeek) {
     static_assert(WeekdayFromIso(1) == kMonday && WeekdayFromIso(6) == kSaturday &&
                   WeekdayFromIso(7) == kSunday);
+    for (int iso = 1; iso <= 7; ++iso) EXPECT_EQ(IsoFromWeekday(WeekdayFromIso(iso)), iso);
     EXPECT_EQ(WeekdayOfColumn(kMonday, 0), kMonday);
     EXPECT_EQ(WeekdayOfColumn(kMonday, 6), kSunday);
     EXPECT_EQ(WeekdayOfColumn(kSaturday, 1), kSunday);

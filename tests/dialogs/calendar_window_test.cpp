@@ -1,6 +1,9 @@
 // The calendar window on the offscreen platform: its designed controls, the
-// year from the clock, the arrows and their bounds, the drawn grid and the
-// names in the user's language.
+// year from the clock, the arrows and their bounds, the drawn grid, today's
+// frame, and the names, digits, weekday heads and first day of the week of
+// the locale. Also run at twice the scale (see CMakeLists.txt): pictures are
+// read in the window's pixels.
+#include <QStyle>
 #include <QtTest>
 
 #include "core/localefmt.h"
@@ -19,16 +22,51 @@ QWidget* MakeOwner() {
     return owner;
 }
 
-bool IsInk(QRgb pixel) {
-    return qGray(pixel) < 100;
+// The picture's pixels that make up a window pixel's area.
+QRect DevicePixels(const QImage& image, const QRect& area) {
+    const qreal r = image.devicePixelRatio();
+    const QPoint from(qFloor(area.left() * r), qFloor(area.top() * r));
+    const QPoint to(qCeil((area.right() + 1) * r) - 1, qCeil((area.bottom() + 1) * r) - 1);
+    return QRect(from, to).intersected(image.rect());
 }
 
-// Whether any pixel in the rectangle is dark.
-bool HasInk(const QImage& image, const QRect& area) {
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (IsInk(image.pixel(x, y))) return true;
+// Whether any pixel in the rectangle (of window pixels) is dark; `ink`
+// says what counts as dark.
+bool HasInk(const QImage& image, const QRect& area, int gray = 100) {
+    const QRect pixels = DevicePixels(image, area);
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (qGray(image.pixel(x, y)) < gray) return true;
     return false;
+}
+
+// The colour at the middle of a window pixel.
+QColor ColourAt(const QImage& image, QPoint at) {
+    const qreal r = image.devicePixelRatio();
+    return image.pixelColor(qFloor((at.x() + 0.5) * r), qFloor((at.y() + 0.5) * r));
+}
+
+QFont Bold(QFont font) {
+    font.setBold(true);
+    return font;
+}
+
+bool RightToLeft(const QLocale& locale) {
+    return locale.textDirection() == Qt::RightToLeft;
+}
+
+// A calendar in a locale, laid out as the program lays it out there.
+void SetLocale(TznCalendar& c, const QLocale& locale) {
+    c.setLocale(locale);
+    c.setLayoutDirection(RightToLeft(locale) ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+// Column `column`'s cell (of month 1 at the designed place) in row `row`,
+// mirrored at right to left.
+QRect JanuaryCell(const TznCalendar& c, int row, int column) {
+    const CalendarLayout l = c.Layout();
+    const QRect designed(l.X0 + column * l.CW, l.Y0 + 2 + (row + 1) * l.CH, l.CW, l.CH);
+    return QStyle::visualRect(c.layoutDirection(), c.rect(), designed);
 }
 
 }  // namespace
@@ -112,49 +150,6 @@ private slots:
         QCOMPARE(c->lbYear->text(), QString("2026"));
         QCOMPARE(c->MonthLabels[0]->text(), QString("January"));
         QCOMPARE(c->MonthLabels[11]->text(), QString("December"));
-        QCOMPARE(WeekdayHeaders(), QStringList({"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"}));
-    }
-
-    // Headers tell the seven days apart: two characters of the short names
-    // where that is enough, else the narrow names, else the short names.
-    void weekdayHeadersAreAllDifferent_data() {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QStringList>("headers");
-        QTest::newRow("en_US") << "en_US" << QStringList{"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
-        QTest::newRow("de_DE") << "de_DE" << QStringList{"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
-        QTest::newRow("ja_JP") << "ja_JP" << QStringList{"日", "月", "火", "水", "木", "金", "土"};
-        QTest::newRow("zh_CN") << "zh_CN" << QStringList{"周日", "周一", "周二", "周三",
-                                                         "周四", "周五", "周六"};
-        // Every Arabic short name begins with the article "ال".
-        QTest::newRow("ar_EG") << "ar_EG" << QStringList{"ح", "ن", "ث", "ر", "خ", "ج", "س"};
-        // Six Hebrew short names begin with "יום" (day).
-        QTest::newRow("he_IL") << "he_IL" << QStringList{"א׳", "ב׳", "ג׳", "ד׳", "ה׳", "ו׳", "ש׳"};
-        // Neither two characters (do, se, te, qu, qu, se, sá) nor the narrow
-        // names (D, S, T, Q, Q, S, S) are all different.
-        QTest::newRow("pt_BR") << "pt_BR" << QStringList{"dom.", "seg.", "ter.", "qua.",
-                                                         "qui.", "sex.", "sáb."};
-    }
-    void weekdayHeadersAreAllDifferent() {
-        QFETCH(QString, locale);
-        QFETCH(QStringList, headers);
-        const QStringList shown = WeekdayHeaders(QLocale(locale));
-        QCOMPARE(shown, headers);
-        QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), 7);
-    }
-
-    // Two characters as a reader counts them: a vowel sign stays with its
-    // letter (Hindi "रवि", Sunday, is two letters but three code units).
-    void weekdayHeadersKeepLettersWhole() {
-        const QLocale hindi("hi_IN");
-        const QStringList headers = WeekdayHeaders(hindi);
-        QCOMPARE(headers.first(), QString("रवि"));
-        for (int i = 0; i < 7; ++i) {
-            const QString name = hindi.standaloneDayName(i == 0 ? 7 : i, QLocale::ShortFormat);
-            QVERIFY2(name.startsWith(headers[i]), qPrintable(name));
-            // Never cut just before a mark that belongs to the last letter.
-            const QChar next = headers[i].size() < name.size() ? name[headers[i].size()] : QChar();
-            QVERIFY2(!next.isMark(), qPrintable(headers[i] + " of " + name));
-        }
     }
 
     void arrowsStepTheYearAndComeBack() {
@@ -202,7 +197,7 @@ private slots:
             QTest::keyClick(c->DayGrid, key);
         QCOMPARE(c->SelectedDay, (CivilDate{2027, 1, 1}));
         QCOMPARE(int{c->ShownYear}, 2027);
-        QCOMPARE(c->DayGrid->accessibleName(), FormatLongDate(EncodeDate(2027, 1, 1)));
+        QCOMPARE(c->SpokenDay(c->SelectedDay), QString("Friday, January 1, 2027"));
         QTest::keyClick(c->DayGrid, Qt::Key_PageUp);
         QTest::keyClick(c->DayGrid, Qt::Key_Up);
         QCOMPARE(c->SelectedDay, (CivilDate{2025, 12, 25}));
@@ -260,13 +255,166 @@ private slots:
         QVERIFY(HasInk(shot, QRect(corner.x, corner.y + 2, 7 * l.CW, l.CH - 4)));
     }
 
-    // Day 1 of January 2001 is a Monday: its column has ink, Sunday's not.
-    void firstDayStandsInItsWeekdayColumn() {
+    // The week begins on the locale's first day, at the right where the
+    // locale writes right to left: 1 January 2001, a Monday, stands in the
+    // second column from Sunday, the first from Monday, the third from
+    // Saturday; the columns before it are empty.
+    void weeksBeginOnTheLocalesFirstDay_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("firstDay");
+        QTest::newRow("en_US") << "en_US" << kSunday;
+        QTest::newRow("de_DE") << "de_DE" << kMonday;
+        QTest::newRow("ar_EG") << "ar_EG" << kSaturday;
+        QTest::newRow("he_IL") << "he_IL" << kSunday;
+    }
+    void weeksBeginOnTheLocalesFirstDay() {
+        QFETCH(QString, locale);
+        QFETCH(int, firstDay);
         auto c = Open();
-        c->ShownYear = 2001;
+        SetLocale(*c, QLocale(locale));
+        QCOMPARE(c->FirstDay(), firstDay);
+        c->SelectDay({2001, 1, 1});
         const QImage shot = c->grab().toImage();
-        QVERIFY(!HasInk(shot, QRect(8, 65, 18, 11)));
-        QVERIFY(HasInk(shot, QRect(8 + 18, 65, 18, 11)));
+        const int column = (kMonday - firstDay + 7) % 7;
+        for (int i = 0; i <= column; ++i) {
+            const QRect cell = JanuaryCell(*c, 0, i).adjusted(0, 0, 0, -4);
+            QVERIFY2(HasInk(shot, cell) == (i == column), qPrintable(QString::number(i)));
+        }
+        QCOMPARE(c->DayRect({2001, 1, 1}), JanuaryCell(*c, 0, column));
+        // The head over the first column names the first day.
+        const QLocale l(locale);
+        const QString head = FittedWeekdayHeads(l, Bold(c->font()), c->Layout().CW).texts[0];
+        const int iso = IsoFromWeekday(firstDay);
+        QVERIFY2(head == l.standaloneDayName(iso, QLocale::ShortFormat) ||
+                     head == l.standaloneDayName(iso, QLocale::NarrowFormat),
+                 qPrintable(head));
+        // A click finds the day where it is drawn.
+        c->SelectDay({2001, 6, 1});
+        QTest::mouseClick(c->DayGrid, Qt::LeftButton, {},
+                          c->DayGrid->mapFrom(c.get(), JanuaryCell(*c, 0, column).center()));
+        QCOMPARE(c->SelectedDay, (CivilDate{2001, 1, 1}));
+    }
+
+    // The seven heads of a month stand apart, each centred in its column
+    // with blank pixels on either side, in every shipped language's locale,
+    // in a sans and a serif face, in the designed columns and in narrower
+    // ones: their boxes by the font's measure, and their ink in the picture.
+    void headsStayApart_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<int>("pitch");  // of the months, DX: 144 as designed
+        for (const char* locale : {"en_US", "de_DE", "fr_FR", "es_ES", "ja_JP", "ar_EG", "he_IL",
+                                   "it_IT", "pt_BR", "ru_RU", "zh_CN", "pl_PL", "nl_NL"})
+            for (const char* face : {"DejaVu Sans", "DejaVu Serif"})
+                for (int pitch : {144, 112})
+                    QTest::addRow("%s %s %d", locale, face, pitch) << locale << face << pitch;
+    }
+    void headsStayApart() {
+        QFETCH(QString, locale);
+        QFETCH(QString, face);
+        QFETCH(int, pitch);
+        QFont ownerFont(face);
+        ownerFont.setPixelSize(12);
+        owner_->setFont(ownerFont);
+        auto c = Open();
+        SetLocale(*c, QLocale(locale));
+        c->MonthLabels[1]->setGeometry(
+            QStyle::visualRect(c->layoutDirection(), c->rect(), QRect(8 + pitch, 32, 137, 16)));
+        const CalendarLayout l = c->Layout();
+        QCOMPARE(l.DX, pitch);
+        const QImage shot = c->grab().toImage();
+        const WeekdayHeads heads = FittedWeekdayHeads(c->locale(), Bold(c->font()), l.CW);
+        QCOMPARE(heads.texts.size(), 7);
+        const QFontMetrics metrics(heads.font);
+        const int top = l.Y0 + 2;
+        for (int i = 0; i < 7; ++i) {
+            const QString& text = heads.texts[i];
+            QVERIFY(!text.isEmpty());
+            // Left to right, as the grid is laid out before mirroring.
+            const QRect cell(l.X0 + i * l.CW, top, l.CW, l.CH);
+            const int left = cell.left() + l.CW / 2 - metrics.horizontalAdvance(text) / 2;
+            const QRect box = metrics.boundingRect(text).translated(left, 0);
+            QVERIFY2(box.left() > cell.left() && box.right() < cell.right(),
+                     qPrintable(QString("'%1' spans %2..%3 in %4..%5")
+                                    .arg(text)
+                                    .arg(box.left())
+                                    .arg(box.right())
+                                    .arg(cell.left())
+                                    .arg(cell.right())));
+            // Drawn: ink in the column, none on its edges, so two pixels or
+            // more stand blank between two heads.
+            const QRect shown = QStyle::visualRect(c->layoutDirection(), c->rect(), cell);
+            const auto inkAt = [&](int x) {
+                return HasInk(shot, QRect(x, top - 2, 1, l.CH + 1), 200);
+            };
+            QVERIFY2(HasInk(shot, shown.adjusted(1, -2, -1, 0), 200), qPrintable(text));
+            QVERIFY2(!inkAt(shown.left()) && !inkAt(shown.right()),
+                     qPrintable(text + " reaches the edge of its column"));
+        }
+    }
+
+    // Today's cell has a frame in the selection colour, in the year it is in;
+    // at midnight the frame moves, while the window is open. On the chosen
+    // day's filled cell the frame stands inside in the colour of its number.
+    void todayIsFramed() {
+        now_ = EncodeDate(2026, 12, 16) + EncodeTime(23, 59, 59, 0);
+        auto c = Open();
+        QCOMPARE(c->Today, (CivilDate{2026, 12, 16}));
+        const auto framed = [&c](const QImage& shot, CivilDate day, QPalette::ColorRole role,
+                                 int inset) {
+            const QRect r = c->DayRect(day).adjusted(inset, inset, -inset, -inset);
+            const QColor frame = c->palette().color(role);
+            const QPoint sides[] = {{r.center().x(), r.top()},
+                                    {r.center().x(), r.bottom()},
+                                    {r.left(), r.center().y()},
+                                    {r.right(), r.center().y()}};
+            return std::all_of(std::begin(sides), std::end(sides),
+                               [&](QPoint p) { return ColourAt(shot, p) == frame; });
+        };
+        QImage shot = c->grab().toImage();
+        QVERIFY(framed(shot, {2026, 12, 16}, QPalette::Highlight, 0));
+        for (const CivilDate other : {CivilDate{2026, 12, 15}, CivilDate{2026, 12, 17}})
+            QVERIFY(!framed(shot, other, QPalette::Highlight, 0));
+        c->LeftBtn->click();
+        shot = c->grab().toImage();
+        QVERIFY(!framed(shot, {2025, 12, 16}, QPalette::Highlight, 0));
+        c->RightBtn->click();
+
+        now_ = EncodeDate(2026, 12, 17) + EncodeTime(0, 0, 0, 500);
+        QTRY_COMPARE(c->Today, (CivilDate{2026, 12, 17}));
+        shot = c->grab().toImage();
+        QVERIFY(framed(shot, {2026, 12, 17}, QPalette::Highlight, 0));
+        QVERIFY(!framed(shot, {2026, 12, 16}, QPalette::Highlight, 0));
+
+        c->show();
+        c->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(c.get()));
+        c->DayGrid->setFocus(Qt::TabFocusReason);
+        c->SelectDay({2026, 12, 17});
+        shot = c->grab().toImage();
+        QVERIFY(framed(shot, {2026, 12, 17}, QPalette::Highlight, 0));  // the filled cell
+        QVERIFY(framed(shot, {2026, 12, 17}, QPalette::HighlightedText, 1));
+    }
+
+    // The locale's digits in the year, the days and their spoken names:
+    // Arabic-Indic in Egyptian Arabic, as the rest of the program shows them.
+    void digitsOfTheLocale() {
+        auto c = Open();
+        QCOMPARE(c->YearText(), QString("2026"));  // no group separator
+        auto arabic = Open();
+        SetLocale(*arabic, QLocale("ar_EG"));
+        QCOMPARE(arabic->lbYear->text(), QString("٢٠٢٦"));
+        QCOMPARE(arabic->DayText(31), QString("٣١"));
+        const QString name = arabic->SpokenDay({2026, 12, 31});
+        QVERIFY2(name.contains("٣١") && name.contains("٢٠٢٦"), qPrintable(name));
+        QVERIFY2(!name.contains(QRegularExpression("[0-9]")), qPrintable(name));
+        // Drawn: the 5th's cell in Arabic differs from the 5th's in English,
+        // each cropped at its place.
+        const auto fifth = [](TznCalendar& cal) {
+            const QImage shot = cal.grab().toImage();
+            return shot.copy(DevicePixels(shot, cal.DayRect({2026, 12, 5})));
+        };
+        QVERIFY(fifth(*arabic) != fifth(*c));
     }
 
     // Run once in English and once in German (see CMakeLists.txt).
@@ -277,10 +425,10 @@ private slots:
         if (language == QLocale::German) {
             QCOMPARE(c->MonthLabels[0]->text(), QString("Januar"));
             QCOMPARE(c->MonthLabels[2]->text(), QString("März"));
-            QCOMPARE(WeekdayHeaders(), QStringList({"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"}));
+            QCOMPARE(c->FirstDay(), kMonday);
         } else if (language == QLocale::English) {
             QCOMPARE(c->MonthLabels[2]->text(), QString("March"));
-            QCOMPARE(WeekdayHeaders().first(), QString("Su"));
+            QCOMPARE(c->FirstDay(), kSunday);
         } else {
             QSKIP("no expectations for this language");
         }
