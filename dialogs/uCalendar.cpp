@@ -224,7 +224,8 @@ QString TznCalendar::SpokenDay(CivilDate day) const {
     if (day != Today) return date;
     return tr("%1, today",
               "a calendar day as a screen reader says it: its long date, then that "
-              "it is today's");
+              "it is today's")
+        .arg(date);
 }
 
 void TznCalendar::LeftBtnClick() {
@@ -322,7 +323,9 @@ bool TznCalendar::DayGridEvent(QEvent* event) {
         }
         case QEvent::FocusIn:
             update();
-            access_->GridFocused();
+            // After the days' own focus notice, which follows this event.
+            QMetaObject::invokeMethod(
+                this, [this] { access_->GridFocused(); }, Qt::QueuedConnection);
             return false;
         case QEvent::FocusOut:
             update();

@@ -251,11 +251,11 @@ QAccessibleInterface* CalendarAccess::Day(int month, int day) {
 void CalendarAccess::Notify(QAccessibleInterface* target, QAccessible::Event event) {
     if (!target) return;
     QAccessibleEvent notice(target, event);
-    QAccessible::updateAccessibility(&notice);
+    Announce(&notice);
 }
 
 void CalendarAccess::YearShown(int before) {
-    if (!QAccessible::isActive() || before == calendar_->ShownYear) return;
+    if (before == calendar_->ShownYear) return;
     // Only the days a reader has met can be known to it. (February's 29th
     // comes and goes with the year; a reader asks the table's cells anew.)
     for (int m = 1; m <= 12; ++m)
@@ -264,19 +264,17 @@ void CalendarAccess::YearShown(int before) {
 }
 
 void CalendarAccess::DayChosen(CivilDate before) {
-    if (!QAccessible::isActive()) return;
     if (before.year == calendar_->ShownYear) Notify(Day(before), QAccessible::SelectionRemove);
     Notify(Day(calendar_->SelectedDay), QAccessible::SelectionAdd);
     if (calendar_->DayGrid->hasFocus()) GridFocused();
 }
 
 void CalendarAccess::GridFocused() {
-    if (!QAccessible::isActive() || !calendar_->DayGrid->hasFocus()) return;
+    if (!calendar_->DayGrid->hasFocus()) return;
     Notify(Day(calendar_->SelectedDay), QAccessible::Focus);
 }
 
 void CalendarAccess::TodayMoved(CivilDate before) {
-    if (!QAccessible::isActive()) return;
     for (const CivilDate date : {before, calendar_->Today})
         if (date.year == calendar_->ShownYear) Notify(Day(date), QAccessible::NameChanged);
 }

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <array>
+#include <functional>
 
 #include "core/datetime.h"
 
@@ -41,6 +42,9 @@ public:
     void DayChosen(CivilDate before);
     void GridFocused();
     void TodayMoved(CivilDate before);
+
+    // Where the notices go: to the screen readers, or to a test.
+    std::function<void(QAccessibleEvent*)> Announce = QAccessible::updateAccessibility;
 
 private:
     void Notify(QAccessibleInterface* target, QAccessible::Event event);
