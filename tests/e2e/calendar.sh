@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # The calendar: opened with the calendar button, stepped with its arrows,
-# closed; the main window keeps ticking while it is open.
-source "$(dirname "$0")/lib_tray.sh"
+# closed; the main window keeps ticking while it is open. Read as a screen
+# reader reads it, over AT-SPI: each day a table cell named with its long
+# date, today's with ", today"; the keys bring the focus to the chosen day and
+# move it, and the reader hears of each day that gets the focus.
+# Runs on a private session bus, on which the AT-SPI bus starts.
+source "$(dirname "$0")/lib_atspi.sh"
+on_private_session_bus "$@"
 start_display xprop xev stdbuf
 install_program "$1"
 
-start_program
+start_accessible_program TZ=UTC
 ticked() { [ "$(xdotool getwindowname "$ZN_WIN")" != "Zonaria" ]; }
 wait_for 3 ticked || fail "no tick changed the title"
 calendar() { xdotool search --onlyvisible --name '^Zonaria - Calendar$' 2>/dev/null; }
@@ -37,6 +42,46 @@ wait_for 5 year_is_not "$start_year" || fail "the left arrow did not change the 
 click_in "$cal_win" 368 16  # RightBtn
 wait_for 5 year_is "$start_year" || fail "back and forth did not return to the start year"
 pass "the arrows step the year and come back"
+
+# Today's cell in the tree, named as in the program's locale (English here):
+# "Friday, January 1, 2027, today". Read with the date before and after, in
+# case midnight passes meanwhile.
+long_date() { LC_ALL=C TZ=UTC date -d "$1" '+%A, %B %-d, %Y'; }
+day_before="$(TZ=UTC date +%F)"
+today_cell() {
+    read_tree && { grep -qP "^\d+\ttable cell\t\Q$(long_date "$day_before"), today\E\t" "$ZN_TREE" ||
+        grep -qP "^\d+\ttable cell\t\Q$(long_date now), today\E\t" "$ZN_TREE"; }
+}
+wait_for 20 today_cell ||
+    fail "no cell named '$(long_date now), today': $(grep -m3 'table cell' "$ZN_TREE" || true)"
+grep -qP "^\d+\ttable\tJanuary\t" "$ZN_TREE" || fail "no table named January"
+[ "$(grep -cP '^\d+\ttable cell\t' "$ZN_TREE")" -ge 365 ] || fail "fewer than 365 day cells"
+pass "the days are cells of a table per month; today's reads '$(long_date now), today'"
+
+# The focus as a reader hears of it: Tab reaches the days and ends on today's
+# cell; Right moves it on to the next day's.
+heard="$E2E_TMP/focus.txt"
+timeout 120 /usr/bin/python3 "$(dirname "$0")/atspi_focus.py" "$ZN_PID" 110 >"$heard" \
+    2>>"$E2E_TMP/atspi.log" &
+E2E_PIDS+=($!)
+listening() { grep -q '^listening$' "$heard"; }
+wait_for 20 listening || fail "the focus listener did not start: $(cat "$E2E_TMP/atspi.log")"
+heard_cell() { grep -qP "^table cell\t\Q$1\E$" "$heard"; }
+today="$(TZ=UTC date +%F)"
+for _ in 1 2 3; do
+    xdotool windowfocus --sync "$cal_win" key Tab
+    wait_for 3 grep -qP '^table cell\t' "$heard" && break
+done
+heard_cell "$(long_date "$today"), today" || today="$(TZ=UTC date +%F)"  # past midnight
+heard_cell "$(long_date "$today"), today" ||
+    fail "Tab did not bring the focus to today's cell; heard: $(tr '\n' ';' <"$heard")"
+# The days' own focus comes first: the reader is left on the day.
+[ "$(tail -n1 "$heard")" = "table cell	$(long_date "$today"), today" ] ||
+    fail "the focus ended on '$(tail -n1 "$heard")', not on today's cell"
+xdotool windowfocus --sync "$cal_win" key Right
+wait_for 5 heard_cell "$(long_date "$today + 1 day")" ||
+    fail "Right did not move the focus to the next day; heard: $(tr '\n' ';' <"$heard")"
+pass "the focus heard on '$(long_date "$today"), today', then on '$(long_date "$today + 1 day")'"
 
 # Clicked many times in a row, the window stays.
 xdotool mousemove $((cx + 224)) $((cy + 16)) click --repeat 40 --delay 5 1
