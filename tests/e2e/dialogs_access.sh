@@ -23,7 +23,12 @@ has() { grep -qP "^$1\t\Q$2\E\t" "$E2E_TMP/tree"; }
 tree_has() { tree "$1" && has "$2" "$3"; }
 # The window-relative x of the element.
 x_of() { grep -m1 -P "^$1\t\Q$2\E\t" "$E2E_TMP/tree" | cut -f4 | cut -d' ' -f1; }
-year() { tree "$calendar_title" && grep -m1 -P "^label\t\d{1,4}\t" "$E2E_TMP/tree" | cut -f2; }
+# The year label's number, in Western digits whatever the locale's.
+year() {
+    tree "$calendar_title" && perl -CSD -ne \
+        'if (/^label\t(\d{1,4})\t/) { ($y = $1) =~ tr/\x{660}-\x{669}/0-9/; print "$y\n"; exit }' \
+        "$E2E_TMP/tree"
+}
 year_is() { [ "$(year)" = "$1" ]; }
 gone() { [ -z "$(window_titled "$1")" ]; }
 start() {

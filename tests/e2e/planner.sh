@@ -81,12 +81,13 @@ wait_for 10 map_at_now || fail "the map stayed at '$(map_description)'"
 pass "Escape closed the planner and the map is at now again"
 
 # 14 March of this year in the calendar, the third month of the first row:
-# its day in its week row and weekday column of 18 by 15 pixels.
+# its day in its week row and weekday column of 18 by 15 pixels, the weeks
+# from Monday, the first day of the C locale's week.
 calendar() { xdotool search --onlyvisible --name '^Zonaria - Calendar$' 2>/dev/null | head -n1; }
 click_in "$ZN_WIN" 386 82  # the calendar button
 wait_for 10 calendar >/dev/null || fail "no calendar"
 year="$(date +%Y)"
-cell=$(( $(date -d "$year-03-01" +%w) + 13 ))
+cell=$(( $(date -d "$year-03-01" +%u) - 1 + 13 ))
 read -r cx cy <<<"$(window_pos "$(calendar)")"
 double_click_at $((cx + 8 + 2 * 144 + 9 + cell % 7 * 18)) $((cy + 48 + 2 + 15 + cell / 7 * 15 + 7))
 wait_for 10 planner "Plan a meeting" >/dev/null || fail "a double click on 14 March opened no planner"
