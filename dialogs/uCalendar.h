@@ -40,14 +40,13 @@ struct WeekdayHeads {
 // The short names where all seven fit columnWidth with room between, else
 // the narrow names, in a smaller font where even those do not fit.
 WeekdayHeads FittedWeekdayHeads(const QLocale& locale, const QFont& font, int columnWidth);
-// The blank kept between two heads at least.
-int HeadGap(int columnWidth);
 
 class TznCalendar : public QDialog {
     Q_OBJECT
 public:
     // owner is the main window, whose font face the calendar takes; nowLocal
-    // gives the PC's local date-time, of which the year is shown first.
+    // gives the PC's local date-time: today, whose year is shown first. The
+    // calendar asks it again every second, never while painting.
     explicit TznCalendar(QWidget* owner, std::function<TDateTime()> nowLocal = NowLocal);
     ~TznCalendar() override;
 

@@ -40,11 +40,12 @@ int Widest(const QStringList& texts, const QFont& font) {
     return widest;
 }
 
-}  // namespace
-
+// The blank kept between two heads at least.
 int HeadGap(int columnWidth) {
     return std::max(2, columnWidth / 6);
 }
+
+}  // namespace
 
 WeekdayHeads FittedWeekdayHeads(const QLocale& locale, const QFont& font, int columnWidth) {
     const int room = columnWidth - HeadGap(columnWidth);
