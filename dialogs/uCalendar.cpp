@@ -12,7 +12,6 @@
 
 #include "core/localefmt.h"
 #include "desktop/pixelfont.h"
-#include "dialogs/uCalendarAccess.h"
 
 namespace zn {
 
@@ -58,8 +57,7 @@ QStringList MonthNames(const QLocale& locale) {
 TznCalendar::TznCalendar(QWidget* owner, std::function<TDateTime()> nowLocal)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       nowLocal_(std::move(nowLocal)),
-      ownerFace_(owner ? owner->font().family() : QString()),
-      access_(std::make_unique<CalendarAccess>(this)) {
+      ownerFace_(owner ? owner->font().family() : QString()) {
     setWindowTitle(tr("Zonaria - Calendar"));
     setFixedSize(kClientWidth, kClientHeight);
     setFont(PixelFont(QStringLiteral("Arial"), 11, false));
@@ -118,7 +116,7 @@ void TznCalendar::CreateControls() {
 
     // Last in the focus chain, so the window opens with an arrow focused and
     // the months drawn as ever.
-    CalendarAccess::InstallFactory();
+    MakeDaysAccessible();
     DayGrid = new QWidget(this);
     DayGrid->setObjectName(QStringLiteral("DayGrid"));
     DayGrid->setFocusPolicy(Qt::StrongFocus);
@@ -190,7 +188,7 @@ void TznCalendar::TodayTimerTimer() {
     const CivilDate before = Today;
     Today = today;
     update();
-    access_->TodayMoved(before);
+    AnnounceToday(before);
 }
 
 void TznCalendar::SelectDay(CivilDate day) {
@@ -200,8 +198,8 @@ void TznCalendar::SelectDay(CivilDate day) {
     ShownYear = static_cast<std::uint16_t>(day.year);
     ShowYearNames();
     update();
-    access_->YearShown(yearBefore);
-    access_->DayChosen(before);
+    AnnounceYear(yearBefore);
+    AnnounceChosenDay(before);
 }
 
 int TznCalendar::FirstDay() const {
@@ -325,7 +323,7 @@ bool TznCalendar::DayGridEvent(QEvent* event) {
             update();
             // After the days' own focus notice, which follows this event.
             QMetaObject::invokeMethod(
-                this, [this] { access_->GridFocused(); }, Qt::QueuedConnection);
+                this, [this] { AnnounceDaysFocused(); }, Qt::QueuedConnection);
             return false;
         case QEvent::FocusOut:
             update();

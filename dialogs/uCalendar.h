@@ -30,6 +30,10 @@ class QTimer;
 namespace zn {
 
 class CalendarAccess;
+// Deletes the days' accessible parts where they are defined.
+struct CalendarAccessDeleter {
+    void operator()(CalendarAccess* access) const;
+};
 
 // The weekday heads of a locale, its first day of the week first, as they fit
 // day columns: the texts and the font to draw them in.
@@ -151,7 +155,13 @@ private:
     std::array<PreparedText, 7> headerTexts_;
     std::array<PreparedText, 31> dayTexts_;
     bool keyboardFocus_ = false;  // an arrow got the focus from the keyboard
-    std::unique_ptr<CalendarAccess> access_;
+    // The days' accessible parts, and what they are told (uCalendarAccess.cpp).
+    void MakeDaysAccessible();
+    void AnnounceYear(int before);
+    void AnnounceChosenDay(CivilDate before);
+    void AnnounceDaysFocused();
+    void AnnounceToday(CivilDate before);
+    std::unique_ptr<CalendarAccess, CalendarAccessDeleter> access_;
 };
 
 // The user's locale's full month names, January first; or a locale's.

@@ -288,4 +288,30 @@ CalendarAccess* AccessOf(const QWidget* grid) {
 
 }  // namespace
 
+void CalendarAccessDeleter::operator()(CalendarAccess* access) const {
+    delete access;
+}
+
+// Before the day grid is made: the factory gives it its interface.
+void TznCalendar::MakeDaysAccessible() {
+    CalendarAccess::InstallFactory();
+    access_.reset(new CalendarAccess(this));
+}
+
+void TznCalendar::AnnounceYear(int before) {
+    access_->YearShown(before);
+}
+
+void TznCalendar::AnnounceChosenDay(CivilDate before) {
+    access_->DayChosen(before);
+}
+
+void TznCalendar::AnnounceDaysFocused() {
+    access_->GridFocused();
+}
+
+void TznCalendar::AnnounceToday(CivilDate before) {
+    access_->TodayMoved(before);
+}
+
 }  // namespace zn
