@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <system_error>
 
+#include "desktop/accessibility.h"
+
 namespace zn {
 
 namespace {
@@ -35,6 +37,7 @@ QMessageBox::Icon BoxIconOf(BoxIcon icon) {
 // answer. Texts carry outside words (server and file names): shown as rich
 // text they could load pictures or blow the box up past the screen.
 int Run(QMessageBox& box, QWidget* parent) {
+    InstallAccessibility();  // "はい(&Y)" read as "はい"
     box.setTextFormat(Qt::PlainText);
     if (parent) box.setWindowModality(Qt::WindowModal);
     return box.exec();

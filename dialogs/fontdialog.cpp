@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "desktop/accessibility.h"
+
 namespace zn {
 
 namespace {
@@ -58,6 +60,7 @@ TFontDialog::TFontDialog(QWidget* parent, LabelFont current)
       current_(std::move(current)),
       wantBold_(current_.style.bold),
       wantItalic_(current_.style.italic) {
+    InstallAccessibility();  // its labels' and buttons' names without marks
     setWindowTitle(tr("Font"));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);

@@ -42,11 +42,15 @@ QLabel* AddLabel(QWidget* parent, const QString& text) {
 
 QLabel* AddParagraph(QWidget* parent, const QString& text, QSize designed) {
     QLabel* label = AddLabel(parent, text);
+    FitParagraph(label, designed);
+    return label;
+}
+
+void FitParagraph(QLabel* label, QSize designed) {
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFixedWidth(designed.width());
     label->setMinimumHeight(designed.height());
-    return label;
 }
 
 QHBoxLayout* Between(int left, QLayout* inner, int right, int top, int bottom) {

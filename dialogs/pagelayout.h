@@ -38,6 +38,8 @@ QLabel* AddLabel(QWidget* parent, const QString& text);
 // A word-wrapped label of the designed width that grows down from the
 // designed height to hold its text.
 QLabel* AddParagraph(QWidget* parent, const QString& text, QSize designed);
+// Makes `label` such a paragraph.
+void FitParagraph(QLabel* label, QSize designed);
 
 // `inner` between a gap of `left` and one of `right` pixels, counted at left
 // to right, with `top` and `bottom` pixels above and below. The side gaps are

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "desktop/accessibility.h"
 #include "dialogs/plannertable.h"
 
 namespace zn {
@@ -35,6 +36,7 @@ CivilDate ToCivil(QDate d) {
 
 TznPlanner::TznPlanner(QWidget* owner, PlannerContext context)
     : QDialog(owner), context_(std::move(context)) {
+    InstallAccessibility();  // its labels' and buttons' names without marks
     setWindowTitle(tr("Plan a meeting"));
     CreateControls();
     CreateLayout();

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,7 +22,9 @@
 
 #include "cities/addedcities.h"
 #include "core/inifile.h"
+#include "desktop/accessibility.h"
 #include "desktop/help.h"
+#include "desktop/linklabel.h"
 #include "desktop/messagebox.h"
 #include "desktop/pixelfont.h"
 #include "desktop/shell.h"
@@ -132,6 +133,8 @@ TznSettings::TznSettings(QWidget* owner, SettingsContext context)
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       context_(std::move(context)),
       edits_(context_.settingsFile, context_.cityData) {
+    // Before the pages are made: the tabs' interfaces, the names by captions.
+    InstallAccessibility();
     setWindowTitle(tr("Zonaria Settings"));
     // The owner's face at the height the pages were designed for, before the
     // pages are made: their layouts take their margins from it.
@@ -192,13 +195,7 @@ void TznSettings::PlaceOverOwner() {
 bool TznSettings::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edCitySearch)
         return PassSearchKey(event) || QDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::ToolTip && watched != lbURL) return true;  // the map group's
-    if (watched == lbURL && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-        lbURL->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-        lbURLClick();
-        return true;
-    }
+    if (event->type() == QEvent::ToolTip) return true;  // the map group's
     return QDialog::eventFilter(watched, event);
 }
 
@@ -337,7 +334,7 @@ void TznSettings::btnHelpClick() {
 }
 
 void TznSettings::lbURLClick() {
-    ShellOpen(QStringLiteral("open"), Q(context_.makerWebSite));
+    OpenLinkAddress(Q(context_.makerWebSite));
 }
 
 }  // namespace zn

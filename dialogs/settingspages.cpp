@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "desktop/linklabel.h"
 #include "desktop/pixelfont.h"
 #include "dialogs/pagelayout.h"
 #include "dialogs/settings.h"
@@ -51,6 +52,7 @@ constexpr int kRowSpacing = 1;
 
 const char* const kAtlasCredit = QT_TRANSLATE_NOOP(
     "zn::TznSettings", "City data from GeoNames, geonames.org, licensed under CC BY 4.0");
+constexpr const char* kGeoNamesSite = "https://www.geonames.org/";
 
 QPushButton* AddButton(QWidget* parent, const QString& caption, const QString& hint = {},
                        QSize designed = kButtonSize) {
@@ -359,18 +361,17 @@ void TznSettings::CreateAboutPage() {
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
     name->setPalette(navy);
     QLabel* version = AddLabel(About_tab, tr("Version %1").arg(QStringLiteral(ZONARIA_VERSION)));
-    lbURL = AddLabel(About_tab, QString::fromStdString(context_.makerWebSite));
-    QFont link = lbURL->font();
-    link.setUnderline(true);
-    lbURL->setFont(link);
-    QPalette blue = lbURL->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    lbURL->setPalette(blue);
-    lbURL->setCursor(Qt::PointingHandCursor);
-    lbURL->setAccessibleDescription(tr("The maker's web site; click to open it"));
-    lbURL->installEventFilter(this);
-    // The world atlas's licence asks for this credit wherever its data shows.
-    lbAtlasCredit = AddParagraph(About_tab, tr(kAtlasCredit), {330, 33});
+    auto* url = new TLinkLabel(QString::fromStdString(context_.makerWebSite), About_tab);
+    url->setAccessibleDescription(tr("The maker's web site; click to open it"));
+    connect(url, &TLinkLabel::activated, this, &TznSettings::lbURLClick);
+    lbURL = url;
+    // The world atlas's licence asks for this credit wherever its data shows;
+    // it leads to the atlas's web site, which it names.
+    auto* credit = new TLinkLabel(tr(kAtlasCredit), About_tab);
+    FitParagraph(credit, {330, 33});
+    connect(credit, &TLinkLabel::activated, this,
+            [] { OpenLinkAddress(QString::fromLatin1(kGeoNamesSite)); });
+    lbAtlasCredit = credit;
 
     // The icon, and beside it the lines at their designed heights.
     auto* grid = new QGridLayout(About_tab);

@@ -6,24 +6,36 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 #include <set>
 
 #include "core/localefmt.h"
+#include "desktop/accessibility.h"
+#include "desktop/accessiblenames.h"
+#include "desktop/linklabel.h"
 #include "desktop/messagebox.h"
+#include "desktop/shell.h"
 #include "dialogs/fontdialog.h"
+#include "dialogs/planner.h"
+#include "dialogs/plannertable.h"
 #include "dialogs/settings.h"
 #include "dialogs/uCalendar.h"
 #include "tests/support/visible_texts.h"
@@ -49,6 +61,65 @@ struct Direction {
     ~Direction() { QApplication::setLayoutDirection(Qt::LeftToRight); }
 };
 
+// The program's translation and Qt's own for a language ("" for English),
+// installed for the life of the guard.
+struct Language {
+    explicit Language(const QString& language) {
+        if (language.isEmpty()) return;
+        if (program.load(QStringLiteral(":/zonaria/i18n/zonaria_") + language))
+            QCoreApplication::installTranslator(&program);
+        if (qt.load(QStringLiteral("qtbase_") + language,
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&qt);
+    }
+    ~Language() {
+        QCoreApplication::removeTranslator(&program);
+        QCoreApplication::removeTranslator(&qt);
+    }
+    QTranslator program, qt;
+};
+
+// Calls `visit` with every interface in the tree under `face`.
+void Walk(QAccessibleInterface* face, const std::function<void(QAccessibleInterface*)>& visit,
+          int depth = 0) {
+    if (!face || !face->isValid() || depth > 40) return;
+    visit(face);
+    for (int i = 0; i < face->childCount(); ++i) Walk(face->child(i), visit, depth + 1);
+}
+
+// The names and descriptions under a window that hold a mnemonic's "&", or a
+// letter left alone in brackets where a "(&N)" was halved.
+QStringList MarkedTexts(QWidget* window) {
+    static const QRegularExpression kMark(
+        QStringLiteral("&|[(\\x{FF08}]\\s*[A-Za-z0-9][)\\x{FF09}]"));
+    QStringList marked;
+    Walk(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface* face) {
+        for (const auto which : {QAccessible::Name, QAccessible::Description}) {
+            const QString text = face->text(which);
+            if (text.contains(kMark))
+                marked << QStringLiteral("%1 of a %2 in %3: %4")
+                              .arg(which == QAccessible::Name ? "name" : "description")
+                              .arg(face->role())
+                              .arg(window->windowTitle(), text);
+        }
+    });
+    return marked;
+}
+
+// Runs `answer` on the modal box once it is open, while `open` waits on it.
+template <typename Open>
+auto WithOpenBox(const std::function<void(QWidget*)>& answer, Open open) {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            poll.stop();
+            answer(box);
+        }
+    });
+    poll.start(10);
+    return open();
+}
+
 // The x-extent of the dark pixels in an area, or an empty range.
 std::pair<int, int> InkSpan(const QImage& image, const QRect& area) {
     int left = INT_MAX, right = INT_MIN;
@@ -70,7 +141,7 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
     CityTable table_;
 
-    std::unique_ptr<TznSettings> OpenSettings() {
+    std::unique_ptr<TznSettings> OpenSettings(const SettingsValues& values = {}) {
         SettingsContext c;
         c.settingsFile = dir_->filePath("zonaria.ini").toStdString();
         c.skinsFolder = dir_->path().toStdString() + "/";
@@ -78,11 +149,23 @@ private:
         c.makerWebSite = "https://halvex.example/zonaria/";
         c.cityData = &table_;
         auto d = std::make_unique<TznSettings>(nullptr, c);
-        d->CopySettingsIn({});
+        d->CopySettingsIn(values);
         return d;
     }
     std::unique_ptr<TznCalendar> OpenCalendar() {
         return std::make_unique<TznCalendar>(nullptr, [] { return kNow; });
+    }
+    std::unique_ptr<TznPlanner> OpenPlanner() {
+        PlannerContext c;
+        c.nowUtc = [] { return kNow; };
+        return std::make_unique<TznPlanner>(nullptr, std::move(c));
+    }
+    // Shows the dialog with the keyboard in it.
+    template <typename Dialog>
+    static bool ShowActive(Dialog& d) {
+        d.show();
+        d.activateWindow();
+        return QTest::qWaitForWindowActive(&d);
     }
 
     // Data a dialog shows as it is: city names, font names, month names,
@@ -110,6 +193,7 @@ private slots:
     void cleanup() {
         SetMessageBoxHandler({});
         SetSkinDialogHandler({});
+        SetShellOpenHandler({});
         dir_.reset();
     }
 
@@ -387,6 +471,317 @@ private slots:
         QVERIFY(r1 < mirroredWeek.right() - 3 * layout.CW);
         QVERIFY2(std::abs((575 - l1) - r0) <= 3 && std::abs((575 - l0) - r1) <= 3,
                  qPrintable(QString("%1..%2 / %3..%4").arg(l0).arg(l1).arg(r0).arg(r1)));
+    }
+
+    // A caption's words, without its mnemonic marks, as a screen reader
+    // reads them.
+    void mnemonicMarksLeaveTheWords_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("none") << "Zonaria"
+                              << "Zonaria";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("first letter") << "&Never"
+                                      << "Never";
+        QTest::newRow("inner letter") << "M&anually"
+                                      << "Manually";
+        QTest::newRow("doubled is one") << "Tom && Jerry"
+                                        << "Tom & Jerry";
+        QTest::newRow("doubled before a letter") << "R&&D"
+                                                 << "R&D";
+        QTest::newRow("doubled, then a mark") << "&&&Save"
+                                              << "&Save";
+        QTest::newRow("last stays") << "Salt &"
+                                    << "Salt &";
+        QTest::newRow("after the words") << "しない(&N)"
+                                         << "しない";
+        QTest::newRow("a blank before") << "أبدًا (&N)"
+                                        << "أبدًا";
+        QTest::newRow("full-width brackets") << "時計（&L）"
+                                             << "時計";
+        QTest::newRow("ideographic blank") << "時計\u3000(&L)"
+                                           << "時計";
+        QTest::newRow("before a colon") << "フォント(&F):"
+                                        << "フォント:";
+        QTest::newRow("before an ellipsis") << "تخطيط اجتماع… (&P)"
+                                            << "تخطيط اجتماع…";
+        QTest::newRow("before dots") << "選択(&C)..."
+                                     << "選択...";
+        QTest::newRow("a digit") << "Zoom (&1)"
+                                 << "Zoom";
+        QTest::newRow("brackets of words stay") << "世界 (ヨーロッパ中心)(&E)"
+                                                << "世界 (ヨーロッパ中心)";
+        QTest::newRow("a doubled one in brackets") << "(&&)"
+                                                   << "(&)";
+        QTest::newRow("a blank in brackets") << "A (& )"
+                                             << "A ( )";
+    }
+    void mnemonicMarksLeaveTheWords() {
+        QFETCH(QString, caption);
+        QFETCH(QString, words);
+        QCOMPARE(WithoutMnemonic(caption), words);
+    }
+
+    // In every shipped language no name or description of the dialogs, the
+    // planner, a question box or the skin chooser holds a mnemonic mark, and
+    // the captions are read as words.
+    void namesHoldNoMnemonicMarksInEveryLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("never");
+        QTest::addColumn<QString>("yes");
+        QTest::newRow("English") << ""
+                                 << "Never"
+                                 << "Yes";
+        QTest::newRow("de") << "de"
+                            << "Nie"
+                            << "Ja";
+        QTest::newRow("fr") << "fr"
+                            << ""
+                            << "";
+        QTest::newRow("es") << "es"
+                            << ""
+                            << "";
+        QTest::newRow("ja") << "ja"
+                            << "しない"
+                            << "はい";
+        QTest::newRow("ar") << "ar"
+                            << "أبدًا"
+                            << "";
+    }
+    void namesHoldNoMnemonicMarksInEveryLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, never);
+        QFETCH(QString, yes);
+        const Language translated(language);
+        auto d = OpenSettings();
+        d->show();
+        QStringList marked = MarkedTexts(d.get());
+        if (!never.isEmpty()) QCOMPARE(AccessibleText(d->rbNever, QAccessible::Name), never);
+        TFontDialog font(d.get(), LabelFont{});
+        font.show();
+        marked << MarkedTexts(&font);
+        auto planner = OpenPlanner();
+        planner->show();
+        marked << MarkedTexts(planner.get());
+        QString yesRead;
+        WithOpenBox(
+            [&](QWidget* box) {
+                marked << MarkedTexts(box);
+                if (auto* b = qobject_cast<QMessageBox*>(box))
+                    yesRead = AccessibleText(b->button(QMessageBox::Yes), QAccessible::Name);
+                QTest::keyClick(box, Qt::Key_Escape);
+            },
+            [&] { return AskYesNo(d.get(), QStringLiteral("Zonaria"), QStringLiteral("?")); });
+        if (!yes.isEmpty()) QCOMPARE(yesRead, yes);
+        WithOpenBox(
+            [&](QWidget* chooser) {
+                marked << MarkedTexts(chooser);
+                QTest::keyClick(chooser, Qt::Key_Escape);
+            },
+            [&] {
+                d->btnSkinClick();
+                return 0;
+            });
+        QVERIFY2(marked.isEmpty(), qPrintable(marked.join('\n')));
+    }
+
+    // A menu's items and a tab bar's tabs are read without their marks, from
+    // the interfaces that stand in for Qt's.
+    void menuItemsAndTabsReadTheirWordsOnly() {
+        InstallAccessibility();
+        QMenu menu;
+        menu.addAction(QStringLiteral("時計の同期(&S)"));
+        menu.addSeparator();
+        menu.addAction(QStringLiteral("إنهاء (&U)"))->setEnabled(false);
+        menu.show();
+        QAccessibleInterface* items = QAccessible::queryAccessibleInterface(&menu);
+        QCOMPARE(items->childCount(), 3);
+        QCOMPARE(items->child(0)->text(QAccessible::Name), QString("時計の同期"));
+        QCOMPARE(items->child(0)->role(), QAccessible::MenuItem);
+        QCOMPARE(items->child(0)->text(QAccessible::Accelerator),
+                 QKeySequence(Qt::ALT | Qt::Key_S).toString(QKeySequence::NativeText));
+        QCOMPARE(items->child(1)->role(), QAccessible::Separator);
+        QCOMPARE(items->child(2)->text(QAccessible::Name), QString("إنهاء"));
+        QVERIFY(items->child(2)->state().disabled);
+        QCOMPARE(items->indexOfChild(items->child(2)), 2);
+        bool synced = false;
+        connect(menu.actions()[0], &QAction::triggered, this, [&] { synced = true; });
+        items->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(synced);
+
+        QTabBar bar;
+        bar.addTab(QStringLiteral("時計(&L)"));
+        bar.addTab(QStringLiteral("&Map"));
+        bar.setAccessibleTabName(1, QStringLiteral("Map view"));
+        QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(&bar);
+        QCOMPARE(tabs->role(), QAccessible::PageTabList);
+        QCOMPARE(tabs->child(0)->text(QAccessible::Name), QString("時計"));
+        QCOMPARE(tabs->child(1)->text(QAccessible::Name), QString("Map view"));
+        QCOMPARE(tabs->indexOfChild(tabs->child(1)), 1);
+        tabs->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(bar.currentIndex(), 1);
+    }
+
+    // The current tab is the selected one; it is focused only while the
+    // tab bar has the keyboard.
+    void onlyTheTabWithTheKeyboardIsFocused() {
+        auto d = OpenSettings();
+        QVERIFY(ShowActive(*d));
+        QTabBar* bar = d->PageControl->tabBar();
+        QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(bar);
+        const auto focusedTabs = [&] {
+            QList<int> focused;
+            for (int i = 0; i < bar->count(); ++i)
+                if (tabs->child(i)->state().focused) focused << i;
+            return focused;
+        };
+        QTRY_VERIFY(bar->hasFocus());
+        QCOMPARE(focusedTabs(), QList<int>{0});
+        QCOMPARE(tabs->focusChild(), tabs->child(0));
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(focusedTabs(), QList<int>{1});
+        QVERIFY(tabs->child(1)->state().selected && !tabs->child(0)->state().selected);
+        QTest::keyClick(bar, Qt::Key_Tab);
+        QTRY_VERIFY(!bar->hasFocus());
+        QCOMPARE(focusedTabs(), QList<int>{});
+        QVERIFY(tabs->child(1)->state().selected);
+        QCOMPARE(tabs->focusChild(), nullptr);
+    }
+
+    // The About page's links: Tab reaches them, a frame shows the focus,
+    // Enter and Space open them, and a screen reader finds links it can press.
+    void linksAreReachedAndOpenedByKeys() {
+        QList<QUrl> opened;
+        SetShellOpenHandler([&](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+        auto d = OpenSettings();
+        QVERIFY(ShowActive(*d));
+        QTest::keyClick(d->PageControl->tabBar(), Qt::Key_B, Qt::AltModifier);  // A&bout
+        QCOMPARE(d->PageControl->currentWidget(), d->About_tab);
+        const QImage unfocused = d->lbURL->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_VERIFY(d->lbURL->hasFocus());
+        QVERIFY2(d->lbURL->grab().toImage() != unfocused, "the focus does not show");
+        QTest::keyClick(d->lbURL, Qt::Key_Return);
+        QTest::keyClick(d->lbURL, Qt::Key_Space);
+        QCOMPARE(d->result(), 0);  // Enter opened the link, not OK
+        QTest::keyClick(d->lbURL, Qt::Key_Tab);
+        QTRY_VERIFY(d->lbAtlasCredit->hasFocus());
+        QTest::keyClick(d->lbAtlasCredit, Qt::Key_Enter, Qt::KeypadModifier);
+        const QUrl maker("https://halvex.example/zonaria/");
+        QCOMPARE(opened, (QList<QUrl>{maker, maker, QUrl("https://www.geonames.org/")}));
+
+        for (QLabel* link : {d->lbURL, d->lbAtlasCredit}) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
+            QCOMPARE(face->role(), QAccessible::Link);
+            QCOMPARE(face->text(QAccessible::Name), link->text());
+            QVERIFY(face->state().focusable);
+            QVERIFY(face->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
+        }
+        QCOMPARE(AccessibleText(d->lbURL, QAccessible::Description),
+                 QString("The maker's web site; click to open it"));
+        opened.clear();
+        QAccessible::queryAccessibleInterface(d->lbURL)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        QCOMPARE(opened, QList<QUrl>{maker});
+    }
+
+    // A link hands on web and mail addresses only, never a file or a
+    // program's own scheme.
+    void linksOpenWebAndMailAddressesOnly_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("https") << "https://halvex.example/zonaria/" << true;
+        QTest::newRow("http") << "http://halvex.example/" << true;
+        QTest::newRow("mail") << "mailto:hello@halvex.example" << true;
+        QTest::newRow("capital scheme") << "HTTPS://halvex.example/" << true;
+        QTest::newRow("no host") << "https://" << false;
+        QTest::newRow("a file") << "file:///etc/passwd" << false;
+        QTest::newRow("a path") << "/usr/bin/xterm" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("another scheme") << "ftp://halvex.example/" << false;
+        QTest::newRow("no mail address") << "mailto:" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void linksOpenWebAndMailAddressesOnly() {
+        QFETCH(QString, address);
+        QFETCH(bool, opens);
+        int asked = 0;
+        SetShellOpenHandler([&](const QUrl&) {
+            ++asked;
+            return true;
+        });
+        QCOMPARE(OpenLinkAddress(address), opens);
+        QCOMPARE(asked, opens ? 1 : 0);
+    }
+
+    // The keyboard alone answers the boxes and the font dialog: a question's
+    // Yes by its letter (in Japanese too) and Escape as No, a message's OK
+    // by Enter; in the font dialog a size by its caption's letter and the
+    // arrows, then Enter for OK.
+    void boxesAndTheFontDialogAnswerTheKeyboard_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "";
+        QTest::newRow("ja") << "ja";
+    }
+    void boxesAndTheFontDialogAnswerTheKeyboard() {
+        QFETCH(QString, language);
+        const Language translated(language);
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+            return [key, mods](QWidget* box) { QTest::keyClick(box, key, mods); };
+        };
+        const auto ask = [] { return AskYesNo(nullptr, QStringLiteral("Zonaria"), "Set it?"); };
+        QVERIFY(WithOpenBox(press(Qt::Key_Y, Qt::AltModifier), ask));
+        QVERIFY(!WithOpenBox(press(Qt::Key_Escape), ask));
+        bool closed = WithOpenBox(press(Qt::Key_Return), [] {
+            ShowMessageBox(nullptr, QStringLiteral("Zonaria"), "Done", BoxIcon::Information);
+            return true;
+        });
+        QVERIFY(closed);
+
+        LabelFont stored;
+        stored.size = 7;
+        TFontDialog font(nullptr, stored);
+        QVERIFY(ShowActive(font));
+        QTest::keyClick(&font, Qt::Key_S, Qt::AltModifier);  // &Size
+        QTRY_VERIFY(font.lbSizes->hasFocus());
+        QTest::keyClick(font.lbSizes, Qt::Key_Down);
+        QTest::keyClick(font.lbSizes, Qt::Key_Return);
+        QCOMPARE(font.result(), int(QDialog::Accepted));
+        QCOMPARE(font.Chosen().size, 8);
+    }
+
+    // The planner by keys: Tab walks every control in the order they stand
+    // (through the date field's parts, as Qt's date fields take Tab), the
+    // work hours' caption leads to their field, and the day is chosen in the
+    // field without its calendar.
+    void thePlannerIsWalkedByKeys() {
+        auto p = OpenPlanner();
+        QVERIFY(ShowActive(*p));
+        QTRY_VERIFY(p->Table->hasFocus());
+        const QList<QWidget*> order{p->edWorkStart, p->edWorkEnd, p->btnCopy,    p->btnClose,
+                                    p->btnPrevDay,  p->edDate,    p->btnNextDay, p->Table};
+        for (QWidget* next : order) {
+            for (int part = 0; part < 3 && QApplication::focusWidget() == p->edDate; ++part)
+                QTest::keyClick(p->edDate, Qt::Key_Tab);
+            if (next != p->btnNextDay) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTRY_VERIFY2(next->hasFocus(), next->metaObject()->className());
+        }
+        QTest::keyClick(p.get(), Qt::Key_W, Qt::AltModifier);  // &Work hours
+        QTRY_VERIFY(p->edWorkStart->hasFocus());
+        // The date field's parts step with the arrows, Page Up and Down step
+        // the day from elsewhere.
+        const QDate shown = p->ShownDate();
+        p->edDate->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(p->edDate, Qt::Key_Up);
+        const QDate stepped = p->ShownDate();
+        QVERIFY(stepped > shown);
+        QTest::keyClick(p->Table, Qt::Key_PageUp);
+        QCOMPARE(p->ShownDate(), stepped.addDays(-1));
     }
 };
 
