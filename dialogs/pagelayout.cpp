@@ -53,6 +53,20 @@ void FitParagraph(QLabel* label, QSize designed) {
     label->setMinimumHeight(designed.height());
 }
 
+void TabStopOnChecked(QButtonGroup* group) {
+    const auto follow = [group] {
+        const QList<QAbstractButton*> buttons = group->buttons();
+        QAbstractButton* stop = group->checkedButton();
+        if (!stop && !buttons.isEmpty()) stop = buttons.front();
+        // Qt moves the stop to whichever button takes the focus; a button
+        // taking it unchecked (its mnemonic) is checked at once after.
+        for (QAbstractButton* b : buttons)
+            b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    QObject::connect(group, &QButtonGroup::buttonToggled, group, follow);
+    follow();
+}
+
 QHBoxLayout* Between(int left, QLayout* inner, int right, int top, int bottom) {
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, top, 0, bottom);

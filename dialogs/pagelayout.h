@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QPushButton>
 #include <QSize>
@@ -40,6 +41,11 @@ QLabel* AddLabel(QWidget* parent, const QString& text);
 QLabel* AddParagraph(QWidget* parent, const QString& text, QSize designed);
 // Makes `label` such a paragraph.
 void FitParagraph(QLabel* label, QSize designed);
+
+// Tab and a page's opening enter the group at its checked button (the first
+// while none is checked), where the arrow keys then move the check: it is
+// the group's one Tab stop. A click or a button's mnemonic still reach any.
+void TabStopOnChecked(QButtonGroup* group);
 
 // `inner` between a gap of `left` and one of `right` pixels, counted at left
 // to right, with `top` and `bottom` pixels above and below. The side gaps are

@@ -219,6 +219,11 @@ void TznSettings::CreateClockPage() {
     int type = 0;
     for (QRadioButton* b : {rbNever, rbManually, rbAuto, rbAutoDUN})
         updateGroup_->addButton(b, type++);
+    TabStopOnChecked(updateGroup_);
+    // Tab: the four choices as one stop, then the hours, the server and the
+    // button.
+    setTabOrder(rbAuto, rbAutoDUN);
+    setTabOrder(rbAutoDUN, seInterval);
 }
 
 void TznSettings::CreateMapPage() {
@@ -273,6 +278,7 @@ void TznSettings::CreateMapPage() {
     int view = 0;
     for (QRadioButton* b : {rbEurope, rbAmerica, rbAustralasia, rbEuropeOnly, rbUSAonly})
         mapGroup_->addButton(b, view++);
+    TabStopOnChecked(mapGroup_);
 }
 
 void TznSettings::CreateCitiesPage() {

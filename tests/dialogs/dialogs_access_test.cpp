@@ -649,6 +649,47 @@ private slots:
         QCOMPARE(tabs->focusChild(), nullptr);
     }
 
+    // Tab, a page's mnemonic and Shift+Tab enter a group of radio buttons at
+    // its checked one, which a screen reader reads as checked; the arrow
+    // keys move the check, and Tab then leaves the group.
+    void radioGroupsAreEnteredAtTheirCheckedButton() {
+        SettingsValues values;
+        values.UpdateType = 1;  // "Manually", the second
+        values.MapView = 3;     // "Europe and central Asia", the fourth
+        auto d = OpenSettings(values);
+        QVERIFY(ShowActive(*d));
+        const auto checkedAndFocused = [](QWidget* w) {
+            const QAccessible::State s = QAccessible::queryAccessibleInterface(w)->state();
+            return w->hasFocus() && s.checked && s.focused && s.checkable;
+        };
+        // From the page tabs.
+        QTest::keyClick(d.get(), Qt::Key_L, Qt::AltModifier);  // C&lock
+        QCOMPARE(d->PageControl->currentWidget(), d->Clock_settings);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_VERIFY(checkedAndFocused(d->rbManually));
+        QVERIFY(!QAccessible::queryAccessibleInterface(d->rbNever)->state().checked);
+        // The arrows check the next; Tab leaves the group for the hours, and
+        // Shift+Tab comes back to the checked one.
+        QTest::keyClick(d->rbManually, Qt::Key_Down);
+        QTRY_VERIFY(checkedAndFocused(d->rbAuto));
+        QTest::keyClick(d->rbAuto, Qt::Key_Tab);
+        QTRY_VERIFY(d->seInterval->hasFocus());
+        QTest::keyClick(d->seInterval, Qt::Key_Backtab);
+        QTRY_VERIFY(checkedAndFocused(d->rbAuto));
+        // From a control of another page, by the page's mnemonic.
+        d->PageControl->setCurrentWidget(d->General);
+        d->cbSysTray->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(d.get(), Qt::Key_M, Qt::AltModifier);  // &Map
+        QCOMPARE(d->PageControl->currentWidget(), d->Map_tab);
+        QTRY_VERIFY(checkedAndFocused(d->rbEuropeOnly));
+        // A button's own mnemonic still chooses it.
+        QTest::keyClick(d.get(), Qt::Key_E, Qt::AltModifier);  // World, centered on &Europe
+        QTRY_VERIFY(checkedAndFocused(d->rbEurope));
+        QTest::keyClick(d->rbEurope, Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_VERIFY(checkedAndFocused(d->rbEurope));
+    }
+
     // The About page's links: Tab reaches them, a frame shows the focus,
     // Enter and Space open them, and a screen reader finds links it can press.
     void linksAreReachedAndOpenedByKeys() {

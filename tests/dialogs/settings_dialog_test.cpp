@@ -532,16 +532,18 @@ private slots:
         }
     }
 
+    // The page's order, a group of radio buttons being one stop before the
+    // hour field beside it.
     void tabFollowsThePageLayout() {
         auto d = Open();
         QList<QWidget*> chain;
         for (QWidget* w = d->nextInFocusChain(); w != d.get(); w = w->nextInFocusChain())
             chain << w;
         const QList<QWidget*> designed{
-            d->cbSysTray,    d->edSkinFile,  d->btnSkin,   d->rbNever,       d->rbManually,
-            d->rbAuto,       d->seInterval,  d->rbAutoDUN, d->cbTimeServers, d->btnUpdate,
-            d->rbEurope,     d->rbUSAonly,   d->cbShadow,  d->cbLabelLayout, d->btnMapFont,
-            d->edCitySearch, d->lbAllCities, d->btnAdd,    d->btnDel,        d->lbDisplayCities,
+            d->cbSysTray,    d->edSkinFile,  d->btnSkin,    d->rbNever,       d->rbManually,
+            d->rbAuto,       d->rbAutoDUN,   d->seInterval, d->cbTimeServers, d->btnUpdate,
+            d->rbEurope,     d->rbUSAonly,   d->cbShadow,   d->cbLabelLayout, d->btnMapFont,
+            d->edCitySearch, d->lbAllCities, d->btnAdd,     d->btnDel,        d->lbDisplayCities,
             d->btnOK,        d->btnCancel,   d->btnHelp};
         for (int i = 1; i < designed.size(); ++i)
             QVERIFY2(chain.indexOf(designed[i - 1]) < chain.indexOf(designed[i]),
