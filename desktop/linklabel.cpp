@@ -85,13 +85,17 @@ bool OpenLinkAddress(const QString& address) {
     return IsLinkAddress(url) && ShellOpen(QStringLiteral("open"), url.toString());
 }
 
-TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+// The text is set once the link is a link: QLabel's own constructor would
+// tell a listening screen reader of it while the object is still a plain
+// label, which would keep a label's interface.
+TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : QLabel(parent) {
+    // Screen readers find a link, not the label Qt would make of it.
+    QAccessible::installFactory(&LinkFactory);
     setTextFormat(Qt::PlainText);
+    setText(text);
     // Tab reaches it; a click gives it no focus frame.
     setFocusPolicy(Qt::TabFocus);
     LookLikeALink(*this);
-    // Screen readers find a link, not the label Qt would make of it.
-    QAccessible::installFactory(&LinkFactory);
 }
 
 void TLinkLabel::keyPressEvent(QKeyEvent* event) {

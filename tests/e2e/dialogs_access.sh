@@ -159,7 +159,7 @@ pass "the Clock page's letter entered the radio group at its checked '手動'; D
 # first, Enter opens it; Tab, the next, Space opens it.
 keys "$dlg" alt+b
 maker="https://halvex.example/zonaria/"
-wait_for 5 focused_link_is "$maker" || fail "the maker's link is not focused on the About page: $(named link focused)"
+wait_for 5 focused_link_is "$maker" || fail "the maker's link is not focused on the About page: $(awk -F"\t" '$4 ~ /focused/' "$E2E_TMP/states" | tr "\t\n" " ;")"
 link_presses "$maker" || fail "the maker's link has no press action"
 keys "$dlg" Return
 wait_for 10 opened_is "$maker" || fail "Enter on the link opened '$(cat "$opened" 2>/dev/null)'"
