@@ -528,32 +528,27 @@ private slots:
     // the captions are read as words.
     void namesHoldNoMnemonicMarksInEveryLanguage_data() {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("never");
-        QTest::addColumn<QString>("yes");
-        QTest::newRow("English") << ""
-                                 << "Never"
-                                 << "Yes";
-        QTest::newRow("de") << "de"
-                            << "Nie"
-                            << "Ja";
-        QTest::newRow("fr") << "fr"
-                            << ""
-                            << "";
-        QTest::newRow("es") << "es"
-                            << ""
-                            << "";
-        QTest::newRow("ja") << "ja"
-                            << "しない"
-                            << "はい";
-        QTest::newRow("ar") << "ar"
-                            << "أبدًا"
-                            << "";
+        QTest::addColumn<QString>("never");  // "&Never" read, where checked
+        QTest::addColumn<QString>("yes");    // Qt's "&Yes" read, where checked
+        const struct {
+            const char* language;
+            const char* never;
+            const char* yes;
+        } rows[] = {{"", "Never", "Yes"}, {"de", "Nie", "Ja"},   {"ja", "しない", "はい"},
+                    {"ar", "أبدًا", ""},   {"zh_CN", "从不", ""}, {"ru", "Никогда", ""},
+                    {"fr", "", ""},       {"es", "", ""},        {"it", "", ""},
+                    {"pt_BR", "", ""},    {"he", "", ""},        {"pl", "", ""},
+                    {"nl", "", ""}};
+        for (const auto& row : rows)
+            QTest::newRow(*row.language ? row.language : "English")
+                << QString(row.language) << QString(row.never) << QString(row.yes);
     }
     void namesHoldNoMnemonicMarksInEveryLanguage() {
         QFETCH(QString, language);
         QFETCH(QString, never);
         QFETCH(QString, yes);
         const Language translated(language);
+        QVERIFY(language.isEmpty() || !translated.program.isEmpty());
         auto d = OpenSettings();
         d->show();
         QStringList marked = MarkedTexts(d.get());
