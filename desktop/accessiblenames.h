@@ -19,7 +19,8 @@ QString WithoutMnemonic(const QString& caption);
 // caption with a mnemonic mark: a button's text, a group box's title, a label
 // that leads to a control, and that control when nothing else names it. A
 // name the program gave stays; a name given here follows a changed caption
-// at the next call.
+// at the next call. InstallAccessibility (desktop/accessibility.h) calls it
+// for every widget as it is polished, shown or focused.
 void NameByCaption(QWidget* widget);
 // The same for `root` and every widget in it.
 void NameByCaptions(QWidget* root);
