@@ -152,8 +152,10 @@ pass "a page tab is focused only while the tabs have the keyboard, and the curre
 keys "$dlg" alt+l
 wait_for 5 focused_checked_radio_is "手動" ||
     fail "Alt+L did not land on the checked '手動': focused $(named "radio button" focused)"
+# The third choice, "Automatically, every", in the tree's order.
+automatically="$(named "radio button" "" | sed -n 3p)"
 keys "$dlg" Down
-wait_for 5 focused_checked_radio_is "自動、間隔" || fail "Down did not check and focus '自動、間隔'"
+wait_for 5 focused_checked_radio_is "$automatically" || fail "Down did not check and focus '$automatically'"
 pass "the Clock page's letter entered the radio group at its checked '手動'; Down checked the next"
 # The About page's links: the page's letter brings the keyboard to the
 # first, Enter opens it; Tab, the next, Space opens it.
@@ -190,8 +192,7 @@ open_settings
 dlg="$(window_titled "$settings_title")"
 no_marks_in "$settings_title"
 grep -qP "^radio button\tأبدًا\t" "$E2E_TMP/states" || fail "no radio button 'أبدًا' in the Arabic dialog"
-# The Clock page's tab has no letter in Arabic: Ctrl+Tab turns the page, Tab
-# enters the group.
+# From the tabs: Ctrl+Tab turns to the Clock page, Tab enters the group.
 keys "$dlg" ctrl+Tab Tab
 wait_for 5 focused_checked_radio_is "يدويًا" ||
     fail "Tab did not land on the checked 'يدويًا': focused $(named "radio button" focused)"
