@@ -6,6 +6,7 @@
 
 #include "app/zn_main.h"
 #include "cities/addedcities.h"
+#include "desktop/accessibility.h"
 #include "desktop/sessionend.h"
 #include "desktop/singleinstance.h"
 #include "desktop/translations.h"
@@ -39,6 +40,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Zonaria"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/zonaria/zonaria.png")));
     zn::InstallTranslations(app, QLocale::system());
+    // Screen readers hear captions without their mnemonic marks, and tabs
+    // and menu items as they are.
+    zn::InstallAccessibility();
     // The window may hide in the tray; only closing it ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
