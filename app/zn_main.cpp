@@ -295,7 +295,7 @@ void TznMain::showEvent(QShowEvent* event) {
 }
 
 void TznMain::ShowTimeAndDate(bool dateChanged) {
-    ClockPanel->ShowTime(model_.LastTimeText);
+    ClockPanel->ShowTime(model_.CurrentTime, model_.LastTimeText);
     if (dateChanged) {
         // A long date too wide for the panel takes the locale's medium form,
         // then its short one.

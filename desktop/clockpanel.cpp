@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "core/localefmt.h"
 #include "desktop/fittext.h"
 #include "desktop/pixelfont.h"
 
@@ -27,9 +28,12 @@ TClockPanel::TClockPanel(QWidget* parent) : QFrame(parent) {
     setAccessibleName(tr("Clock"));
 }
 
-void TClockPanel::ShowTime(const QString& text) {
-    SetFittedText(lbTime, text, font());
-    lbTime->setAccessibleName(text);
+void TClockPanel::ShowTime(TDateTime t, const QString& spokenTime) {
+    if (timeFormat_.isEmpty())
+        timeFormat_ = FirstTimeFormatThatFits(PanelTimeFormats(FormatLocale()), FormatLocale(),
+                                              font(), lbTime->width());
+    SetFittedText(lbTime, FormatTime(t, timeFormat_), font());
+    lbTime->setAccessibleName(spokenTime);
 }
 
 void TClockPanel::ShowDate(const QStringList& dateForms, const QString& spokenDate) {

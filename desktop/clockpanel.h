@@ -5,6 +5,8 @@
 #include <QFrame>
 #include <QStringList>
 
+#include "core/datetime.h"
+
 class QLabel;
 
 namespace zn {
@@ -15,15 +17,20 @@ class TClockPanel : public QFrame {
 public:
     explicit TClockPanel(QWidget* parent);
 
-    // The time, drawn narrower rather than cut when it outgrows its label; a
-    // screen reader reads it whole.
-    void ShowTime(const QString& text);
+    // The time t in the locale's long form, or its short form with seconds
+    // where the long one does not fit the label as designed (Japanese
+    // "19時57分13秒"); drawn narrower rather than cut when it still outgrows
+    // it. A screen reader reads spokenTime.
+    void ShowTime(TDateTime t, const QString& spokenTime);
     // The first of dateForms, longest first, that fits the date's label (the
     // last condensed when none fits); a screen reader reads spokenDate.
     void ShowDate(const QStringList& dateForms, const QString& spokenDate);
 
     QLabel* lbTime = nullptr;
     QLabel* lbDate = nullptr;
+
+private:
+    QString timeFormat_;  // chosen at the first time shown
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,12 @@ QFont FontToFit(const QFont& designed, const QString& text, int width);
 // The first of texts, longest form first, that fits in width pixels in font;
 // the last when none does.
 QString FirstThatFits(const QStringList& texts, const QFont& font, int width);
+
+// The first of formats (time formats, longest first) in which every time of
+// the day, in locale, fits in width pixels in font; the last when none does.
+// Chosen once for all times, the panel's time keeps one form all day.
+QString FirstTimeFormatThatFits(const QStringList& formats, const QLocale& locale,
+                                const QFont& font, int width);
 
 // Shows text in label with FontToFit of designed for the label's width. A
 // smaller size is set down so that its baseline stays where the designed

@@ -101,5 +101,61 @@ TEST(FirstThatFits, EveryDateFitsThePanelAsDesignedInOneOfItsForms) {
         QStringLiteral("xx"));  // none fits: the last, to be condensed
 }
 
+// The twelve languages the program speaks, in their main locales, with the
+// fonts the tests install: the clock panel's time, in the form the panel
+// chooses, fits its label as designed at every time of the day, and the date
+// in the first of its forms that fits, on every day of a year. The long time
+// is kept wherever it fits; Japanese "19時57分13秒" does not, and takes the
+// short form with seconds.
+TEST(ClockPanelTexts, FitAsDesignedInEveryShippedLanguage) {
+    struct Row {
+        const char* locale;
+        const char* otherTime;  // 19:57:13 as the panel shows it when not in the long form
+    };
+    const Row rows[] = {
+        {"de_DE", nullptr}, {"fr_FR", nullptr}, {"es_ES", nullptr}, {"ja_JP", "19:57:13"},
+        {"ar_EG", nullptr}, {"he_IL", nullptr}, {"it_IT", nullptr}, {"pt_BR", nullptr},
+        {"ru_RU", nullptr}, {"zh_CN", nullptr}, {"pl_PL", nullptr}, {"nl_NL", nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.locale);
+        const QLocale locale(QString::fromLatin1(row.locale));
+        const QStringList formats = PanelTimeFormats(locale);
+        const QString chosen = FirstTimeFormatThatFits(formats, locale, kPanelFont, kTimeWidth);
+        const QTime t(19, 57, 13);
+        if (row.otherTime) {
+            EXPECT_EQ(locale.toString(t, chosen), QString::fromUtf8(row.otherTime));
+            EXPECT_GT(Advance(kPanelFont, locale.toString(t, formats.front())), kTimeWidth);
+        } else {
+            EXPECT_EQ(chosen, LongTimeFormat(locale));
+        }
+        for (int second = 0; second < 24 * 3600; second += 97) {
+            const QString text = locale.toString(QTime(0, 0).addSecs(second), chosen);
+            ASSERT_LE(Advance(kPanelFont, text), kTimeWidth) << text.toStdString();
+        }
+        for (QDate d(2026, 1, 1); d.year() == 2026; d = d.addDays(1)) {
+            const QStringList forms = {
+                QLatin1Char(' ') + locale.toString(d, LongDateFormat(locale)),
+                QLatin1Char(' ') + locale.toString(d, MediumDateFormat(locale)),
+                QLatin1Char(' ') + locale.toString(d, QLocale::ShortFormat)};
+            const QString shown = FirstThatFits(forms, kPanelFont, kDateWidth);
+            ASSERT_LE(Advance(kPanelFont, shown), kDateWidth) << shown.toStdString();
+        }
+    }
+}
+
+TEST(FirstTimeFormatThatFits, TheFirstThatFitsAllDayElseTheLast) {
+    const QLocale c = QLocale::c();
+    const QStringList formats = {QStringLiteral("'a long word' HH:mm:ss"),
+                                 QStringLiteral("HH:mm:ss"), QStringLiteral("HH:mm")};
+    EXPECT_EQ(FirstTimeFormatThatFits(formats, c, kPanelFont, kTimeWidth), formats[1]);
+    // "H:mm:ss" is narrower before 10:00: the hours that do not fit decide.
+    const int before10 = Advance(kPanelFont, QStringLiteral("9:59:59"));
+    EXPECT_EQ(FirstTimeFormatThatFits({QStringLiteral("H:mm:ss"), QStringLiteral("HH:mm")}, c,
+                                      kPanelFont, before10),
+              QStringLiteral("HH:mm"));
+    EXPECT_EQ(FirstTimeFormatThatFits(formats, c, kPanelFont, 1), formats.back());
+}
+
 }  // namespace
 }  // namespace zn
