@@ -32,6 +32,7 @@
 #include "settings/settingsfile.h"
 #include "skin/skin.h"
 #include "timesync/clockupdate.h"
+#include "timesync/statusline.h"
 
 namespace zn {
 
@@ -203,7 +204,7 @@ void TznSettings::FormCreate() {
     // The owner's face was taken as the dialog was made: the pages' layouts
     // are measured in it.
     const std::string log = ReadSetting(context_.settingsFile, kClockSection, "Log", "");
-    lbStatus->setText(log.empty() ? tr(kNoStatus) : Q(log));
+    lbStatus->setText(log.empty() ? tr(kNoStatus) : ShownStatusLine(log));
     if (context_.w32tmPath.empty() && !context_.timeSyncRuns)
         cbTimeServers->removeItem(cbTimeServers->count() - 1);
     if (context_.startsAtLogin)
@@ -326,7 +327,9 @@ void TznSettings::btnUpdateClick() {
 }
 
 void TznSettings::ShowStatus() {
-    lbStatus->setText(Q(ReadSetting(context_.settingsFile, kClockSection, "Log", "")));
+    // In the user's language; the file keeps it in English.
+    lbStatus->setText(
+        ShownStatusLine(ReadSetting(context_.settingsFile, kClockSection, "Log", "")));
 }
 
 void TznSettings::btnHelpClick() {

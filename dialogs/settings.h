@@ -136,7 +136,8 @@ public:
     QPushButton* btnCancel = nullptr;
     QPushButton* btnHelp = nullptr;
 
-    // lbStatus shows the status line of the last clock update, as saved.
+    // lbStatus shows the status line of the last clock update, as saved, in
+    // the user's language.
     void ShowStatus();
     // Whether the search has its atlas, or knows it has none: the atlas's
     // load, begun as the dialog opened, has ended.

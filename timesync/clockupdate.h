@@ -17,6 +17,7 @@
 #include "core/datetime.h"
 #include "timesync/nettime.h"
 #include "timesync/process.h"
+#include "timesync/statusline.h"
 
 namespace zn {
 
@@ -25,17 +26,6 @@ class SystemClock;
 // The icon of the message box that reports an attempt (the values of the
 // message-box flags they stand for).
 enum class MessageIcon : unsigned { Information = 0x40, Exclamation = 0x30 };
-
-// An attempt's status message: an English text with %1 (and %2) for the
-// server (and the correction). The "Log" keeps the English; a message box
-// shows it in the user's language.
-struct StatusMessage {
-    const char* source = "";
-    std::string server = {};
-    std::string correction = {};
-};
-std::string EnglishText(const StatusMessage& message);
-QString ShownText(const StatusMessage& message);
 
 // The largest correction an automatic attempt makes, in seconds either way,
 // and the largest one asked for by hand makes without asking first: a server
@@ -48,19 +38,6 @@ struct StepQuestion {
     ZonedTime serverTime;  // the server's time at that moment
     double seconds = 0;    // serverTime minus pcTime: positive when the server is ahead
 };
-
-// A span of time in words, in the largest unit it holds at least one of
-// (days, else hours, minutes or seconds), rounded to a whole number of that
-// unit; the sign is left out. EnglishSpan for the "Log" ("1096 days",
-// "1 hour"), ShownSpan in the user's language.
-std::string EnglishSpan(double seconds);
-QString ShownSpan(double seconds);
-
-// The reason the status line gives in brackets ("not authorised"), as a
-// sentence in the user's language for the result box ("The system asked for
-// an administrator's password, and it was not given."); a reason without
-// words of its own is given as it stands.
-QString ShownReason(const std::string& reason);
 
 // Fetches the server's time, its count read in the era nearest the given
 // reading of the PC's clock (seconds since 1970 UTC), and hands it to the
@@ -184,16 +161,5 @@ constexpr int ClampUpdateInterval(int hours) noexcept {
 // anything above 3 never are.
 bool CheckUpdateSchedule(TDateTime currentTime, TDateTime lastUpdate, int updateType,
                          int updateInterval, const std::function<bool()>& isDialupActive);
-
-// The correction in seconds: fixed, two decimals ("3.25", "-0.50", "127.00")
-// for the Time Protocol's whole seconds; NTP's measured offset takes three.
-std::string FormatCorrection(double seconds, int decimals = 2);
-
-// The "Log" line: reportTime in the user's short date and long time (the time
-// left out at exactly midnight), two blanks, the message; then, when there is
-// one, two blanks and the reason in parentheses, as the correction follows a
-// successful update's message.
-std::string FormatStatusLine(TDateTime reportTime, const std::string& message,
-                             const std::string& reason = {});
 
 }  // namespace zn

@@ -330,7 +330,9 @@ private slots:
         w->ibSetClockClick();
         QCoreApplication::removeTranslator(&pseudo);
         QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join('\n')));
-        QCOMPARE(boxText, test::kMarkOpen + "Windows Time Service failed" + test::kMarkClose);
+        // The time-service entry by the server list's name for it, translated too.
+        QCOMPARE(boxText, test::kMarkOpen + test::kMarkOpen + "System time service" +
+                              test::kMarkClose + " failed" + test::kMarkClose);
         // Qt's own button texts are marked too, but by Qt's own context.
         QVERIFY2(boxUnmarked.isEmpty(), qPrintable(boxUnmarked.join('\n')));
         const std::string log = ReadSetting(values_.SettingsFile, "Clock", "Log", "");

@@ -24,6 +24,7 @@
 
 #include "app/zn_main.h"
 #include "cities/citylist.h"
+#include "core/localefmt.h"
 #include "desktop/messagebox.h"
 #include "desktop/shell.h"
 #include "desktop/translations.h"
@@ -31,6 +32,8 @@
 #include "dialogs/settings.h"
 #include "settings/displaylist.h"
 #include "settings/settingsfile.h"
+#include "tests/support/visible_texts.h"
+#include "timesync/statusline.h"
 #include "tools/bmpfile.h"
 
 using namespace zn;
@@ -665,6 +668,41 @@ private slots:
         auto d = Open();
         QCOMPARE(d->lbStatus->text(), QString("<b>01/02/2026 10:00:00  time.nist.gov failed</b>"));
         QCOMPARE(d->lbStatus->textFormat(), Qt::PlainText);
+    }
+
+    // The status line in the user's language while the file keeps it in
+    // English: under a German system (the test's run with LANG=de_DE) in the
+    // program's own German with the decimal comma, otherwise under a
+    // pseudo-translation; on opening and after "Update Now".
+    void statusLineInTheUsersLanguage() {
+        const bool german = QLocale::system().language() == QLocale::German;
+        test::PseudoTranslator pseudo;
+        if (german)
+            QVERIFY(InstallTranslations(*qApp, QLocale::system()).program);
+        else
+            QCoreApplication::installTranslator(&pseudo);
+        const auto done = qScopeGuard([] {
+            qDeleteAll(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
+            QCoreApplication::processEvents();
+        });
+        const TDateTime at = EncodeDate(2026, 12, 31) + EncodeTime(20, 1, 19, 0);
+        const std::string log =
+            FormatStatusLine(at, EnglishText({kServerUpdated, "127.0.0.1", "3.25"}));
+        QVERIFY(QString::fromStdString(log).endsWith("Correction: 3.25 seconds)"));
+        WriteSetting(file_, "Clock", "Log", log);
+        auto d = Open();
+        const QString message = QCoreApplication::translate("ClockUpdater", kServerUpdated)
+                                    .arg("127.0.0.1", german ? "3,25" : "3.25");
+        QCOMPARE(d->lbStatus->text(), FormatDateTimeShort(at) + "  " + message);
+        QVERIFY(german ? !message.contains("Correction") : message.startsWith(test::kMarkOpen));
+
+        d->cbTimeServers->setEditText("127.0.0.1");
+        d->btnUpdateClick();
+        QCOMPARE(d->lbStatus->text(),
+                 "16/12/2026 09:30:15  " +
+                     QCoreApplication::translate("ClockUpdater", kServiceFailed).arg("127.0.0.1"));
+        QCOMPARE(ReadSetting(file_, "Clock", "Log", ""),
+                 std::string("16/12/2026 09:30:15  127.0.0.1 failed"));
     }
 
     void aViewWithoutASavedListShowsItsStarterCities() {

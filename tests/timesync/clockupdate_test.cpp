@@ -291,19 +291,21 @@ TEST_F(ClockUpdate, ReportsEachOutcome) {
          "This program has no right to set the system clock."},
         {"server unreachable", "time.example", "", NAN, set, true,
          "Unable to access server time.example", MessageIcon::Exclamation, When::After, 0, 0},
+        // The box names the entry as the server list does; the "Log" as stored.
         {"time service ran", tws, "/usr/bin/chronyc", 0, set, true,
-         "Clock updated using Windows Time Service Check Control Panel, Date and Time for status "
-         "report",
-         MessageIcon::Information, When::Before, 0, 1},
+         "Clock updated using System time service Check Date & Time settings for status report",
+         MessageIcon::Information, When::Before, 0, 1,
+         "Clock updated using Windows Time Service Check Date & Time settings for status report"},
         // chronyc's own refusal (chronyd answers "501 Not authorised" to a user).
         {"time service refused", tws, "/usr/bin/chronyc", 0, set, true,
          "Unable to update system clock", MessageIcon::Exclamation, When::Before, 0, 1,
          "Unable to update system clock  (the time service refused, exit status 1)", 1,
          "The time service refused to set the clock (exit status 1)."},
         {"time service not started", tws, "/usr/bin/chronyc", 0, set, false,
-         "Windows Time Service failed", MessageIcon::Exclamation, When::Before, 0, 1},
-        {"no time-service tool", tws, "", 0, set, true, "Windows Time Service failed",
-         MessageIcon::Exclamation, When::Before, 0, 0},
+         "System time service failed", MessageIcon::Exclamation, When::Before, 0, 1,
+         "Windows Time Service failed"},
+        {"no time-service tool", tws, "", 0, set, true, "System time service failed",
+         MessageIcon::Exclamation, When::Before, 0, 0, "Windows Time Service failed"},
         {"service name compared exactly", "windows time service", "/usr/bin/chronyc", NAN, set,
          true, "Unable to access server windows time service", MessageIcon::Exclamation,
          When::After, 0, 0},
@@ -361,10 +363,11 @@ TEST_F(ClockUpdate, TimeServiceEntryFallsBackToTimesyncd) {
         std::size_t runs;
     };
     const std::string updated =
-        "Clock updated using Windows Time Service Check Control Panel, Date and Time for status "
-        "report";
+        "Clock updated using Windows Time Service Check Date & Time settings for status report";
+    const std::string shown =
+        "Clock updated using System time service Check Date & Time settings for status report";
     const Case cases[] = {
-        {"timesyncd synchronises", "", true, {}, updated, updated, 1, 0},
+        {"timesyncd synchronises", "", true, {}, shown, updated, 1, 0},
         {"timesyncd not authorised", "", true, TimeServiceError::NotAuthorised,
          "Unable to update system clock", "Unable to update system clock  (not authorised)", 1, 0},
         {"timesyncd does not answer", "", true, TimeServiceError::NoAnswer,
@@ -374,11 +377,11 @@ TEST_F(ClockUpdate, TimeServiceEntryFallsBackToTimesyncd) {
          "",
          false,
          {},
-         "Windows Time Service failed",
+         "System time service failed",
          "Windows Time Service failed",
          0,
          0},
-        {"chrony first", "/usr/bin/chronyc", true, {}, updated, updated, 0, 1},
+        {"chrony first", "/usr/bin/chronyc", true, {}, shown, updated, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -424,9 +427,8 @@ TEST_F(ClockUpdate, OnlyTheRealDriverStartsTheTimeServiceTool) {
     };
     const Case cases[] = {
         {"real driver", &RealSystemClock(), true,
-         "Clock updated using Windows Time Service Check Control Panel, Date and Time for status "
-         "report"},
-        {"refusing driver", &RefusingSystemClock(), false, "Windows Time Service failed"},
+         "Clock updated using System time service Check Date & Time settings for status report"},
+        {"refusing driver", &RefusingSystemClock(), false, "System time service failed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -704,7 +706,9 @@ TEST(ShownReason, SaysTheStatusLinesReasonInASentence) {
          "The server's time is 1 hour off this PC's: if it is right, set the clock by hand."},
         {"the system refused: Device or resource busy",
          "The system refused to set the clock: Device or resource busy"},
-        {"no answer within 4 s", "The server did not answer within 4 s."},
+        {"no answer within 4 s", "The server did not answer within 4 seconds."},
+        {"no answer within 1 s", "The server did not answer within 1 second."},
+        {"no answer within four s", "no answer within four s"},
         {"the server asks not to be asked again: %1%2",
          "The server asks not to be asked again (%1%2)."},
         {"the server's clock reads a date before this release",
