@@ -162,8 +162,14 @@ void TznSettings::CreateClockPage() {
     // A number out of range, or none, left in the field becomes the nearest
     // hour allowed, not the value before.
     seInterval->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    QLabel* hours = AddLabel(g, tr("hour&s"));
+    // "hours" agrees with the number before it: languages have more plural
+    // forms than English (in Arabic, 3, 11 and 100 each take another).
+    //: After the field with the number of hours: the word alone, without %n.
+    const char* const hoursText = QT_TR_N_NOOP("hour&s");
+    QLabel* hours = AddLabel(g, tr(hoursText, nullptr, seInterval->value()));
     hours->setBuddy(seInterval);
+    connect(seInterval, &QSpinBox::valueChanged, hours,
+            [hours, hoursText](int n) { hours->setText(tr(hoursText, nullptr, n)); });
     rbAutoDUN = AddChoice<QRadioButton>(
         g, tr("Automatically, when &dial-up connection active"),
         tr("Set the clock at intervals, when a dial-up connection is active"), 273);

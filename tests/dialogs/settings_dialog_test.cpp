@@ -705,6 +705,35 @@ private slots:
                  std::string("16/12/2026 09:30:15  127.0.0.1 failed"));
     }
 
+    // "hours" after the interval agrees with its number in every plural form
+    // a language has: Arabic's for 3 to 10, 11 to 99 and 100 differ.
+    void intervalWordAgreesWithItsNumber() {
+        class Counted : public QTranslator {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char*, const char* source, const char*, int n) const override {
+                if (qstrcmp(source, "hour&s") != 0) return {};
+                return n <= 10 ? QStringLiteral("&few") : n < 100 ? "&many" : "&hundred";
+            }
+        } counted;
+        QCoreApplication::installTranslator(&counted);
+        const auto done = qScopeGuard([&] { QCoreApplication::removeTranslator(&counted); });
+        SettingsValues v;
+        v.UpdateInterval = 12;
+        auto d = Open(v);
+        QLabel* hours = nullptr;
+        for (QLabel* label : d->findChildren<QLabel*>())
+            if (label->buddy() == d->seInterval) hours = label;
+        QVERIFY(hours);
+        QCOMPARE(hours->text(), QString("&many"));
+        const std::pair<int, const char*> cases[] = {
+            {3, "&few"}, {10, "&few"}, {11, "&many"}, {99, "&many"}, {100, "&hundred"}};
+        for (const auto& [n, word] : cases) {
+            d->seInterval->setValue(n);
+            QCOMPARE(hours->text(), QString(word));
+        }
+    }
+
     void aViewWithoutASavedListShowsItsStarterCities() {
         WriteSetting(file_, "EU Cities", "City 1", "");  // saved, and empty
         auto d = Open();
