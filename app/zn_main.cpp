@@ -11,7 +11,9 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include "app/focusreturn.h"
 #include "app/mapaccessible.h"
+#include "app/windowaccessible.h"
 #include "cities/addedcities.h"
 #include "cities/atlas.h"
 #include "core/localefmt.h"
@@ -114,14 +116,17 @@ void TznMain::CreateControls() {
 
     CreateClockPanel();
 
-    // Made in the order Tab visits them: the two at the top, then the
-    // column below, as one reads the skin.
+    // Made in the order Tab visits them: the clock, the two at the top,
+    // then the column below, as one reads the skin. The clock comes first:
+    // the window gives it the focus, so a screen reader reads the time and
+    // the date as the window comes up.
     btnMinimize = CreateButton({370, 11, 12, 12}, tr("Minimize"), tr("Minimize"));
     btnClose = CreateButton({384, 24, 12, 12}, tr("Close"), tr("Close"));
     ibSetClock = CreateButton({376, 48, 20, 20}, tr("Set clock"), tr("Set system clock"));
     ibShowCal = CreateButton({376, 72, 20, 20}, tr("Calendar"), tr("Show calendar"));
     ibSettings = CreateButton({376, 96, 20, 20}, tr("Settings"), tr("Change program settings"));
     ibHelp = CreateButton({376, 120, 20, 20}, tr("Help"), tr("Open help file"));
+    setTabOrder(ClockPanel, btnMinimize);
     setTabOrder(btnMinimize, btnClose);
     setTabOrder(btnClose, ibSetClock);
     setTabOrder(ibSetClock, ibShowCal);
@@ -133,8 +138,10 @@ void TznMain::CreateControls() {
     Map->setGeometry(47, 39, 316, 158);
     MapView = new TMapView(Map, model_, [this] { return ClockPanel->font(); });
 
-    // The window is named for the program: its title is the time and date.
+    // The window is a frame named for the program: its title is the time
+    // and date, which the clock panel reads.
     setAccessibleName(QStringLiteral("Zonaria"));
+    MakeFrameAccessible(this);
 }
 
 void TznMain::CreateShortcuts() {
@@ -279,7 +286,7 @@ void TznMain::TimerTick() {
     ticked_ = true;
     const TickChange change = model_.TimerTick();
     if (change.secondChanged) {
-        ShowTimeAndDate(change.dateChanged);
+        ShowTimeAndDate(change);
         if (change.mapRedrawn) MapView->Show();
         model_.CheckUpdateSchedule();
     }
@@ -294,15 +301,17 @@ void TznMain::showEvent(QShowEvent* event) {
     if (!ticked_ && TickTimer) TimerTick();
 }
 
-void TznMain::ShowTimeAndDate(bool dateChanged) {
+void TznMain::ShowTimeAndDate(const TickChange& change) {
     ClockPanel->ShowTime(model_.CurrentTime, model_.LastTimeText);
-    if (dateChanged) {
+    if (change.dateChanged) {
         // A long date too wide for the panel takes the locale's medium form,
         // then its short one.
         QStringList forms = PanelDateTexts(model_.CurrentTime);
         for (QString& form : forms) form.prepend(QLatin1Char(' '));
         ClockPanel->ShowDate(forms, model_.LastDateText);
     }
+    // A screen reader hears the time once a minute, not every second.
+    if (change.minuteChanged || change.dateChanged) ClockPanel->TellNewMinute();
     const QString title = model_.LastTimeText + QStringLiteral("  ") + model_.LastDateText;
     setWindowTitle(title);
     if (model_.Settings.TrayMode) SysTrayIcon->SetHint(model_.TrayHint(title));
@@ -318,6 +327,7 @@ void TznMain::ibShowCalClick() {
         znCalendar->activateWindow();
         return;
     }
+    const FocusReturn focusBack(this);
     znCalendar = new TznCalendar(this, [this] { return model_.Now().local; });
     // Queued: the planner opens once the calendar's click or key is done.
     connect(znCalendar, &TznCalendar::dayChosen, this, &TznMain::OpenPlanner, Qt::QueuedConnection);
@@ -387,6 +397,7 @@ void TznMain::ibSettingsClick() {
         znSettings->activateWindow();
         return;
     }
+    const FocusReturn focusBack(this);
     const int notedMapView = model_.Settings.MapView;
     const bool notedTrayMode = model_.Settings.TrayMode;
     auto dialog = std::make_unique<TznSettings>(

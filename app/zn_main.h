@@ -157,6 +157,8 @@ private:
     void CreateTrayIcon();
     void SetUpTrayMode();
     void KeepTrayState();
+    // The window back from the tray: the focus on the clock panel.
+    void FocusTheClock();
 
     void PlaceWindow();
     // A window coming back lies wholly on a screen there is now.
@@ -164,7 +166,7 @@ private:
     // The boxes, the cursor and the tray icon the model's rules use.
     void ConnectModel();
 
-    void ShowTimeAndDate(bool dateChanged);
+    void ShowTimeAndDate(const TickChange& change);
     bool ticked_ = false;  // set by the first tick
     TWindowDrag* drag_ = nullptr;
     bool closed_ = false;

@@ -1,6 +1,7 @@
 // The main window's meeting planner: opened from the tray menu, with Ctrl+P
 // or from a day of the calendar, over the displayed cities, one at a time.
 // While it is open the map shows its selected hour.
+#include "app/focusreturn.h"
 #include "app/zn_main.h"
 #include "desktop/messagebox.h"
 #include "dialogs/planner.h"
@@ -19,6 +20,7 @@ void TznMain::OpenPlanner(QDate day) {
         znPlanner->activateWindow();
         return;
     }
+    const FocusReturn focusBack(this);
     PlannerContext context;
     context.cities = model_.CitySlots;
     context.pcOffset = model_.PcZone();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 
+#include "app/windowaccessible.h"
 #include "app/zn_main.h"
 
 namespace zn {
@@ -13,6 +14,8 @@ namespace zn {
 
 void TznMain::CreateTrayIcon() {
     PopupMenu = new QMenu(this);
+    // Open, it is among the program's children for a screen reader.
+    ExposePopupMenu(PopupMenu);
     miRestore = PopupMenu->addAction(QString());
     SetRestoreCaption(false);
     PopupMenu->setDefaultAction(miRestore);  // shown in bold, run by a double click
@@ -82,6 +85,7 @@ void TznMain::miRestoreClick() {
             SysTrayIcon->ShowMainForm();
             if (model_.Settings.TrayMode) SysTrayIcon->HideTaskBarIcon();
             SetRestoreCaption(false);
+            FocusTheClock();
             return;
         case WindowMove::ToTaskbar:
             showMinimized();
@@ -90,6 +94,14 @@ void TznMain::miRestoreClick() {
             break;
     }
     SetRestoreCaption(true);
+}
+
+void TznMain::FocusTheClock() {
+    // The window would give the focus back to the control that had it, the
+    // close button say, where Space ends the program; the clock is safe, and
+    // a screen reader reads its time. Marked: the keyboard may have asked.
+    ClockPanel->MarkFocus();
+    ClockPanel->setFocus(Qt::OtherFocusReason);
 }
 
 void TznMain::SysTrayIconClick() {

@@ -293,6 +293,9 @@ TickChange ClockFace::TimerTick(TDateTime local, std::int32_t utcOffsetSeconds) 
     const QString& dateText = LongDateText(CurrentTime);
     change.dateChanged = dateText != LastDateText;
     LastDateText = dateText;
+    const std::int64_t minute = ShownMinute(CurrentTime);
+    change.minuteChanged = minute != lastShownMinute_;
+    lastShownMinute_ = minute;
     // The first tick always draws: nothing was drawn at day 0.
     if (MapShiftTimedOut() || !MapReady || MapRedrawDue(CurrentTime, LastMapDraw, WindowState)) {
         LastMapDraw = CurrentTime;

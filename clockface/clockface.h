@@ -88,6 +88,7 @@ enum class WindowMove { Restored, ToTray, ToTaskbar };
 struct TickChange {
     bool secondChanged = false;  // the displayed second: the time, title and hint show it
     bool dateChanged = false;    // the long date text
+    bool minuteChanged = false;  // the shown minute: a screen reader hears the time anew
     bool mapRedrawn = false;     // WorkBitmap holds the new minute
 };
 
@@ -305,6 +306,7 @@ private:
     QString formattedTime_;
     qint64 formattedDay_ = LLONG_MIN;
     QString formattedDate_;
+    std::int64_t lastShownMinute_ = INT64_MIN;  // of the last tick whose second changed
     // The tray hint's city lines, built once a minute.
     TrayHintCache trayHint_;
     // The settings dialog's world atlas; made with the first dialog.

@@ -1,5 +1,8 @@
 #include "desktop/clockpanel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -9,23 +12,65 @@
 
 namespace zn {
 
+namespace {
+
+// The panel as a screen reader finds it: one read-only text whose name is
+// the time and the date. Its two labels stay out of the tree, so that the
+// time is not read twice.
+class ClockPanelInterface : public QAccessibleWidget {
+public:
+    explicit ClockPanelInterface(QWidget* panel)
+        : QAccessibleWidget(panel, QAccessible::StaticText) {}
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<TClockPanel*>(widget())->SpokenText();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+};
+
+QAccessibleInterface* ClockPanelFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String(TClockPanel::staticMetaObject.className()) || !object ||
+        !object->isWidgetType())
+        return nullptr;
+    return new ClockPanelInterface(static_cast<QWidget*>(object));
+}
+
+}  // namespace
+
 TClockPanel::TClockPanel(QWidget* parent) : QFrame(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(ClockPanelFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setAttribute(Qt::WA_OpaquePaintEvent);  // it fills itself; nothing below to paint
+    // Tab reaches it; a click leaves the focus where the keyboard put it.
+    setFocusPolicy(Qt::TabFocus);
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, QColor(0, 255, 255));
     setPalette(colours);
     setFont(PixelFont(QStringLiteral("Arial"), 11));
 
+    // Named once: a label without a name tells screen readers of every new
+    // text, here every second, though the panel reads for both.
     lbTime = new QLabel(this);
     lbTime->setGeometry(1, 4, 64, 13);
     lbTime->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lbTime->setAccessibleDescription(tr("Time"));
+    lbTime->setAccessibleName(tr("Time"));
 
     lbDate = new QLabel(this);
     lbDate->setGeometry(65, 4, 164, 13);
     lbDate->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lbDate->setAccessibleDescription(tr("Date"));
-    setAccessibleName(tr("Clock"));
+    lbDate->setAccessibleName(tr("Date"));
+    setAccessibleDescription(tr("Clock"));
 }
 
 void TClockPanel::ShowTime(TDateTime t, const QString& spokenTime) {
@@ -33,12 +78,39 @@ void TClockPanel::ShowTime(TDateTime t, const QString& spokenTime) {
         timeFormat_ = FirstTimeFormatThatFits(PanelTimeFormats(FormatLocale()), FormatLocale(),
                                               font(), lbTime->width());
     SetFittedText(lbTime, FormatTime(t, timeFormat_), font());
-    lbTime->setAccessibleName(spokenTime);
+    time_ = spokenTime;
 }
 
 void TClockPanel::ShowDate(const QStringList& dateForms, const QString& spokenDate) {
     SetFittedText(lbDate, FirstThatFits(dateForms, font(), lbDate->width()), font());
-    lbDate->setAccessibleName(spokenDate);
+    spokenDate_ = spokenDate;
+}
+
+QString TClockPanel::SpokenText() const {
+    if (time_.isEmpty() || spokenDate_.isEmpty()) return tr("Clock");
+    // As the window's title and the tray's tip give them.
+    return time_ + QStringLiteral("  ") + spokenDate_;
+}
+
+void TClockPanel::TellNewMinute() {
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+}
+
+void TClockPanel::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason)
+        keyboardFocus_ = true;
+    else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        keyboardFocus_ = false;
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void TClockPanel::focusOutEvent(QFocusEvent* event) {
+    QFrame::focusOutEvent(event);
+    update();
 }
 
 void TClockPanel::paintEvent(QPaintEvent*) {
@@ -54,6 +126,11 @@ void TClockPanel::paintEvent(QPaintEvent*) {
         p.setPen(light);
         p.drawLine(r.bottomLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomRight());
+    }
+    if (ShowsFocusMark()) {
+        // Dots in the text's colour just inside the bevel, around both labels.
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(kBevel, kBevel, -kBevel - 1, -kBevel - 1));
     }
 }
 

@@ -1,8 +1,11 @@
 // The main window's clock panel: a black, lowered panel with the time and the
-// date in labels of a fixed size, in the designed pixel font.
+// date in labels of a fixed size, in the designed pixel font. The keyboard
+// reaches it, and a screen reader finds it as one read-only text, the time
+// and the date in words.
 #pragma once
 
 #include <QFrame>
+#include <QString>
 #include <QStringList>
 
 #include "core/datetime.h"
@@ -26,14 +29,33 @@ public:
     // last condensed when none fits); a screen reader reads spokenDate.
     void ShowDate(const QStringList& dateForms, const QString& spokenDate);
 
+    // What a screen reader reads as the panel's name: the time and the date
+    // as they stand when it asks, so that it reads them whole and current as
+    // the panel takes the focus, or when its user asks where the focus is.
+    QString SpokenText() const;
+    // Tells screen readers that the name changed. The shown time changes
+    // every second; they hear of it once a minute, when the window calls
+    // this, and so are not flooded.
+    void TellNewMinute();
+
+    // The focus mark shows at the next focus from the window's activation
+    // too, as it does for a focus by the keyboard.
+    void MarkFocus() { keyboardFocus_ = true; }
+    bool ShowsFocusMark() const { return hasFocus() && keyboardFocus_; }
+
     QLabel* lbTime = nullptr;
     QLabel* lbDate = nullptr;
 
-private:
-    QString timeFormat_;  // chosen at the first time shown
-
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QString timeFormat_;  // chosen at the first time shown
+    QString time_;        // as a screen reader reads it
+    QString spokenDate_;
+    bool keyboardFocus_ = false;
 };
 
 }  // namespace zn

@@ -1,9 +1,12 @@
 // The main window for those without a mouse or without sight, and in other
-// languages: the keyboard reaches every button and action, a screen reader
-// finds every control, the map's cities and the clock's texts, and every
-// text shown goes through translation.
+// languages: the keyboard reaches the clock, every button and action and the
+// map's cities, a screen reader finds the window as a frame, every control,
+// the map's cities, the clock's time and date and the open tray menu, the
+// map's hint runs in the language's direction, and every text shown goes
+// through translation.
 
 #include <QAccessible>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -84,28 +87,41 @@ private slots:
         dir_.reset();
     }
 
-    // Tab walks the six buttons as one reads the skin: the two at the top,
-    // then the column, and then the map; Shift+Tab walks back.
-    void tabVisitsTheButtonsInReadingOrder() {
+    // Tab walks the clock, then the six buttons as one reads the skin: the
+    // two at the top, then the column, and then the map; Shift+Tab walks
+    // back.
+    void tabVisitsTheClockAndTheButtonsInReadingOrder() {
         auto w = StartShown();
         QVERIFY(w);
-        // The window takes the focus to its first button, without the mark.
-        QCOMPARE(QApplication::focusWidget(), w->btnMinimize);
-        QVERIFY(!w->btnMinimize->ShowsFocusMark());
+        // The window gives the focus to the clock, without the mark, so that
+        // a screen reader reads the time and the date as it comes up.
+        QCOMPARE(QApplication::focusWidget(), w->ClockPanel);
+        QVERIFY(!w->ClockPanel->ShowsFocusMark());
         QList<QWidget*> visited;
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < 8; ++i) {
             QTest::keyClick(w.get(), Qt::Key_Tab);
             visited << QApplication::focusWidget();
         }
         const QList<TEzRgnBtn*> buttons = Buttons(*w);
-        QList<QWidget*> expected(buttons.begin() + 1, buttons.end());
-        expected << w->Map << w->btnMinimize;  // and round again
+        QList<QWidget*> expected(buttons.begin(), buttons.end());
+        expected << w->Map << w->ClockPanel;  // and round again
         QCOMPARE(visited, expected);
-        QVERIFY(w->btnMinimize->ShowsFocusMark());
+        QVERIFY(w->ClockPanel->ShowsFocusMark());
         QTest::keyClick(w.get(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), w->Map);
         QTest::keyClick(w.get(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), w->ibHelp);
+        // The clock shows its mark inside its bevel, and only while focused
+        // by the keyboard; Space there is nothing.
+        const QImage plain = w->ClockPanel->grab().toImage();
+        w->ClockPanel->setFocus(Qt::TabFocusReason);
+        QVERIFY(w->ClockPanel->grab().toImage() != plain);
+        QTest::keyClick(w->ClockPanel, Qt::Key_Space);
+        QVERIFY(w->isVisible());
+        QVERIFY(w->TickTimer->Active());
+        w->ClockPanel->clearFocus();
+        w->ClockPanel->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(w->ClockPanel->grab().toImage(), plain);
     }
 
     // The mark shows for keyboard focus only, and is drawn over the picture.
@@ -204,7 +220,10 @@ private slots:
         auto w = Start();
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w.get());
         QVERIFY(window);
+        // A frame: a plain widget's role reads as a "filler".
+        QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), QString("Zonaria"));
+        QCOMPARE(window->parent(), QAccessible::queryAccessibleInterface(qApp));
         const QList<QPair<QString, QString>> expected = {{"Minimize", "Minimize"},
                                                          {"Close", "Close"},
                                                          {"Set clock", "Set system clock"},
@@ -224,22 +243,31 @@ private slots:
                  QString("Visit Halvex Limited on the web"));
     }
 
-    // The clock panel reads as the whole time and the whole date, renewed
-    // when they change.
+    // The clock panel is one read-only text, named with the whole time and
+    // the whole date as they stand when a screen reader asks. Its labels stay
+    // out of the tree with names of their own: a label without one tells
+    // screen readers of every new text, here every second.
     void theClockPanelReadsTheTimeAndTheDate() {
         auto w = Start();
-        w->TimerTick();
         QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(w->ClockPanel);
-        QCOMPARE(panel->text(QAccessible::Name), QString("Clock"));
-        QAccessibleInterface* time = QAccessible::queryAccessibleInterface(w->lbTime);
-        QAccessibleInterface* date = QAccessible::queryAccessibleInterface(w->lbDate);
-        QCOMPARE(time->text(QAccessible::Name), FormatLongTime(now_));
-        QCOMPARE(time->text(QAccessible::Description), QString("Time"));
-        QCOMPARE(date->text(QAccessible::Name), FormatLongDate(now_));
-        QCOMPARE(date->text(QAccessible::Description), QString("Date"));
+        QCOMPARE(panel->text(QAccessible::Name), QString("Clock"));  // before the first tick
+        w->TimerTick();
+        QCOMPARE(panel->role(), QAccessible::StaticText);
+        QCOMPARE(panel->text(QAccessible::Name),
+                 FormatLongTime(now_) + "  " + FormatLongDate(now_));
+        QCOMPARE(panel->text(QAccessible::Description), QString("Clock"));
+        QVERIFY(panel->state().readOnly);
+        QVERIFY(panel->state().focusable);
+        QCOMPARE(panel->childCount(), 0);
+        QCOMPARE(panel->parent(), QAccessible::queryAccessibleInterface(w.get()));
+        QVERIFY(QAccessible::queryAccessibleInterface(w.get())->indexOfChild(panel) >= 0);
         now_ += 1.0 / kSecondsPerDay;
         w->TimerTick();
-        QCOMPARE(time->text(QAccessible::Name), FormatLongTime(now_));
+        QCOMPARE(panel->text(QAccessible::Name),
+                 FormatLongTime(now_) + "  " + FormatLongDate(now_));
+        QCOMPARE(w->lbTime->text(), FormatLongTime(now_));
+        QCOMPARE(w->lbTime->accessibleName(), QString("Time"));
+        QCOMPARE(w->lbDate->accessibleName(), QString("Date"));
     }
 
     // Each city on the map is a child of its own: name, time, weekday, how far
@@ -288,6 +316,37 @@ private slots:
         w->TimerTick();
         QCOMPARE(map->childCount(), 1);
         QVERIFY(!map->child(1));
+    }
+
+    // The tray icon's menu, open, is among the program's children for a
+    // screen reader walking down from the program, after its windows, and
+    // names the program as its parent; closed, it is gone from them.
+    void theOpenTrayMenuIsAmongTheProgramsChildren() {
+        auto w = StartShown();
+        QVERIFY(w);
+        QAccessibleInterface* app = QAccessible::queryAccessibleInterface(qApp);
+        QVERIFY(app);
+        const auto menuAt = [&] {
+            for (int i = 0; i < app->childCount(); ++i)
+                if (app->child(i) && app->child(i)->object() == w->PopupMenu) return i;
+            return -1;
+        };
+        const int windows = app->childCount();
+        QCOMPARE(menuAt(), -1);
+        w->PopupMenu->popup(QPoint(600, 500));
+        QTRY_VERIFY(w->PopupMenu->isVisible());
+        QCOMPARE(app->childCount(), windows + 1);
+        QCOMPARE(menuAt(), windows);
+        QAccessibleInterface* menu = app->child(windows);
+        QCOMPARE(menu->role(), QAccessible::PopupMenu);
+        QCOMPARE(menu->parent(), app);
+        QCOMPARE(app->indexOfChild(menu), windows);
+        QVERIFY(ChildNamed(menu, "Minimize"));
+        QVERIFY(ChildNamed(menu, "Unload"));
+        QVERIFY(app->indexOfChild(QAccessible::queryAccessibleInterface(w.get())) >= 0);
+        w->PopupMenu->hide();
+        QCOMPARE(menuAt(), -1);
+        QCOMPARE(app->childCount(), windows);
     }
 
     // Under a pseudo-translation every word the window, its tray menu and a

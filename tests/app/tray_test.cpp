@@ -822,6 +822,122 @@ private slots:
         QTRY_VERIFY(opened);
         QTRY_VERIFY(!w->znCalendar);
     }
+
+    // Back from the tray the focus is on the clock, marked, whichever way the
+    // window came back: the control that had it before might be the close
+    // button, where Space would end the program.
+    void backFromTheTrayTheFocusIsOnTheClock_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("icon") << "icon";
+        QTest::newRow("menu") << "menu";
+        QTest::newRow("second start") << "second start";
+    }
+    void backFromTheTrayTheFocusIsOnTheClock() {
+        QFETCH(QString, way);
+        Set("Display", "TrayIcon", "1");
+        auto w = Start();
+        w->TimerTick();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->btnClose->setFocus(Qt::TabFocusReason);
+        w->btnMinimize->click();
+        QVERIFY(!w->isVisible());
+        // Meanwhile another window had the focus (the offscreen platform
+        // keeps a hidden window as the focused one).
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        if (way == "icon")
+            ClickIcon(*w);
+        else if (way == "menu")
+            w->miRestore->trigger();
+        else
+            w->BringForward();
+        QVERIFY(w->isVisible());
+        QTRY_VERIFY(w->isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), w->ClockPanel);
+        QVERIFY(w->ClockPanel->ShowsFocusMark());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(w->isVisible());
+        QVERIFY(w->TickTimer->Active());
+    }
+
+    // When a window opened from the tray menu or the window closes, the
+    // program's window that was active before it opened has the focus back,
+    // else the main window; a main window in the tray stays there, and no
+    // window of the program takes the focus.
+    void theFocusComesBackWhenAWindowCloses_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("inTray");
+        for (const char* window : {"calendar", "settings", "planner"}) {
+            QTest::newRow(qPrintable(QString("%1, shown").arg(window))) << window << false;
+            QTest::newRow(qPrintable(QString("%1, in the tray").arg(window))) << window << true;
+        }
+    }
+    void theFocusComesBackWhenAWindowCloses() {
+        QFETCH(QString, window);
+        QFETCH(bool, inTray);
+        Set("Display", "TrayIcon", "1");
+        auto w = Start();
+        w->TimerTick();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        if (inTray) w->btnMinimize->click();
+        QCOMPARE(w->isVisible(), !inTray);
+        bool opened = false;
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [&opened, poll] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isActiveWindow()) return;
+            poll->stop();
+            poll->deleteLater();
+            opened = true;
+            dialog->reject();
+        });
+        poll->start(10);
+        if (window == "calendar")
+            w->miCal->trigger();
+        else if (window == "planner")
+            w->miPlanner->trigger();
+        else
+            w->ibSettingsClick();
+        QTRY_VERIFY(opened);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        if (inTray) {
+            QCoreApplication::processEvents();
+            QVERIFY(!w->isVisible());
+            QVERIFY(!QApplication::activeWindow());
+        } else {
+            QTRY_COMPARE(QApplication::activeWindow(), w.get());
+        }
+    }
+
+    // The calendar from the tray menu over the settings dialog: at its close
+    // the dialog, active before, is active again.
+    void theFocusGoesBackToTheWindowActiveBefore() {
+        auto w = Start();
+        w->TimerTick();
+        bool back = false;
+        WhenOpens<TznSettings>([&](TznSettings* d) {
+            QTRY_VERIFY(d->isActiveWindow());
+            WhenOpens<TznCalendar>([&, d](TznCalendar* calendar) {
+                QTRY_VERIFY(calendar->isActiveWindow());
+                calendar->reject();
+                // Checked from the dialog's loop once the calendar has gone.
+                QTimer::singleShot(0, d, [&, d] {
+                    const CloseModalWindowsOnFailure guard;
+                    QTRY_VERIFY(d->isActiveWindow());
+                    back = true;
+                    d->reject();
+                });
+            });
+            w->miCal->trigger();
+        });
+        w->ibSettingsClick();
+        QVERIFY(back);
+    }
 };
 
 QTEST_MAIN(TrayTest)

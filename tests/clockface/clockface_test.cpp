@@ -295,22 +295,26 @@ TEST_F(ClockFaceTest, TheMapTakesTheOffsetReadWithTheTime) {
 }
 
 // The tick tells what changed: the displayed second (a tick within it
-// changes nothing), the date at midnight.
-TEST_F(ClockFaceTest, TickTellsTheSecondAndTheDateThatChanged) {
+// changes nothing), the minute, which a screen reader hears, and the date at
+// midnight.
+TEST_F(ClockFaceTest, TickTellsTheSecondTheMinuteAndTheDateThatChanged) {
     auto face = Start();
     struct Step {
         double advance;  // seconds
-        bool second, date;
+        bool second, minute, date;
     } const steps[] = {
-        {0, true, true},        // the first tick
-        {0.5, false, false},    // 09:30:15.750, the same second
-        {1, true, false},       // 09:30:16
-        {52183.5, true, true},  // 00:00:00 of the next day
+        {0, true, true, true},       // the first tick
+        {0.5, false, false, false},  // 09:30:15.750, the same second
+        {1, true, false, false},     // 09:30:16
+        {43, true, false, false},    // 09:30:59
+        {0.5, true, true, false},    // 09:31:00
+        {52140, true, true, true},   // 00:00:00 of the next day
     };
     for (const Step& step : steps) {
         now_ += step.advance * kOneSecond;
         const TickChange change = face->TimerTick(now_, 0);
         EXPECT_EQ(change.secondChanged, step.second) << step.advance;
+        EXPECT_EQ(change.minuteChanged, step.minute) << step.advance;
         EXPECT_EQ(change.dateChanged, step.date) << step.advance;
         EXPECT_EQ(face->LastTimeText, FormatLongTime(now_));
         EXPECT_EQ(face->LastDateText, FormatLongDate(now_));

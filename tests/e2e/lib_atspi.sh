@@ -3,13 +3,16 @@
 
 # Runs the calling test again on a private session bus of its own, with a
 # runtime folder of its own, where the AT-SPI bus puts its socket (else in
-# the home folder, shared with every other test running at the time).
+# the home folder, shared with every other test running at the time). The
+# bus's services keep their settings in memory: the AT-SPI bus records a
+# screen reader's start in the desktop settings, which are the machine's own.
 on_private_session_bus() {
     [ -n "${ZN_PRIVATE_SESSION_BUS:-}" ] && return 0
     command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed"
     local runtime rc=0
     runtime="$(mktemp -d /tmp/zn-e2e-run.XXXXXX)"
-    ZN_PRIVATE_SESSION_BUS=1 XDG_RUNTIME_DIR="$runtime" dbus-run-session -- bash "$0" "$@" || rc=$?
+    ZN_PRIVATE_SESSION_BUS=1 XDG_RUNTIME_DIR="$runtime" GSETTINGS_BACKEND=memory \
+        dbus-run-session -- bash "$0" "$@" || rc=$?
     rm -rf "$runtime"
     exit "$rc"
 }
