@@ -16,8 +16,12 @@ namespace {
 // Found by its object name: it has no meta-object of its own.
 class CityModel : public QObject {
 public:
-    CityModel(QWidget* map, AccessibleCitySource source)
-        : QObject(map), map_(map), source_(std::move(source)), stale_(true) {
+    CityModel(QWidget* map, AccessibleCitySource source, AccessibleCityPress press)
+        : QObject(map),
+          map_(map),
+          source_(std::move(source)),
+          press_(std::move(press)),
+          stale_(true) {
         setObjectName(QStringLiteral("zn_map_accessible_cities"));
     }
     ~CityModel() override {
@@ -37,9 +41,17 @@ public:
     }
     void Refresh();
 
+    int Current() const { return current_ < Count() ? current_ : -1; }
+    void SetCurrent(int index);
+    void Press(int index) const {
+        if (press_ && City(index)) press_(index);
+    }
+
 private:
     QWidget* map_;
     AccessibleCitySource source_;
+    AccessibleCityPress press_;
+    int current_ = -1;
     // The cities as of the last redraw; with no reader listening, taken only
     // when one asks.
     const std::vector<AccessibleCity>& Cities() const {
@@ -61,8 +73,9 @@ CityModel* ModelOf(const QObject* map) {
                : nullptr;
 }
 
-// One city: a list item with the city's name, time, day and difference.
-class CityItem : public QAccessibleInterface {
+// One city: a list item with the city's name, time, day and difference, and
+// a press that shows its hint.
+class CityItem : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     CityItem(CityModel* model, int index) : model_(model), index_(index) {}
 
@@ -98,8 +111,31 @@ public:
         QAccessible::State s;
         s.readOnly = true;
         s.invisible = !model_ || !model_->Map()->isVisible();
+        s.focusable = s.selectable = !s.invisible;
+        s.selected = model_ && model_->Current() == index_;
+        s.focused = s.selected && model_->Map()->hasFocus();
         return s;
     }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    // The one action.
+    QStringList actionNames() const override { return {pressAction()}; }
+    QString localizedActionName(const QString& action) const override {
+        return action == pressAction() ? QCoreApplication::translate("zn::TznMain", "Show hint")
+                                       : QAccessibleActionInterface::localizedActionName(action);
+    }
+    QString localizedActionDescription(const QString& action) const override {
+        return action == pressAction()
+                   ? QCoreApplication::translate("zn::TznMain", "Shows the city's hint on the map")
+                   : QAccessibleActionInterface::localizedActionDescription(action);
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && model_) model_->Press(index_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
     QPointer<CityModel> model_;
@@ -114,6 +150,13 @@ QAccessibleInterface* CityModel::Child(int i) {
         ids_.push_back(QAccessible::registerAccessibleInterface(item));
     }
     return QAccessible::accessibleInterface(ids_[static_cast<size_t>(i)]);
+}
+
+void CityModel::SetCurrent(int index) {
+    current_ = City(index) ? index : -1;
+    if (current_ < 0 || !map_->hasFocus() || !QAccessible::isActive()) return;
+    QAccessibleEvent focus(Child(current_), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void CityModel::Refresh() {
@@ -170,6 +213,12 @@ public:
         const CityModel* model = ModelOf(widget());
         return model ? model->IndexOf(child) : -1;
     }
+    QAccessibleInterface* focusChild() const override {
+        CityModel* model = ModelOf(widget());
+        return model && widget()->hasFocus() && model->Current() >= 0
+                   ? model->Child(model->Current())
+                   : nullptr;
+    }
     QAccessibleInterface* childAt(int x, int y) const override {
         for (int i = 0; i < childCount(); ++i)
             if (QAccessibleInterface* c = child(i); c && c->rect().contains(x, y)) return c;
@@ -184,14 +233,14 @@ QAccessibleInterface* MapFactory(const QString&, QObject* object) {
 
 }  // namespace
 
-void MakeMapAccessible(QWidget* map, AccessibleCitySource cities) {
+void MakeMapAccessible(QWidget* map, AccessibleCitySource cities, AccessibleCityPress press) {
     static const bool installed = [] {
         QAccessible::installFactory(MapFactory);
         return true;
     }();
     Q_UNUSED(installed);
     delete ModelOf(map);
-    new CityModel(map, std::move(cities));
+    new CityModel(map, std::move(cities), std::move(press));
     // An interface made for the map before (a name set on it makes one) is
     // a plain widget's: dropped, so the next reader gets the list.
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(map);
@@ -201,6 +250,10 @@ void MakeMapAccessible(QWidget* map, AccessibleCitySource cities) {
 
 void MapCitiesChanged(QWidget* map) {
     if (CityModel* model = ModelOf(map)) model->Refresh();
+}
+
+void MapCityFocused(QWidget* map, int index) {
+    if (CityModel* model = ModelOf(map)) model->SetCurrent(index);
 }
 
 }  // namespace zn

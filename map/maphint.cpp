@@ -36,9 +36,12 @@ QString MapHintText(const TCitySlots& citySlots, int x, int y) {
 
 QString MapHint(const TCitySlots& citySlots, int x, int y, const Moment& moment) {
     const TCityData* city = MapCityAt(citySlots, x, y);
-    if (!city) return {};
-    return Hint::tr("%1: %2").arg(city->Name, city->TimeText) + QLatin1Char('\n') +
-           CityDetails(*city, moment);
+    return city ? CityHint(*city, moment) : QString();
+}
+
+QString CityHint(const TCityData& city, const Moment& moment) {
+    return Hint::tr("%1: %2").arg(city.Name, city.TimeText) + QLatin1Char('\n') +
+           CityDetails(city, moment);
 }
 
 QString CityDetails(const TCityData& city, const Moment& moment) {

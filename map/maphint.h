@@ -21,6 +21,9 @@ const TCityData* MapCityAt(const TCitySlots& citySlots, int x, int y);
 // The whole hint over a city at the map's moment: MapHintText, and below it
 // CityDetails. Empty where MapHintText is.
 QString MapHint(const TCitySlots& citySlots, int x, int y, const Moment& moment);
+// The same hint for `city` itself, as the keyboard steps to it: another city
+// near it may be the pointer's.
+QString CityHint(const TCityData& city, const Moment& moment);
 
 // What the hint adds about `city` at `moment`, on one line: its difference to
 // the PC, its day where that is not the PC's, its zone, and the day's sunrise

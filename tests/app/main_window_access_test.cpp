@@ -10,6 +10,9 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
 
 #include "app/zn_main.h"
@@ -44,6 +47,33 @@ void WhenShown(const std::function<QWidget*()>& find, const std::function<void(Q
         act(w);
     });
     poll->start(20);
+}
+
+// The program's layout direction for as long as it lives.
+class Direction {
+public:
+    explicit Direction(Qt::LayoutDirection d) { QApplication::setLayoutDirection(d); }
+    ~Direction() { QApplication::setLayoutDirection(Qt::LeftToRight); }
+    Direction(const Direction&) = delete;
+    Direction& operator=(const Direction&) = delete;
+};
+
+// The directions of a tool tip's lines as they are laid out.
+QList<Qt::LayoutDirection> LineDirections(const QString& toolTip) {
+    QTextDocument doc;
+    doc.setHtml(toolTip);
+    QList<Qt::LayoutDirection> directions;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) directions << b.textDirection();
+    return directions;
+}
+
+// The states of a screen reader's interface, as "focused", "selected" or
+// both, for a table of cases.
+QString FocusStates(const QAccessibleInterface* item) {
+    QStringList states;
+    if (item->state().focused) states << "focused";
+    if (item->state().selected) states << "selected";
+    return states.join(' ');
 }
 
 }  // namespace
@@ -316,6 +346,132 @@ private slots:
         w->TimerTick();
         QCOMPARE(map->childCount(), 1);
         QVERIFY(!map->child(1));
+    }
+
+    // Up and Down step through the map's cities in the list's order, from
+    // none to the last or the first, the ends holding. The keyboard's city
+    // is the list's focused and selected item, and shows its own hint at its
+    // mark: Paris lies within the pointer's reach of London, whose hint the
+    // pointer would find first. Escape hides the hint and brings the map
+    // back to now.
+    void upAndDownStepThroughTheCities() {
+        Set("World Cities", "City 1", "London, England");
+        Set("World Cities", "City 2", "Paris, France");
+        Set("World Cities", "City 3", "Tokyo, Japan");
+        auto w = StartShown();
+        QVERIFY(w);
+        w->TimerTick();
+        w->Map->setFocus(Qt::TabFocusReason);
+        QAccessibleInterface* map = QAccessible::queryAccessibleInterface(w->Map);
+        QCOMPARE(map->childCount(), 3);
+        QCOMPARE(w->MapView->KeyCity(), -1);
+        QVERIFY(!map->focusChild());
+        const TCitySlots& cityRows = w->Model().CitySlots;
+        QVERIFY(MapCityAt(cityRows, cityRows[1].MapX, cityRows[1].MapY) == &cityRows[0]);
+
+        const QList<QPair<Qt::Key, int>> steps = {
+            {Qt::Key_Up, 2},   {Qt::Key_Up, 1},   {Qt::Key_Up, 0},  {Qt::Key_Up, 0},
+            {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Down, 2}};
+        for (const auto& [key, city] : steps) {
+            QTest::keyClick(w->Map, key);
+            const QString at = QString("%1 to %2").arg(key == Qt::Key_Up ? "Up" : "Down").arg(city);
+            QVERIFY2(w->MapView->KeyCity() == city, qPrintable(at));
+            for (int i = 0; i < 3; ++i)
+                QVERIFY2(FocusStates(map->child(i)) == (i == city ? "focused selected" : ""),
+                         qPrintable(at));
+            QVERIFY2(map->focusChild() == map->child(city), qPrintable(at));
+            QVERIFY2(QToolTip::isVisible(), qPrintable(at));
+            const QString shown = QToolTip::text();
+            QVERIFY2(shown.contains(CityHint(cityRows[city], w->Model().MapMoment).toHtmlEscaped()),
+                     qPrintable(at + ": " + shown));
+        }
+        // Right still moves the map's moment, and the hint follows it.
+        QTest::keyClick(w->Map, Qt::Key_Right);
+        QCOMPARE(w->Model().MapShiftMinutes(), 15);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(QToolTip::text().contains(cityRows[2].TimeText));
+        QTest::keyClick(w->Map, Qt::Key_Escape);  // a shortcut, queued
+        QTRY_COMPARE(w->Model().MapShiftMinutes(), 0);
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QCOMPARE(w->MapView->KeyCity(), 2);
+
+        // Another control's focus: the city stays selected, not focused, and
+        // comes back focused with the map's focus.
+        w->ibHelp->setFocus(Qt::TabFocusReason);
+        QCOMPARE(FocusStates(map->child(2)), QString("selected"));
+        QVERIFY(!map->focusChild());
+        w->Map->setFocus(Qt::TabFocusReason);
+        QCOMPARE(FocusStates(map->child(2)), QString("focused selected"));
+
+        // Nothing to step to on an empty map: the keys stay the map's.
+        w->Model().CitySlots = TCitySlots{};
+        w->RedrawMap();
+        QCOMPARE(w->MapView->KeyCity(), -1);
+        QTest::keyClick(w->Map, Qt::Key_Up);
+        QCOMPARE(w->MapView->KeyCity(), -1);
+        QVERIFY(!QToolTip::isVisible());
+    }
+
+    // A city's one action, a press named "Show hint", steps the keyboard to
+    // it and shows its hint.
+    void aCitysActionShowsItsHint() {
+        Set("World Cities", "City 1", "London, England");
+        Set("World Cities", "City 2", "Tokyo, Japan");
+        auto w = StartShown();
+        QVERIFY(w);
+        w->TimerTick();
+        w->Map->setFocus(Qt::TabFocusReason);
+        QAccessibleInterface* tokyo = QAccessible::queryAccessibleInterface(w->Map)->child(1);
+        QAccessibleActionInterface* actions = tokyo->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        const QString press = QAccessibleActionInterface::pressAction();
+        QCOMPARE(actions->localizedActionName(press), QString("Show hint"));
+        QCOMPARE(actions->localizedActionDescription(press),
+                 QString("Shows the city's hint on the map"));
+        QVERIFY(tokyo->state().focusable);
+        QVERIFY(tokyo->state().selectable);
+        QVERIFY(!tokyo->state().selected);
+        actions->doAction(press);
+        QCOMPARE(w->MapView->KeyCity(), 1);
+        QCOMPARE(FocusStates(tokyo), QString("focused selected"));
+        QVERIFY(QToolTip::isVisible());
+        QVERIFY(QToolTip::text().startsWith("<p") && QToolTip::text().contains("Tokyo: "));
+    }
+
+    // The map's hint runs in the direction of the program's language, the
+    // pointer's and the keyboard's alike: in Arabic right to left from its
+    // first line on, though that begins with a Latin name, which the text
+    // keeps as it is.
+    void theMapsHintRunsInTheLanguagesDirection_data() {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("English") << false;
+        QTest::newRow("Arabic") << true;
+    }
+    void theMapsHintRunsInTheLanguagesDirection() {
+        QFETCH(bool, rightToLeft);
+        Set("World Cities", "City 1", "Tokyo, Japan");
+        const Direction direction(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        auto w = StartShown();
+        QVERIFY(w);
+        w->TimerTick();
+        const Qt::LayoutDirection expected = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+        const TCityData& tokyo = w->Model().CitySlots[0];
+        // From off the city: the pointer may rest there from the last case.
+        QTest::mouseMove(w->Map, QPoint(1, 1));
+        QTest::mouseMove(w->Map, QPoint(tokyo.MapX, tokyo.MapY));
+        QTRY_VERIFY(!w->Map->toolTip().isEmpty());
+        w->Map->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->Map, Qt::Key_Down);
+        QVERIFY(QToolTip::isVisible());
+        for (const QString& tip : {w->Map->toolTip(), QToolTip::text()}) {
+            const QList<Qt::LayoutDirection> lines = LineDirections(tip);
+            QCOMPARE(lines.size(), 2);
+            QCOMPARE(lines, QList<Qt::LayoutDirection>(2, expected));
+            QVERIFY(tip.contains("Tokyo: " + tokyo.TimeText));
+        }
+        // The window itself keeps its skin's places.
+        QCOMPARE(w->layoutDirection(), Qt::LeftToRight);
     }
 
     // The tray icon's menu, open, is among the program's children for a
