@@ -1,10 +1,26 @@
 """Prints the accessible tree of one running program, as a screen reader
 finds it over AT-SPI: one line per element, "depth<TAB>role<TAB>name<TAB>
-description<TAB>x,y,w,h" (screen coordinates). Finds the program by its
-process id; exits 1 while it is not (yet) on the bus."""
+description<TAB>x,y,w,h<TAB>states<TAB>actions" (screen coordinates; the
+states among focused and selected, and the actions as "name=description",
+each list joined by commas). Finds the program by its process
+id; exits 1 while it is not (yet) on the bus."""
 import sys
 
 import pyatspi
+
+
+def action_names(node):
+    """The element's actions: each one's name, and its description after
+    "=" where it has one."""
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return []
+    names = []
+    for i in range(action.nActions):
+        description = action.getDescription(i)
+        names.append(action.getName(i) + (f"={description}" if description else ""))
+    return names
 
 
 def walk(node, depth, out, limit=4000):
@@ -20,7 +36,13 @@ def walk(node, depth, out, limit=4000):
         except NotImplementedError:
             box = ""
         clean = lambda t: t.replace("\t", " ").replace("\n", " ")
-        out.append(f"{depth}\t{role}\t{clean(name)}\t{clean(description)}\t{box}")
+        state = node.getState()
+        states = ",".join(n for n, s in (("focused", pyatspi.STATE_FOCUSED),
+                                         ("selected", pyatspi.STATE_SELECTED))
+                          if state.contains(s))
+        actions = ",".join(action_names(node))
+        out.append(f"{depth}\t{role}\t{clean(name)}\t{clean(description)}\t{box}"
+                   f"\t{states}\t{clean(actions)}")
         for i in range(node.childCount):
             walk(node.getChildAtIndex(i), depth + 1, out, limit)
     except Exception as error:  # an element that went away meanwhile

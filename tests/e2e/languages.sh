@@ -29,7 +29,7 @@ box_window() {
 no_box() { ! box_window >/dev/null; }
 # Left edges of the box's text and of its icon (a nameless 32 x 32 image).
 box_label_x() { { grep -m1 -P "^\d+\tlabel\t\Q$1\E\t" "$ZN_TREE" || true; } | cut -f5 | cut -d, -f1; }
-box_icon_x() { { grep -m1 -P "^\d+\timage\t\t\t\d+,\d+,32,32$" "$ZN_TREE" || true; } | cut -f5 | cut -d, -f1; }
+box_icon_x() { { grep -m1 -P "^\d+\timage\t\t\t\d+,\d+,32,32\t" "$ZN_TREE" || true; } | cut -f5 | cut -d, -f1; }
 
 english_skin=""
 for case in "en_US|Settings|Unable to access server 127.0.0.99" \
@@ -59,8 +59,9 @@ for case in "en_US|Settings|Unable to access server 127.0.0.99" \
     wait_for 20 tree_has push_button "$settings" || fail "$lang: no button named '$settings'"
     pass "$lang: the settings button reads '$settings'"
 
-    # The set clock button, third in the Tab order, reports in a box.
-    xdotool windowfocus --sync "$ZN_WIN" key --delay 150 Tab Tab Return
+    # The set clock button, third in the Tab order after the clock the
+    # window focuses first, reports in a box.
+    xdotool windowfocus --sync "$ZN_WIN" key --delay 150 Tab Tab Tab Return
     wait_for 10 box_window >/dev/null || fail "$lang: the clock update showed no box"
     wait_for 10 tree_has label "$message" || fail "$lang: the box does not read '$message'"
     pass "$lang: the box reads '$message'"
