@@ -22,7 +22,7 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils
                trayer faketime openbsd-inetd chrony ncal tzdata procps iproute2 util-linux
                desktop-file-utils appstream dpkg-dev lintian python3-debian clang-format
                xclip dbus-daemon dbus-bin python3-dbusmock python3-dbus python3-gi python3-pyatspi at-spi2-core
-               fonts-noto-cjk fonts-dejavu-core sway grim qt6-wayland)
+               fonts-noto-cjk fonts-dejavu-core sway grim qt6-wayland orca)
 fuzz_packages=(clang libclang-rt-14-dev)
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
