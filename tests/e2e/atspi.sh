@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A screen reader's view of the main window over AT-SPI: a frame named
 # "Zonaria"; the clock panel as one text whose name is the time and date the
-# title shows, read afresh as the clock ticks; the six buttons by name and
+# title shows, read afresh as the clock ticks, though readers hear of it only
+# once a minute; the six buttons by name and
 # description; the map's cities as children with their time, difference and
 # day or night. Then the keyboard alone: Tab to the map and Up steps to the
 # last city, which becomes the focused item and shows its hint, read as the
@@ -62,6 +63,15 @@ panel_moved_on() { read_tree && ! grep -qP "^2\tlabel\t\Q$first\E\tClock\t" "$ZN
 wait_for 10 panel_moved_on || fail "the clock panel stayed '$first'"
 [ "$(grep -cP '\tlabel\t' "$ZN_TREE")" = 1 ] || fail "the clock's labels are read apart: $(grep -P '\tlabel\t' "$ZN_TREE")"
 pass "the clock panel reads '$first', then '$(grep -P "^2\tlabel\t.*\tClock\t" "$ZN_TREE" | cut -f3)'"
+
+# Readers hear of the clock's new name once a minute, not every second: in
+# four seconds at most one name change (a minute may turn meanwhile).
+events="$E2E_TMP/events.txt"
+timeout 30 /usr/bin/python3 "$(dirname "$0")/atspi_events.py" "$ZN_PID" 4 >"$events" ||
+    fail "the events could not be read: $(cat "$events")"
+renamed="$(awk -F'\t' '$2 == "object:property-change:accessible-name" && $3 != "tool tip" { n += $1 } END { print n + 0 }' "$events")"
+[ "$renamed" -le 1 ] || fail "$renamed name changes in four seconds: $(tr '\n' '|' <"$events")"
+pass "$renamed name changes in four seconds"
 
 # The keyboard alone: the window gave the clock the focus; Tab past the six
 # buttons to the map, and Up to the last city, Tokyo.
