@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # What a blind user hears from the Orca screen reader, driven by keys alone:
 # as the main window gets the focus, and again as Shift+Tab comes back to the
-# clock, Orca says the time and the date; Shift+Tab on to the map and Up to
-# its last city, and Orca says Tokyo with its local time, weekday and
-# difference. Orca runs headless on the test's private buses and speaks into
+# clock, Orca says the time and the date, and asked where the focus is, the
+# time as it stands then; Shift+Tab on to the map and Up to its last city,
+# and Orca says Tokyo with its local time, weekday and difference. Orca runs headless on the test's private buses and speaks into
 # a file (lib_orca.sh).
 source "$(dirname "$0")/lib_orca.sh"
 on_private_session_bus "$@"
@@ -51,6 +51,22 @@ else
     [[ ! "$spoken" < "$before" && ! "$spoken" > "$after" ]]
 fi || fail "Orca said the time $spoken, not one between $before and $after"
 pass "Shift+Tab to the clock: Orca says the time $spoken and the date"
+
+# Asked where the focus is (Orca's keypad Enter) seconds later, Orca reads
+# the clock's time as it stands then, not as it took the focus.
+wait_ticks 2
+orca_mark
+before="$(window_title "$ZN_WIN" | cut -c1-8)"
+xdotool key KP_Enter
+wait_orca_says 10 "$(clock_line)"
+asked="$(orca_said | grep -P "$(clock_line)" | tail -n1 | cut -c1-8)"
+# Read afresh: not the time of the focus, and none before the title's just
+# before the key (unless midnight passed between them).
+if [ "$asked" = "$spoken" ] ||
+    { [[ "$asked" < "$before" ]] && ! [[ "$before" == 23:59:* && "$asked" == 00:00:* ]]; }; then
+    fail "asked where the focus is, Orca read the time $asked (it was $before; $spoken at the focus)"
+fi
+pass "asked where the focus is, Orca reads the time $asked"
 
 # On to the map and Up to its last city, Tokyo: its time now (or at the
 # minute just gone, should one have turned meanwhile), its weekday and its
