@@ -113,11 +113,8 @@
 <context>
     <name>ClockUpdater</name>
     <message>
-        <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>
-        <translation>تم تحديث الساعة باستخدام %1. راجع لوحة التحكم، التاريخ والوقت للاطلاع على تقرير الحالة</translation>
-    </message>
-    <message>
         <source>Clock updated using %1  (Correction: %2 seconds)</source>
+        <extracomment>%2 is a number of seconds with two or three decimals (&quot;3.25&quot;, &quot;-0.500&quot;): the form of the word that goes with a decimal number.</extracomment>
         <translation>تم تحديث الساعة باستخدام %1  (التصحيح: %2 ثانية)</translation>
     </message>
     <message>
@@ -241,10 +238,6 @@
         <translation>تعذّر إرسال الطلب إلى الخادم.</translation>
     </message>
     <message>
-        <source>The server did not answer within %1 s.</source>
-        <translation>لم يستجب الخادم خلال %1 ث.</translation>
-    </message>
-    <message>
         <source>The server&apos;s name is not known.</source>
         <translation>اسم الخادم غير معروف.</translation>
     </message>
@@ -267,6 +260,26 @@
     <message>
         <source>The server&apos;s answer carries no time.</source>
         <translation>لا تتضمن إجابة الخادم أي وقت.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server did not answer within %n second(s).</source>
+        <translation>
+            <numerusform>لم يستجب الخادم خلال %n ثانية.</numerusform>
+            <numerusform>لم يستجب الخادم خلال ثانية واحدة.</numerusform>
+            <numerusform>لم يستجب الخادم خلال ثانيتين.</numerusform>
+            <numerusform>لم يستجب الخادم خلال %n ثوانٍ.</numerusform>
+            <numerusform>لم يستجب الخادم خلال %n ثانية.</numerusform>
+            <numerusform>لم يستجب الخادم خلال %n ثانية.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1  (%2)</source>
+        <comment>the status line: a clock update&apos;s message, then why it failed</comment>
+        <translation>%1  (%2)</translation>
+    </message>
+    <message>
+        <source>Clock updated using %1 Check Date &amp; Time settings for status report</source>
+        <translation>تم تحديث الساعة باستخدام %1. راجع إعدادات التاريخ والوقت للاطلاع على تقرير الحالة</translation>
     </message>
 </context>
 <context>
@@ -557,6 +570,16 @@ Time server: %2</source>
         <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
         <translation>اليوم المختار: تنقله مفاتيح الأسهم؛ ويفتح مفتاح Enter أو النقر المزدوج مخطط الاجتماعات لهذا اليوم</translation>
     </message>
+    <message>
+        <source>Days</source>
+        <comment>the calendar&apos;s days of the year, a group of months</comment>
+        <translation>الأيام</translation>
+    </message>
+    <message>
+        <source>%1, today</source>
+        <comment>a calendar day as a screen reader says it: its long date, then that it is today&apos;s</comment>
+        <translation>%1، اليوم</translation>
+    </message>
 </context>
 <context>
     <name>zn::TznMain</name>
@@ -639,6 +662,14 @@ Time server: %2</source>
     <message>
         <source>&amp;Plan a meeting…</source>
         <translation>تخطيط اجتماع… (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Show hint</source>
+        <translation>إظهار التلميح</translation>
+    </message>
+    <message>
+        <source>Shows the city&apos;s hint on the map</source>
+        <translation>يعرض تلميح المدينة على الخريطة</translation>
     </message>
 </context>
 <context>
@@ -816,9 +847,17 @@ Time server: %2</source>
         <source>Update interval in hours</source>
         <translation>فترة التحديث بالساعات</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hour&amp;s</source>
-        <translation>ساعات (&amp;S)</translation>
+        <extracomment>After the field with the number of hours: the word alone, without %n.</extracomment>
+        <translation>
+            <numerusform>ساعة (&amp;S)</numerusform>
+            <numerusform>ساعة (&amp;S)</numerusform>
+            <numerusform>ساعتين (&amp;S)</numerusform>
+            <numerusform>ساعات (&amp;S)</numerusform>
+            <numerusform>ساعة (&amp;S)</numerusform>
+            <numerusform>ساعة (&amp;S)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Automatically, when &amp;dial-up connection active</source>

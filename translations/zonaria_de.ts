@@ -97,11 +97,8 @@
 <context>
     <name>ClockUpdater</name>
     <message>
-        <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>
-        <translation>Uhr mit %1 gestellt. Den Statusbericht finden Sie in der Systemsteuerung unter Datum und Uhrzeit</translation>
-    </message>
-    <message>
         <source>Clock updated using %1  (Correction: %2 seconds)</source>
+        <extracomment>%2 is a number of seconds with two or three decimals (&quot;3.25&quot;, &quot;-0.500&quot;): the form of the word that goes with a decimal number.</extracomment>
         <translation>Uhr mit %1 gestellt  (Korrektur: %2 Sekunden)</translation>
     </message>
     <message>
@@ -209,10 +206,6 @@
         <translation>Die Anfrage konnte nicht an den Server gesendet werden.</translation>
     </message>
     <message>
-        <source>The server did not answer within %1 s.</source>
-        <translation>Der Server hat nicht innerhalb von %1&#xa0;s geantwortet.</translation>
-    </message>
-    <message>
         <source>The server&apos;s name is not known.</source>
         <translation>Der Name des Servers ist unbekannt.</translation>
     </message>
@@ -235,6 +228,22 @@
     <message>
         <source>The server&apos;s answer carries no time.</source>
         <translation>Die Antwort des Servers enthält keine Zeit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server did not answer within %n second(s).</source>
+        <translation>
+            <numerusform>Der Server hat nicht innerhalb von %n&#xa0;Sekunde geantwortet.</numerusform>
+            <numerusform>Der Server hat nicht innerhalb von %n&#xa0;Sekunden geantwortet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1  (%2)</source>
+        <comment>the status line: a clock update&apos;s message, then why it failed</comment>
+        <translation>%1  (%2)</translation>
+    </message>
+    <message>
+        <source>Clock updated using %1 Check Date &amp; Time settings for status report</source>
+        <translation>Uhr mit %1 gestellt. Den Statusbericht finden Sie in den Einstellungen unter „Datum und Uhrzeit“</translation>
     </message>
 </context>
 <context>
@@ -521,6 +530,16 @@ Zeitserver: %2</translation>
         <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
         <translation>Der gewählte Tag: Die Pfeiltasten verschieben ihn; die Eingabetaste oder ein Doppelklick öffnet den Besprechungsplaner für diesen Tag</translation>
     </message>
+    <message>
+        <source>Days</source>
+        <comment>the calendar&apos;s days of the year, a group of months</comment>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>%1, today</source>
+        <comment>a calendar day as a screen reader says it: its long date, then that it is today&apos;s</comment>
+        <translation>%1, heute</translation>
+    </message>
 </context>
 <context>
     <name>zn::TznMain</name>
@@ -603,6 +622,14 @@ Zeitserver: %2</translation>
     <message>
         <source>&amp;Plan a meeting…</source>
         <translation>Besprechung &amp;planen…</translation>
+    </message>
+    <message>
+        <source>Show hint</source>
+        <translation>Hinweis zeigen</translation>
+    </message>
+    <message>
+        <source>Shows the city&apos;s hint on the map</source>
+        <translation>Zeigt den Hinweis der Stadt auf der Karte</translation>
     </message>
 </context>
 <context>
@@ -780,9 +807,13 @@ Zeitserver: %2</translation>
         <source>Update interval in hours</source>
         <translation>Aktualisierungsintervall in Stunden</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hour&amp;s</source>
-        <translation>S&amp;tunden</translation>
+        <extracomment>After the field with the number of hours: the word alone, without %n.</extracomment>
+        <translation>
+            <numerusform>S&amp;tunde</numerusform>
+            <numerusform>S&amp;tunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Automatically, when &amp;dial-up connection active</source>

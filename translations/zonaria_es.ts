@@ -97,11 +97,8 @@
 <context>
     <name>ClockUpdater</name>
     <message>
-        <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>
-        <translation>Reloj actualizado con %1. Consulte el informe de estado en Panel de control, Fecha y hora</translation>
-    </message>
-    <message>
         <source>Clock updated using %1  (Correction: %2 seconds)</source>
+        <extracomment>%2 is a number of seconds with two or three decimals (&quot;3.25&quot;, &quot;-0.500&quot;): the form of the word that goes with a decimal number.</extracomment>
         <translation>Reloj actualizado con %1  (corrección: %2 segundos)</translation>
     </message>
     <message>
@@ -209,10 +206,6 @@
         <translation>No se pudo enviar la solicitud al servidor.</translation>
     </message>
     <message>
-        <source>The server did not answer within %1 s.</source>
-        <translation>El servidor no respondió en %1&#xa0;s.</translation>
-    </message>
-    <message>
         <source>The server&apos;s name is not known.</source>
         <translation>El nombre del servidor es desconocido.</translation>
     </message>
@@ -235,6 +228,22 @@
     <message>
         <source>The server&apos;s answer carries no time.</source>
         <translation>La respuesta del servidor no contiene ninguna hora.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server did not answer within %n second(s).</source>
+        <translation>
+            <numerusform>El servidor no respondió en %n&#xa0;segundo.</numerusform>
+            <numerusform>El servidor no respondió en %n&#xa0;segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1  (%2)</source>
+        <comment>the status line: a clock update&apos;s message, then why it failed</comment>
+        <translation>%1  (%2)</translation>
+    </message>
+    <message>
+        <source>Clock updated using %1 Check Date &amp; Time settings for status report</source>
+        <translation>Reloj actualizado con %1. Consulte el informe de estado en la configuración de Fecha y hora</translation>
     </message>
 </context>
 <context>
@@ -521,6 +530,16 @@ Servidor de hora: %2</translation>
         <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
         <translation>El día elegido: las teclas de flecha lo mueven; Intro o un doble clic abre el planificador de reuniones para ese día</translation>
     </message>
+    <message>
+        <source>Days</source>
+        <comment>the calendar&apos;s days of the year, a group of months</comment>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>%1, today</source>
+        <comment>a calendar day as a screen reader says it: its long date, then that it is today&apos;s</comment>
+        <translation>%1, hoy</translation>
+    </message>
 </context>
 <context>
     <name>zn::TznMain</name>
@@ -603,6 +622,14 @@ Servidor de hora: %2</translation>
     <message>
         <source>&amp;Plan a meeting…</source>
         <translation>&amp;Planificar una reunión…</translation>
+    </message>
+    <message>
+        <source>Show hint</source>
+        <translation>Mostrar la información</translation>
+    </message>
+    <message>
+        <source>Shows the city&apos;s hint on the map</source>
+        <translation>Muestra la información de la ciudad en el mapa</translation>
     </message>
 </context>
 <context>
@@ -780,9 +807,13 @@ Servidor de hora: %2</translation>
         <source>Update interval in hours</source>
         <translation>Intervalo de actualización en horas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hour&amp;s</source>
-        <translation>hora&amp;s</translation>
+        <extracomment>After the field with the number of hours: the word alone, without %n.</extracomment>
+        <translation>
+            <numerusform>&amp;hora</numerusform>
+            <numerusform>&amp;horas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Automatically, when &amp;dial-up connection active</source>

@@ -97,11 +97,8 @@
 <context>
     <name>ClockUpdater</name>
     <message>
-        <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>
-        <translation>Horloge mise à jour avec %1. Consultez le rapport d’état dans Panneau de configuration, Date et heure</translation>
-    </message>
-    <message>
         <source>Clock updated using %1  (Correction: %2 seconds)</source>
+        <extracomment>%2 is a number of seconds with two or three decimals (&quot;3.25&quot;, &quot;-0.500&quot;): the form of the word that goes with a decimal number.</extracomment>
         <translation>Horloge mise à jour avec %1  (correction&#xa0;: %2&#xa0;secondes)</translation>
     </message>
     <message>
@@ -209,10 +206,6 @@
         <translation>La requête n’a pas pu être envoyée au serveur.</translation>
     </message>
     <message>
-        <source>The server did not answer within %1 s.</source>
-        <translation>Le serveur n’a pas répondu dans le délai de %1&#xa0;s.</translation>
-    </message>
-    <message>
         <source>The server&apos;s name is not known.</source>
         <translation>Le nom du serveur est inconnu.</translation>
     </message>
@@ -235,6 +228,22 @@
     <message>
         <source>The server&apos;s answer carries no time.</source>
         <translation>La réponse du serveur ne contient aucune heure.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server did not answer within %n second(s).</source>
+        <translation>
+            <numerusform>Le serveur n’a pas répondu dans le délai de %n&#xa0;seconde.</numerusform>
+            <numerusform>Le serveur n’a pas répondu dans le délai de %n&#xa0;secondes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1  (%2)</source>
+        <comment>the status line: a clock update&apos;s message, then why it failed</comment>
+        <translation>%1  (%2)</translation>
+    </message>
+    <message>
+        <source>Clock updated using %1 Check Date &amp; Time settings for status report</source>
+        <translation>Horloge mise à jour avec %1. Consultez le rapport d’état dans les paramètres «&#xa0;Date et heure&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -521,6 +530,16 @@ Serveur de temps&#xa0;: %2</translation>
         <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
         <translation>Le jour choisi&#xa0;: les flèches le déplacent&#x202f;; Entrée ou un double-clic ouvre le planificateur de réunions sur ce jour</translation>
     </message>
+    <message>
+        <source>Days</source>
+        <comment>the calendar&apos;s days of the year, a group of months</comment>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>%1, today</source>
+        <comment>a calendar day as a screen reader says it: its long date, then that it is today&apos;s</comment>
+        <translation>%1, aujourd’hui</translation>
+    </message>
 </context>
 <context>
     <name>zn::TznMain</name>
@@ -603,6 +622,14 @@ Serveur de temps&#xa0;: %2</translation>
     <message>
         <source>&amp;Plan a meeting…</source>
         <translation>&amp;Planifier une réunion…</translation>
+    </message>
+    <message>
+        <source>Show hint</source>
+        <translation>Afficher l’info-bulle</translation>
+    </message>
+    <message>
+        <source>Shows the city&apos;s hint on the map</source>
+        <translation>Affiche l’info-bulle de la ville sur la carte</translation>
     </message>
 </context>
 <context>
@@ -780,9 +807,13 @@ Serveur de temps&#xa0;: %2</translation>
         <source>Update interval in hours</source>
         <translation>Intervalle de mise à jour en heures</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hour&amp;s</source>
-        <translation>heu&amp;res</translation>
+        <extracomment>After the field with the number of hours: the word alone, without %n.</extracomment>
+        <translation>
+            <numerusform>heu&amp;re</numerusform>
+            <numerusform>heu&amp;res</numerusform>
+        </translation>
     </message>
     <message>
         <source>Automatically, when &amp;dial-up connection active</source>

@@ -97,11 +97,8 @@
 <context>
     <name>ClockUpdater</name>
     <message>
-        <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>
-        <translation>השעון עודכן באמצעות %1. את דוח המצב אפשר לראות בהגדרות המערכת, תחת „תאריך ושעה”</translation>
-    </message>
-    <message>
         <source>Clock updated using %1  (Correction: %2 seconds)</source>
+        <extracomment>%2 is a number of seconds with two or three decimals (&quot;3.25&quot;, &quot;-0.500&quot;): the form of the word that goes with a decimal number.</extracomment>
         <translation>השעון עודכן באמצעות %1  (תיקון: %2&#xa0;שניות)</translation>
     </message>
     <message>
@@ -209,10 +206,6 @@
         <translation>לא ניתן היה לשלוח את הבקשה לשרת.</translation>
     </message>
     <message>
-        <source>The server did not answer within %1 s.</source>
-        <translation>השרת לא ענה בתוך %1&#xa0;שניות.</translation>
-    </message>
-    <message>
         <source>The server&apos;s name is not known.</source>
         <translation>שם השרת אינו מוכר.</translation>
     </message>
@@ -235,6 +228,22 @@
     <message>
         <source>The server&apos;s answer carries no time.</source>
         <translation>התשובה של השרת אינה כוללת שעה.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server did not answer within %n second(s).</source>
+        <translation>
+            <numerusform>השרת לא ענה בתוך שנייה אחת.</numerusform>
+            <numerusform>השרת לא ענה בתוך %n&#xa0;שניות.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1  (%2)</source>
+        <comment>the status line: a clock update&apos;s message, then why it failed</comment>
+        <translation>%1  (%2)</translation>
+    </message>
+    <message>
+        <source>Clock updated using %1 Check Date &amp; Time settings for status report</source>
+        <translation>השעון עודכן באמצעות %1. את דוח המצב אפשר לראות בהגדרות, תחת „תאריך ושעה”</translation>
     </message>
 </context>
 <context>
@@ -521,6 +530,16 @@ Time server: %2</source>
         <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
         <translation>היום הנבחר: מקשי החצים מזיזים אותו; Enter או לחיצה כפולה פותחים את מתכנן הפגישות ביום זה</translation>
     </message>
+    <message>
+        <source>Days</source>
+        <comment>the calendar&apos;s days of the year, a group of months</comment>
+        <translation>ימים</translation>
+    </message>
+    <message>
+        <source>%1, today</source>
+        <comment>a calendar day as a screen reader says it: its long date, then that it is today&apos;s</comment>
+        <translation>%1, היום</translation>
+    </message>
 </context>
 <context>
     <name>zn::TznMain</name>
@@ -603,6 +622,14 @@ Time server: %2</source>
     <message>
         <source>&amp;Minimize</source>
         <translation>&amp;מזעור</translation>
+    </message>
+    <message>
+        <source>Show hint</source>
+        <translation>הצגת רמז</translation>
+    </message>
+    <message>
+        <source>Shows the city&apos;s hint on the map</source>
+        <translation>מציג את הרמז של העיר במפה</translation>
     </message>
 </context>
 <context>
@@ -812,9 +839,13 @@ Time server: %2</source>
         <source>Update interval in hours</source>
         <translation>מרווח העדכון בשעות</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hour&amp;s</source>
-        <translation>שע&amp;ות</translation>
+        <extracomment>After the field with the number of hours: the word alone, without %n.</extracomment>
+        <translation>
+            <numerusform>שע&amp;ה</numerusform>
+            <numerusform>שע&amp;ות</numerusform>
+        </translation>
     </message>
     <message>
         <source>Automatically, when &amp;dial-up connection active</source>

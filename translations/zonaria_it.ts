@@ -97,11 +97,8 @@
 <context>
     <name>ClockUpdater</name>
     <message>
-        <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>
-        <translation>Orologio aggiornato tramite %1. Per il rapporto di stato vedi Pannello di controllo, Data e ora</translation>
-    </message>
-    <message>
         <source>Clock updated using %1  (Correction: %2 seconds)</source>
+        <extracomment>%2 is a number of seconds with two or three decimals (&quot;3.25&quot;, &quot;-0.500&quot;): the form of the word that goes with a decimal number.</extracomment>
         <translation>Orologio aggiornato tramite %1  (correzione: %2 secondi)</translation>
     </message>
     <message>
@@ -209,10 +206,6 @@
         <translation>Impossibile inviare la richiesta al server.</translation>
     </message>
     <message>
-        <source>The server did not answer within %1 s.</source>
-        <translation>Il server non ha risposto entro %1 s.</translation>
-    </message>
-    <message>
         <source>The server&apos;s name is not known.</source>
         <translation>Il nome del server è sconosciuto.</translation>
     </message>
@@ -235,6 +228,22 @@
     <message>
         <source>The server&apos;s answer carries no time.</source>
         <translation>La risposta del server non contiene alcuna ora.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server did not answer within %n second(s).</source>
+        <translation>
+            <numerusform>Il server non ha risposto entro %n secondo.</numerusform>
+            <numerusform>Il server non ha risposto entro %n secondi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1  (%2)</source>
+        <comment>the status line: a clock update&apos;s message, then why it failed</comment>
+        <translation>%1  (%2)</translation>
+    </message>
+    <message>
+        <source>Clock updated using %1 Check Date &amp; Time settings for status report</source>
+        <translation>Orologio aggiornato tramite %1. Per il rapporto di stato vedi le impostazioni Data e ora</translation>
     </message>
 </context>
 <context>
@@ -521,6 +530,16 @@ Server orario: %2</translation>
         <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
         <translation>Il giorno scelto: i tasti freccia lo spostano; Invio o un doppio clic apre su quel giorno il pianificatore di riunioni</translation>
     </message>
+    <message>
+        <source>Days</source>
+        <comment>the calendar&apos;s days of the year, a group of months</comment>
+        <translation>Giorni</translation>
+    </message>
+    <message>
+        <source>%1, today</source>
+        <comment>a calendar day as a screen reader says it: its long date, then that it is today&apos;s</comment>
+        <translation>%1, oggi</translation>
+    </message>
 </context>
 <context>
     <name>zn::TznMain</name>
@@ -603,6 +622,14 @@ Server orario: %2</translation>
     <message>
         <source>&amp;Minimize</source>
         <translation>&amp;Minimizza</translation>
+    </message>
+    <message>
+        <source>Show hint</source>
+        <translation>Mostra suggerimento</translation>
+    </message>
+    <message>
+        <source>Shows the city&apos;s hint on the map</source>
+        <translation>Mostra il suggerimento della città sulla mappa</translation>
     </message>
 </context>
 <context>
@@ -812,9 +839,13 @@ Server orario: %2</translation>
         <source>Update interval in hours</source>
         <translation>Intervallo di aggiornamento in ore</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hour&amp;s</source>
-        <translation>o&amp;re</translation>
+        <extracomment>After the field with the number of hours: the word alone, without %n.</extracomment>
+        <translation>
+            <numerusform>o&amp;ra</numerusform>
+            <numerusform>o&amp;re</numerusform>
+        </translation>
     </message>
     <message>
         <source>Automatically, when &amp;dial-up connection active</source>

@@ -93,11 +93,8 @@
 <context>
     <name>ClockUpdater</name>
     <message>
-        <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>
-        <translation>%1 で時計を更新しました。状態はコントロール パネルの「日付と時刻」で確認してください</translation>
-    </message>
-    <message>
         <source>Clock updated using %1  (Correction: %2 seconds)</source>
+        <extracomment>%2 is a number of seconds with two or three decimals (&quot;3.25&quot;, &quot;-0.500&quot;): the form of the word that goes with a decimal number.</extracomment>
         <translation>%1 で時計を更新しました  (補正: %2 秒)</translation>
     </message>
     <message>
@@ -201,10 +198,6 @@
         <translation>サーバーに要求を送信できませんでした。</translation>
     </message>
     <message>
-        <source>The server did not answer within %1 s.</source>
-        <translation>サーバーが %1 秒以内に応答しませんでした。</translation>
-    </message>
-    <message>
         <source>The server&apos;s name is not known.</source>
         <translation>サーバー名が見つかりません。</translation>
     </message>
@@ -227,6 +220,21 @@
     <message>
         <source>The server&apos;s answer carries no time.</source>
         <translation>サーバーの応答に時刻が含まれていません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server did not answer within %n second(s).</source>
+        <translation>
+            <numerusform>サーバーが %n 秒以内に応答しませんでした。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1  (%2)</source>
+        <comment>the status line: a clock update&apos;s message, then why it failed</comment>
+        <translation>%1  (%2)</translation>
+    </message>
+    <message>
+        <source>Clock updated using %1 Check Date &amp; Time settings for status report</source>
+        <translation>%1 で時計を更新しました。状態は設定の「日付と時刻」で確認してください</translation>
     </message>
 </context>
 <context>
@@ -512,6 +520,16 @@ Time server: %2</source>
         <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
         <translation>選択した日: 矢印キーで移動し、Enter キーかダブルクリックでその日の会議プランナーを開きます</translation>
     </message>
+    <message>
+        <source>Days</source>
+        <comment>the calendar&apos;s days of the year, a group of months</comment>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>%1, today</source>
+        <comment>a calendar day as a screen reader says it: its long date, then that it is today&apos;s</comment>
+        <translation>%1、今日</translation>
+    </message>
 </context>
 <context>
     <name>zn::TznMain</name>
@@ -594,6 +612,14 @@ Time server: %2</source>
     <message>
         <source>&amp;Plan a meeting…</source>
         <translation>会議を計画(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Show hint</source>
+        <translation>ヒントを表示</translation>
+    </message>
+    <message>
+        <source>Shows the city&apos;s hint on the map</source>
+        <translation>地図上にこの都市のヒントを表示します</translation>
     </message>
 </context>
 <context>
@@ -771,9 +797,12 @@ Time server: %2</source>
         <source>Update interval in hours</source>
         <translation>更新間隔 (時間)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hour&amp;s</source>
-        <translation>時間ごと(&amp;S)</translation>
+        <extracomment>After the field with the number of hours: the word alone, without %n.</extracomment>
+        <translation>
+            <numerusform>時間ごと(&amp;S)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Automatically, when &amp;dial-up connection active</source>

@@ -97,11 +97,8 @@
 <context>
     <name>ClockUpdater</name>
     <message>
-        <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>
-        <translation>Klok bijgewerkt via %1. Zie de systeeminstellingen, Datum en tijd, voor het statusrapport</translation>
-    </message>
-    <message>
         <source>Clock updated using %1  (Correction: %2 seconds)</source>
+        <extracomment>%2 is a number of seconds with two or three decimals (&quot;3.25&quot;, &quot;-0.500&quot;): the form of the word that goes with a decimal number.</extracomment>
         <translation>Klok bijgewerkt met %1  (correctie: %2&#xa0;seconden)</translation>
     </message>
     <message>
@@ -209,10 +206,6 @@
         <translation>Het verzoek kon niet naar de server worden verzonden.</translation>
     </message>
     <message>
-        <source>The server did not answer within %1 s.</source>
-        <translation>De server antwoordde niet binnen %1&#xa0;s.</translation>
-    </message>
-    <message>
         <source>The server&apos;s name is not known.</source>
         <translation>De naam van de server is onbekend.</translation>
     </message>
@@ -235,6 +228,22 @@
     <message>
         <source>The server&apos;s answer carries no time.</source>
         <translation>Het antwoord van de server bevat geen tijd.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server did not answer within %n second(s).</source>
+        <translation>
+            <numerusform>De server antwoordde niet binnen %n&#xa0;seconde.</numerusform>
+            <numerusform>De server antwoordde niet binnen %n&#xa0;seconden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1  (%2)</source>
+        <comment>the status line: a clock update&apos;s message, then why it failed</comment>
+        <translation>%1  (%2)</translation>
+    </message>
+    <message>
+        <source>Clock updated using %1 Check Date &amp; Time settings for status report</source>
+        <translation>Klok bijgewerkt via %1. Zie de instellingen Datum en tijd voor het statusrapport</translation>
     </message>
 </context>
 <context>
@@ -521,6 +530,16 @@ Tijdserver: %2</translation>
         <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
         <translation>De gekozen dag: de pijltjestoetsen verplaatsen hem; Enter of dubbelklikken opent de vergaderplanner op die dag</translation>
     </message>
+    <message>
+        <source>Days</source>
+        <comment>the calendar&apos;s days of the year, a group of months</comment>
+        <translation>Dagen</translation>
+    </message>
+    <message>
+        <source>%1, today</source>
+        <comment>a calendar day as a screen reader says it: its long date, then that it is today&apos;s</comment>
+        <translation>%1, vandaag</translation>
+    </message>
 </context>
 <context>
     <name>zn::TznMain</name>
@@ -603,6 +622,14 @@ Tijdserver: %2</translation>
     <message>
         <source>&amp;Minimize</source>
         <translation>&amp;Minimaliseren</translation>
+    </message>
+    <message>
+        <source>Show hint</source>
+        <translation>Tip tonen</translation>
+    </message>
+    <message>
+        <source>Shows the city&apos;s hint on the map</source>
+        <translation>Toont de tip van de stad op de kaart</translation>
     </message>
 </context>
 <context>
@@ -812,9 +839,13 @@ Tijdserver: %2</translation>
         <source>Update interval in hours</source>
         <translation>Update-interval in uren</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hour&amp;s</source>
-        <translation>&amp;uur</translation>
+        <extracomment>After the field with the number of hours: the word alone, without %n.</extracomment>
+        <translation>
+            <numerusform>&amp;uur</numerusform>
+            <numerusform>&amp;uur</numerusform>
+        </translation>
     </message>
     <message>
         <source>Automatically, when &amp;dial-up connection active</source>

@@ -101,11 +101,8 @@
 <context>
     <name>ClockUpdater</name>
     <message>
-        <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>
-        <translation>Zegar zsynchronizowano za pomocą „%1”. Raport o stanie można znaleźć w ustawieniach systemu, w sekcji „Data i czas”</translation>
-    </message>
-    <message>
         <source>Clock updated using %1  (Correction: %2 seconds)</source>
+        <extracomment>%2 is a number of seconds with two or three decimals (&quot;3.25&quot;, &quot;-0.500&quot;): the form of the word that goes with a decimal number.</extracomment>
         <translation>Zegar zsynchronizowano z serwerem %1  (korekta: %2&#xa0;s)</translation>
     </message>
     <message>
@@ -217,10 +214,6 @@
         <translation>Nie można wysłać zapytania do serwera.</translation>
     </message>
     <message>
-        <source>The server did not answer within %1 s.</source>
-        <translation>Serwer nie odpowiedział w ciągu %1&#xa0;s.</translation>
-    </message>
-    <message>
         <source>The server&apos;s name is not known.</source>
         <translation>Nazwa serwera jest nieznana.</translation>
     </message>
@@ -243,6 +236,23 @@
     <message>
         <source>The server&apos;s answer carries no time.</source>
         <translation>Odpowiedź serwera nie zawiera czasu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server did not answer within %n second(s).</source>
+        <translation>
+            <numerusform>Serwer nie odpowiedział w ciągu %n&#xa0;sekundy.</numerusform>
+            <numerusform>Serwer nie odpowiedział w ciągu %n&#xa0;sekund.</numerusform>
+            <numerusform>Serwer nie odpowiedział w ciągu %n&#xa0;sekund.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1  (%2)</source>
+        <comment>the status line: a clock update&apos;s message, then why it failed</comment>
+        <translation>%1  (%2)</translation>
+    </message>
+    <message>
+        <source>Clock updated using %1 Check Date &amp; Time settings for status report</source>
+        <translation>Zegar zsynchronizowano za pomocą „%1”. Raport o stanie można znaleźć w ustawieniach, w sekcji „Data i czas”</translation>
     </message>
 </context>
 <context>
@@ -530,6 +540,16 @@ Serwer czasu: %2</translation>
         <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
         <translation>Wybrany dzień: klawisze strzałek przesuwają wybór; Enter lub dwukrotne kliknięcie otwiera planowanie spotkania na ten dzień</translation>
     </message>
+    <message>
+        <source>Days</source>
+        <comment>the calendar&apos;s days of the year, a group of months</comment>
+        <translation>Dni</translation>
+    </message>
+    <message>
+        <source>%1, today</source>
+        <comment>a calendar day as a screen reader says it: its long date, then that it is today&apos;s</comment>
+        <translation>%1, dzisiaj</translation>
+    </message>
 </context>
 <context>
     <name>zn::TznMain</name>
@@ -612,6 +632,14 @@ Serwer czasu: %2</translation>
     <message>
         <source>&amp;Minimize</source>
         <translation>&amp;Minimalizuj</translation>
+    </message>
+    <message>
+        <source>Show hint</source>
+        <translation>Pokaż podpowiedź</translation>
+    </message>
+    <message>
+        <source>Shows the city&apos;s hint on the map</source>
+        <translation>Pokazuje podpowiedź miasta na mapie</translation>
     </message>
 </context>
 <context>
@@ -821,9 +849,14 @@ Serwer czasu: %2</translation>
         <source>Update interval in hours</source>
         <translation>Odstęp między synchronizacjami w godzinach</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hour&amp;s</source>
-        <translation>&amp;godz.</translation>
+        <extracomment>After the field with the number of hours: the word alone, without %n.</extracomment>
+        <translation>
+            <numerusform>&amp;godz.</numerusform>
+            <numerusform>&amp;godz.</numerusform>
+            <numerusform>&amp;godz.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Automatically, when &amp;dial-up connection active</source>

@@ -97,11 +97,8 @@
 <context>
     <name>ClockUpdater</name>
     <message>
-        <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>
-        <translation>Relógio atualizado usando %1. Veja o relatório de status em Painel de Controle, Data e Hora</translation>
-    </message>
-    <message>
         <source>Clock updated using %1  (Correction: %2 seconds)</source>
+        <extracomment>%2 is a number of seconds with two or three decimals (&quot;3.25&quot;, &quot;-0.500&quot;): the form of the word that goes with a decimal number.</extracomment>
         <translation>Relógio atualizado usando %1  (correção: %2 segundos)</translation>
     </message>
     <message>
@@ -209,10 +206,6 @@
         <translation>Não foi possível enviar a solicitação ao servidor.</translation>
     </message>
     <message>
-        <source>The server did not answer within %1 s.</source>
-        <translation>O servidor não respondeu em %1 s.</translation>
-    </message>
-    <message>
         <source>The server&apos;s name is not known.</source>
         <translation>O nome do servidor é desconhecido.</translation>
     </message>
@@ -235,6 +228,22 @@
     <message>
         <source>The server&apos;s answer carries no time.</source>
         <translation>A resposta do servidor não contém nenhum horário.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server did not answer within %n second(s).</source>
+        <translation>
+            <numerusform>O servidor não respondeu em %n segundo.</numerusform>
+            <numerusform>O servidor não respondeu em %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1  (%2)</source>
+        <comment>the status line: a clock update&apos;s message, then why it failed</comment>
+        <translation>%1  (%2)</translation>
+    </message>
+    <message>
+        <source>Clock updated using %1 Check Date &amp; Time settings for status report</source>
+        <translation>Relógio atualizado usando %1. Veja o relatório de status nas configurações de Data e Hora</translation>
     </message>
 </context>
 <context>
@@ -521,6 +530,16 @@ Servidor de horário: %2</translation>
         <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
         <translation>O dia escolhido: as teclas de seta o movem; Enter ou um clique duplo abre o planejador de reuniões nesse dia</translation>
     </message>
+    <message>
+        <source>Days</source>
+        <comment>the calendar&apos;s days of the year, a group of months</comment>
+        <translation>Dias</translation>
+    </message>
+    <message>
+        <source>%1, today</source>
+        <comment>a calendar day as a screen reader says it: its long date, then that it is today&apos;s</comment>
+        <translation>%1, hoje</translation>
+    </message>
 </context>
 <context>
     <name>zn::TznMain</name>
@@ -603,6 +622,14 @@ Servidor de horário: %2</translation>
     <message>
         <source>&amp;Minimize</source>
         <translation>&amp;Minimizar</translation>
+    </message>
+    <message>
+        <source>Show hint</source>
+        <translation>Mostrar dica</translation>
+    </message>
+    <message>
+        <source>Shows the city&apos;s hint on the map</source>
+        <translation>Mostra a dica da cidade no mapa</translation>
     </message>
 </context>
 <context>
@@ -812,9 +839,13 @@ Servidor de horário: %2</translation>
         <source>Update interval in hours</source>
         <translation>Intervalo de atualização em horas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hour&amp;s</source>
-        <translation>&amp;horas</translation>
+        <extracomment>After the field with the number of hours: the word alone, without %n.</extracomment>
+        <translation>
+            <numerusform>&amp;hora</numerusform>
+            <numerusform>&amp;horas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Automatically, when &amp;dial-up connection active</source>

@@ -101,11 +101,8 @@
 <context>
     <name>ClockUpdater</name>
     <message>
-        <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>
-        <translation>Часы синхронизированы с помощью «%1». Результат смотрите в настройках системы, в разделе «Дата и время»</translation>
-    </message>
-    <message>
         <source>Clock updated using %1  (Correction: %2 seconds)</source>
+        <extracomment>%2 is a number of seconds with two or three decimals (&quot;3.25&quot;, &quot;-0.500&quot;): the form of the word that goes with a decimal number.</extracomment>
         <translation>Часы синхронизированы с сервером %1  (поправка: %2&#xa0;с)</translation>
     </message>
     <message>
@@ -217,10 +214,6 @@
         <translation>Не удалось отправить запрос серверу.</translation>
     </message>
     <message>
-        <source>The server did not answer within %1 s.</source>
-        <translation>Сервер не ответил в течение %1&#xa0;с.</translation>
-    </message>
-    <message>
         <source>The server&apos;s name is not known.</source>
         <translation>Имя сервера неизвестно.</translation>
     </message>
@@ -243,6 +236,23 @@
     <message>
         <source>The server&apos;s answer carries no time.</source>
         <translation>Ответ сервера не содержит времени.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server did not answer within %n second(s).</source>
+        <translation>
+            <numerusform>Сервер не ответил в течение %n&#xa0;секунды.</numerusform>
+            <numerusform>Сервер не ответил в течение %n&#xa0;секунд.</numerusform>
+            <numerusform>Сервер не ответил в течение %n&#xa0;секунд.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1  (%2)</source>
+        <comment>the status line: a clock update&apos;s message, then why it failed</comment>
+        <translation>%1  (%2)</translation>
+    </message>
+    <message>
+        <source>Clock updated using %1 Check Date &amp; Time settings for status report</source>
+        <translation>Часы синхронизированы с помощью «%1». Результат смотрите в параметрах системы, в разделе «Дата и время»</translation>
     </message>
 </context>
 <context>
@@ -530,6 +540,16 @@ Time server: %2</source>
         <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
         <translation>Выбранный день: клавиши со стрелками перемещают выбор; Enter или двойной щелчок открывает планировщик встреч на этот день</translation>
     </message>
+    <message>
+        <source>Days</source>
+        <comment>the calendar&apos;s days of the year, a group of months</comment>
+        <translation>Дни</translation>
+    </message>
+    <message>
+        <source>%1, today</source>
+        <comment>a calendar day as a screen reader says it: its long date, then that it is today&apos;s</comment>
+        <translation>%1, сегодня</translation>
+    </message>
 </context>
 <context>
     <name>zn::TznMain</name>
@@ -612,6 +632,14 @@ Time server: %2</source>
     <message>
         <source>&amp;Minimize</source>
         <translation>Св&amp;ернуть</translation>
+    </message>
+    <message>
+        <source>Show hint</source>
+        <translation>Показать подсказку</translation>
+    </message>
+    <message>
+        <source>Shows the city&apos;s hint on the map</source>
+        <translation>Показывает подсказку города на карте</translation>
     </message>
 </context>
 <context>
@@ -821,9 +849,14 @@ Time server: %2</source>
         <source>Update interval in hours</source>
         <translation>Интервал синхронизации в часах</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hour&amp;s</source>
-        <translation>&amp;ч.</translation>
+        <extracomment>After the field with the number of hours: the word alone, without %n.</extracomment>
+        <translation>
+            <numerusform>&amp;ч.</numerusform>
+            <numerusform>&amp;ч.</numerusform>
+            <numerusform>&amp;ч.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Automatically, when &amp;dial-up connection active</source>

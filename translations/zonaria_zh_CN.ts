@@ -93,11 +93,8 @@
 <context>
     <name>ClockUpdater</name>
     <message>
-        <source>Clock updated using %1 Check Control Panel, Date and Time for status report</source>
-        <translation>已使用 %1 更新时钟。状态报告请查看“控制面板”中的“日期和时间”</translation>
-    </message>
-    <message>
         <source>Clock updated using %1  (Correction: %2 seconds)</source>
+        <extracomment>%2 is a number of seconds with two or three decimals (&quot;3.25&quot;, &quot;-0.500&quot;): the form of the word that goes with a decimal number.</extracomment>
         <translation>已使用 %1 更新时钟（校正：%2 秒）</translation>
     </message>
     <message>
@@ -201,10 +198,6 @@
         <translation>无法向服务器发送请求。</translation>
     </message>
     <message>
-        <source>The server did not answer within %1 s.</source>
-        <translation>服务器在 %1 秒内没有响应。</translation>
-    </message>
-    <message>
         <source>The server&apos;s name is not known.</source>
         <translation>无法解析服务器名称。</translation>
     </message>
@@ -227,6 +220,21 @@
     <message>
         <source>The server&apos;s answer carries no time.</source>
         <translation>服务器的响应中不含时间。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server did not answer within %n second(s).</source>
+        <translation>
+            <numerusform>服务器在 %n 秒内没有响应。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1  (%2)</source>
+        <comment>the status line: a clock update&apos;s message, then why it failed</comment>
+        <translation>%1  (%2)</translation>
+    </message>
+    <message>
+        <source>Clock updated using %1 Check Date &amp; Time settings for status report</source>
+        <translation>已使用 %1 更新时钟。状态报告请查看“日期和时间”设置</translation>
     </message>
 </context>
 <context>
@@ -512,6 +520,16 @@ Time server: %2</source>
         <source>The chosen day: the arrow keys move it; Enter or a double click opens the meeting planner on it</source>
         <translation>选定的日期：用方向键移动；按 Enter 键或双击可打开该日的会议规划器</translation>
     </message>
+    <message>
+        <source>Days</source>
+        <comment>the calendar&apos;s days of the year, a group of months</comment>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>%1, today</source>
+        <comment>a calendar day as a screen reader says it: its long date, then that it is today&apos;s</comment>
+        <translation>%1，今天</translation>
+    </message>
 </context>
 <context>
     <name>zn::TznMain</name>
@@ -594,6 +612,14 @@ Time server: %2</source>
     <message>
         <source>&amp;Minimize</source>
         <translation>最小化(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Show hint</source>
+        <translation>显示提示</translation>
+    </message>
+    <message>
+        <source>Shows the city&apos;s hint on the map</source>
+        <translation>在地图上显示该城市的提示</translation>
     </message>
 </context>
 <context>
@@ -803,9 +829,12 @@ Time server: %2</source>
         <source>Update interval in hours</source>
         <translation>更新间隔（小时）</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hour&amp;s</source>
-        <translation>小时(&amp;S)</translation>
+        <extracomment>After the field with the number of hours: the word alone, without %n.</extracomment>
+        <translation>
+            <numerusform>小时(&amp;S)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Automatically, when &amp;dial-up connection active</source>
