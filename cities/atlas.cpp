@@ -2,17 +2,19 @@
 
 #include <dlfcn.h>
 #include <geonames/geonames.h>
-#include <libintl.h>
 
 #include <QCoreApplication>
-#include <mutex>
+#include <QHash>
+#include <QLocale>
+#include <cstring>
+#include <string_view>
 #include <utility>
+
+#include "cities/atlasnames.h"
 
 namespace zn {
 
 namespace {
-
-constexpr const char* kAtlasTextDomain = "geonames";  // the library's gettext domain
 
 // The library's functions, looked up by name; the header gives their types.
 struct GeonamesApi {
@@ -27,7 +29,16 @@ struct GeonamesApi {
     decltype(&geonames_city_get_latitude) latitude = nullptr;
     decltype(&geonames_city_get_longitude) longitude = nullptr;
     decltype(&geonames_city_get_population) population = nullptr;
+    // A city is a GVariant of glib, which the library brings.
+    decltype(&g_variant_get_type_string) typeString = nullptr;
+    decltype(&g_variant_get) get = nullptr;
 };
+
+// The form of a city's GVariant whose fields are read directly: number,
+// name, region code, region, country code, country, zone, population,
+// latitude, longitude, the names being the atlas's own.
+constexpr const char* kCityForm = "(sssssssudd)";
+constexpr const char* kCityFields = "(&s&s&s&s&s&s&sudd)";
 
 template <typename Function>
 bool Resolve(void* library, const char* symbol, Function& function) {
@@ -36,6 +47,9 @@ bool Resolve(void* library, const char* symbol, Function& function) {
 }
 
 bool ResolveAll(void* library, GeonamesApi& api) {
+    // glib's, where found: without them the getters serve.
+    Resolve(library, "g_variant_get_type_string", api.typeString);
+    Resolve(library, "g_variant_get", api.get);
     return Resolve(library, "geonames_get_n_cities", api.getCount) &&
            Resolve(library, "geonames_get_city", api.getCity) &&
            Resolve(library, "geonames_city_free", api.freeCity) &&
@@ -53,39 +67,9 @@ QString Text(const char* utf8) {
     return utf8 ? QString::fromUtf8(utf8) : QString();
 }
 
-// A city's names come out of gettext in the user's language; the atlas's
-// own names (English) are its message ids, which gettext gives back while the
-// domain points at a folder without translations.
-class UntranslatedNames {
-public:
-    UntranslatedNames() {
-        const char* current = bindtextdomain(kAtlasTextDomain, nullptr);
-        if (current) saved_ = current;
-        bindtextdomain(kAtlasTextDomain, "/nonexistent");
-    }
-    ~UntranslatedNames() {
-        if (!saved_.isEmpty()) bindtextdomain(kAtlasTextDomain, saved_.constData());
-    }
-    UntranslatedNames(const UntranslatedNames&) = delete;
-    UntranslatedNames& operator=(const UntranslatedNames&) = delete;
-
-private:
-    QByteArray saved_;
-};
-
-std::vector<QString> ReadEnglishNames(const GeonamesApi& api, int count, std::stop_token stop) {
-    const UntranslatedNames untranslated;
-    std::vector<QString> names;
-    names.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count && !stop.stop_requested(); ++i) {
-        GeonamesCity* city = api.getCity(i);
-        names.push_back(city ? Text(api.name(city)) : QString());
-        if (city) api.freeCity(city);
-    }
-    return names;
-}
-
-AtlasCity ReadCity(const GeonamesApi& api, GeonamesCity* city) {
+// A city read through the library's getters, in the language its gettext
+// gives, without its number: for a library whose cities have another form.
+AtlasCity ReadCityByGetters(const GeonamesApi& api, GeonamesCity* city) {
     AtlasCity result;
     result.name = Text(api.name(city));
     result.region = Text(api.state(city));
@@ -98,40 +82,113 @@ AtlasCity ReadCity(const GeonamesApi& api, GeonamesCity* city) {
     return result;
 }
 
-std::vector<AtlasCity> ReadCities(const GeonamesApi& api, std::stop_token stop) {
+// A city read from its fields, named in the user's language by `names`
+// where they have the name, else by the atlas's own (English) names.
+AtlasCity ReadCityFields(const GeonamesApi& api, GeonamesCity* city, const AtlasNames& names) {
+    const char *number = nullptr, *name = nullptr, *regionCode = nullptr, *region = nullptr,
+               *countryCode = nullptr, *country = nullptr, *zone = nullptr;
+    guint32 population = 0;
+    double latitude = 0, longitude = 0;
+    api.get(city, kCityFields, &number, &name, &regionCode, &region, &countryCode, &country, &zone,
+            &population, &latitude, &longitude);
+    AtlasCity result;
+    const QString english = Text(name);
+    bool numbered = false;
+    result.id = QByteArrayView(number ? number : "").toUInt(&numbered);
+    if (!numbered) result.id = 0;
+    result.name = names.City(result.id);
+    if (result.name.isEmpty()) result.name = english;
+    if (result.name != english) result.englishName = english;
+    result.countryCode = Text(countryCode);
+    result.region = names.Region(result.countryCode, Text(regionCode));
+    if (result.region.isEmpty()) result.region = Text(region);
+    result.country = names.Country(result.countryCode);
+    if (result.country.isEmpty()) result.country = Text(country);
+    result.zoneId = Text(zone);
+    result.latitude = latitude;
+    result.longitude = longitude;
+    result.population = population;
+    return result;
+}
+
+std::vector<AtlasCity> ReadCities(const GeonamesApi& api, const AtlasNames& names,
+                                  std::stop_token stop) {
     const int count = api.getCount();
     if (count <= 0) return {};
-    const std::vector<QString> englishNames = ReadEnglishNames(api, count, stop);
-    if (stop.stop_requested()) return {};
     std::vector<AtlasCity> cities;
     cities.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         if (stop.stop_requested()) return {};
         GeonamesCity* city = api.getCity(i);
         if (!city) continue;
-        AtlasCity read = ReadCity(api, city);
+        const bool fields =
+            api.typeString && api.get && std::strcmp(api.typeString(city), kCityForm) == 0;
+        AtlasCity read = fields ? ReadCityFields(api, city, names) : ReadCityByGetters(api, city);
         api.freeCity(city);
-        if (read.name.isEmpty()) continue;
-        const QString& english = englishNames[static_cast<std::size_t>(i)];
-        if (english != read.name) read.englishName = english;
-        cities.push_back(std::move(read));
+        if (!read.name.isEmpty()) cities.push_back(std::move(read));
     }
     return cities;
 }
 
+// Each city's names in the other languages of `folder`'s catalogues, in the
+// order of the languages. The catalogues are held until the end, so that a
+// name many languages share is compared as bytes and read as text once.
+void AddOtherNames(std::vector<AtlasCity>& cities, const QString& folder, std::stop_token stop) {
+    QHash<quint32, std::size_t> byId;
+    byId.reserve(static_cast<qsizetype>(cities.size()));
+    for (std::size_t i = 0; i < cities.size(); ++i)
+        if (cities[i].id != 0) byId.insert(cities[i].id, i);
+    if (byId.isEmpty()) return;
+    std::vector<NameCatalog> catalogs;
+    std::vector<std::vector<std::string_view>> others(cities.size());
+    for (const QString& language : AtlasCatalogLanguages(folder)) {
+        if (stop.stop_requested()) return;
+        const NameCatalog& catalog =
+            catalogs.emplace_back(NameCatalog::Read(AtlasCatalogPath(folder, language)));
+        for (int i = 0; i < catalog.Count(); ++i) {
+            bool numbered = false;
+            const quint32 id = catalog.Key(i).toUInt(&numbered);  // regions and countries are not
+            if (!numbered) continue;
+            const auto city = byId.constFind(id);
+            if (city == byId.cend()) continue;
+            const QByteArrayView text = catalog.Text(i);
+            const std::string_view name(text.data(), static_cast<std::size_t>(text.size()));
+            std::vector<std::string_view>& names = others[*city];
+            if (!name.empty() && name.find('\n') == std::string_view::npos &&
+                std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+        }
+    }
+    for (std::size_t i = 0; i < cities.size(); ++i) {
+        AtlasCity& city = cities[i];
+        for (const std::string_view bytes : others[i]) {
+            const QString name = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+            if (name != city.name && name != city.englishName) city.otherNames += name + u'\n';
+        }
+    }
+}
+
 }  // namespace
+
+QList<QStringView> OtherNames(const AtlasCity& city) {
+    QList<QStringView> names;
+    for (const QStringView name : QStringView(city.otherNames).tokenize(u'\n', Qt::SkipEmptyParts))
+        names << name;
+    return names;
+}
+
+AtlasNameSource SystemAtlasNameSource() {
+    return {SystemAtlasNameFolder(), AtlasLanguagesFor(QLocale())};
+}
 
 Atlas::Atlas(std::vector<AtlasCity> cities) : cities_(std::move(cities)) {}
 
 Atlas Atlas::LoadSystem(std::stop_token stop) {
-    return LoadLibrary(kAtlasLibraryName, std::move(stop));
+    return LoadLibrary(kAtlasLibraryName, SystemAtlasNameSource(), std::move(stop));
 }
 
-Atlas Atlas::LoadLibrary(const char* libraryName, std::stop_token stop) {
-    // The English names are read with the domain's folder switched for the
-    // whole process: two loads at once would read each other's names.
-    static std::mutex oneLoadAtATime;
-    const std::lock_guard<std::mutex> lock(oneLoadAtATime);
+Atlas Atlas::LoadLibrary(const char* libraryName, const AtlasNameSource& names,
+                         std::stop_token stop) {
     // The library stays loaded: its data may be read again, and glib does not
     // take kindly to being unloaded.
     void* library = dlopen(libraryName, RTLD_NOW | RTLD_LOCAL);
@@ -142,8 +199,12 @@ Atlas Atlas::LoadLibrary(const char* libraryName, std::stop_token stop) {
     if (!ResolveAll(library, api))
         return Empty(QCoreApplication::translate(
             "Atlas", "the world atlas library is not a usable version"));
-    Atlas atlas(ReadCities(api, stop));
+    const AtlasNames userNames =
+        names.folder.isEmpty() ? AtlasNames() : AtlasNames(names.folder, names.languages);
+    std::vector<AtlasCity> cities = ReadCities(api, userNames, stop);
+    if (!names.folder.isEmpty()) AddOtherNames(cities, names.folder, stop);
     if (stop.stop_requested()) return Atlas();
+    Atlas atlas(std::move(cities));
     if (!atlas.IsAvailable())
         return Empty(QCoreApplication::translate("Atlas", "the world atlas holds no cities"));
     return atlas;

@@ -12,7 +12,8 @@
 namespace zn {
 
 struct TCityData {
-    QString Name;                // label (columns 1-32) before its first comma
+    QString Name;                // label (columns 1-32) before its first comma, or the
+                                 // city's name in the user's language (ResolveCityList)
     std::int32_t Latitude = 0;   // whole degrees, north positive
     std::int32_t Longitude = 0;  // whole degrees, west positive
     double UtcOffset = 0.0;      // standard offset from UTC, in days

@@ -24,15 +24,18 @@ int FindListEntryRow(const CityTable& table, const std::string& entry) {
     return FindCityRow(table, DecodeListEntry(table, entry));
 }
 
-void ResolveCityList(const CityTable& table, const CityListReader& readEntry,
-                     TCitySlots& citySlots) {
+void ResolveCityList(const CityTable& table, const CityListReader& readEntry, TCitySlots& citySlots,
+                     const CityNames* names) {
     citySlots.fill(TCityData{});
     std::size_t slot = 0;
     for (int n = 1; n <= kMaxDisplayedCities; ++n) {
         const std::string value = readEntry(n);
         if (value.empty()) break;
         const int row = FindListEntryRow(table, value);
-        if (row >= 0) citySlots[slot++] = CityFromRow(table.Row(row));
+        if (row < 0) continue;
+        TCityData& city = citySlots[slot++];
+        city = CityFromRow(table.Row(row));
+        if (names) city.Name = names->ShownName(table.Row(row));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cities/citydata.h"
+#include "cities/citynames.h"
 #include "cities/citytable.h"
 
 namespace zn {
@@ -34,8 +35,9 @@ using CityListReader = std::function<std::string(int n)>;
 // entries 1, 2, ... up to the first empty entry. An entry that matches no row
 // is skipped and takes no slot, so the cities after it still show. Only the
 // first 31 entries are read, so the last slot always stays empty and ends every
-// walk over the slots.
-void ResolveCityList(const CityTable& table, const CityListReader& readEntry,
-                     TCitySlots& citySlots);
+// walk over the slots. With `names`, each slot's Name is the one the user
+// reads (CityNames::ShownName), which every view of the slots shows.
+void ResolveCityList(const CityTable& table, const CityListReader& readEntry, TCitySlots& citySlots,
+                     const CityNames* names = nullptr);
 
 }  // namespace zn

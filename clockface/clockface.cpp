@@ -53,6 +53,7 @@ bool MapRedrawDue(TDateTime now, TDateTime lastDraw, TWindowState state) {
 ClockFace::ClockFace(ProcessValues values, PixelRatioFn pixelRatio)
     : values_(std::move(values)),
       pixelRatio_(std::move(pixelRatio)),
+      cityNames_(AtlasNames::ForLocale(QLocale())),
       pcZone_(PcOffsetSecondsAt),
       updates_(
           values_.SettingsFile, [this] { return CurrentTime; }, view_) {
@@ -167,7 +168,7 @@ void ClockFace::LoadReplacementFiles() {
 void ClockFace::ResolveCityList() {
     // A view whose list was never saved shows its starter list.
     zn::ResolveCityList(CityData, DisplayListReader(values_.SettingsFile, Settings.CityListSection),
-                        CitySlots);
+                        CitySlots, &cityNames_);
     trayHint_.Forget();
 }
 

@@ -20,6 +20,7 @@
 
 #include "cities/citydata.h"
 #include "cities/cityglance.h"
+#include "cities/citynames.h"
 #include "cities/citytable.h"
 #include "cities/localtime.h"
 #include "clockface/clockupdates.h"
@@ -131,9 +132,14 @@ public:
     // map's pictures for MapView at the size of MapBitmap. Returns "Last
     // update", which the clock updates keep from then on.
     TDateTime Load();
-    // Fills CitySlots from the display list of CityListSection; the tray
-    // hint's city lines follow it.
+    // Fills CitySlots from the display list of CityListSection, the cities
+    // named in the user's language; the tray hint's city lines follow it.
     void ResolveCityList();
+    // The names the user reads for the table's cities; by default from the
+    // system's atlas catalogues, in the default locale's language. Set
+    // before Load.
+    void SetCityNames(CityNames names) { cityNames_ = std::move(names); }
+    const CityNames& Names() const { return cityNames_; }
     // BaseBitmap (and its dense twin) for MapView.
     void PrepareBaseMap();
 
@@ -237,7 +243,7 @@ public:
     std::string W32tmPath;
 
     CityTable CityData;
-    TCitySlots CitySlots{};
+    TCitySlots CitySlots{};  // their Name is the one the user reads
 
     // The skin and the map's pictures. The "2x" ones are the same pictures
     // drawn at twice the size for denser screens; a user's skin or world
@@ -287,6 +293,7 @@ private:
 
     ProcessValues values_;
     PixelRatioFn pixelRatio_;
+    CityNames cityNames_;
     PcOffsetFn pcZone_;
     int mapShift_ = 0;                 // minutes from now to the map's moment
     TDateTime lastMapStep_ = 0.0;      // CurrentTime at the last step

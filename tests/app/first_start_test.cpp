@@ -50,6 +50,7 @@ private:
     std::unique_ptr<TznMain> Start(const ProcessValues& values) {
         auto w = std::make_unique<TznMain>(values);
         w->Model().SetClock([this] { return ZonedTime{now_, 0}; });
+        w->Model().SetCityNames({});  // the rows' own names, whatever atlas is installed
         w->FormCreate();
         return w;
     }
