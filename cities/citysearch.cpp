@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 namespace zn {
@@ -97,9 +98,11 @@ double LongitudeDifference(double a, double b) noexcept {
     return std::min(difference, 360.0 - difference);
 }
 
-QString LongAtlasText(const AtlasCity& city) {
+// "Name, Country"; with `region` "Name, Region, Country", the region left
+// out where it is the city's own name.
+QString AtlasText(const AtlasCity& city, bool region) {
     QStringList parts{city.name};
-    if (!city.region.isEmpty() && city.region != city.name) parts << city.region;
+    if (region && !city.region.isEmpty() && city.region != city.name) parts << city.region;
     if (!city.country.isEmpty()) parts << city.country;
     return parts.join(u", ");
 }
@@ -107,6 +110,14 @@ QString LongAtlasText(const AtlasCity& city) {
 }  // namespace
 
 QString FoldForSearch(QStringView text) {
+    // Most names are plain ASCII, which folds to its lower case.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        QString lower(text.size(), Qt::Uninitialized);
+        std::transform(text.begin(), text.end(), lower.begin(), [](QChar c) {
+            return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;
+        });
+        return lower;
+    }
     const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
     QString unmarked;
     unmarked.reserve(decomposed.size());
@@ -149,16 +160,23 @@ struct CitySearchNames {
     std::vector<Name> names;
     std::vector<WordStart> wordStarts;  // sorted by the text from the word start
     qsizetype longestName = 0;
+    QHash<quint32, int> atlasById;  // the atlas's part: a city's number -> its index
 
     QStringView TextFrom(const WordStart& start) const {
         return QStringView(names[start.name].folded).sliced(start.offset);
     }
 
+    // A city's folded names, each once. A city has a few names, the largest
+    // some hundred, so the check is a plain walk.
+    void AddNames(std::vector<QString> folded, int city) {
+        for (std::size_t i = 0; i < folded.size(); ++i)
+            if (std::find(folded.begin(), folded.begin() + static_cast<std::ptrdiff_t>(i),
+                          folded[i]) == folded.begin() + static_cast<std::ptrdiff_t>(i))
+                AddName(std::move(folded[i]), city);
+    }
+
     void AddName(QString folded, int city) {
         if (folded.isEmpty()) return;
-        // A city's names are added one after the other.
-        for (auto name = names.rbegin(); name != names.rend() && name->city == city; ++name)
-            if (name->folded == folded) return;
         const auto nameIndex = static_cast<quint32>(names.size());
         for (qsizetype i = 0; i < folded.size(); ++i)
             if (IsWordCharacter(folded[i]) && (i == 0 || !IsWordCharacter(folded[i - 1])))
@@ -170,9 +188,28 @@ struct CitySearchNames {
     }
 
     void SortWordStarts() {
-        std::sort(
-            wordStarts.begin(), wordStarts.end(),
-            [this](const WordStart& a, const WordStart& b) { return TextFrom(a) < TextFrom(b); });
+        // Sorted by their first four characters at once, and only where those
+        // are the same by the whole text: most comparisons end at the first.
+        std::vector<std::pair<quint64, WordStart>> keyed;
+        keyed.reserve(wordStarts.size());
+        for (const WordStart& start : wordStarts)
+            keyed.emplace_back(SortKey(TextFrom(start)), start);
+        std::sort(keyed.begin(), keyed.end(), [this](const auto& a, const auto& b) {
+            if (a.first != b.first) return a.first < b.first;
+            const QStringView x = TextFrom(a.second), y = TextFrom(b.second);
+            return std::u16string_view(x.utf16(), static_cast<std::size_t>(x.size())) <
+                   std::u16string_view(y.utf16(), static_cast<std::size_t>(y.size()));
+        });
+        for (std::size_t i = 0; i < keyed.size(); ++i) wordStarts[i] = keyed[i].second;
+    }
+
+    // The first four UTF-16 code units, the first highest: ordered as the
+    // texts are, a shorter text before the longer ones it starts.
+    static quint64 SortKey(QStringView text) noexcept {
+        quint64 key = 0;
+        for (qsizetype i = 0; i < 4; ++i)
+            key = key << 16 | (i < text.size() ? text[i].unicode() : 0u);
+        return key;
     }
 
     // The first word start whose text is not before `text`.
@@ -198,7 +235,7 @@ struct CitySearchNames {
 // places as its rows.
 struct CitySearchIndex {
     CitySearchNames names;
-    QHash<int, int> tableTwins;  // atlas index -> its table row
+    QHash<int, int> tableTwins;  // atlas index -> its row's index in names.cities
 
     std::size_t Bytes() const {
         return sizeof(CitySearchIndex) - sizeof(CitySearchNames) + names.Bytes() +
@@ -213,15 +250,28 @@ using Names = CitySearchNames;
 // The table rows of each folded row name, to find an atlas city's twin.
 using RowsByName = QHash<QString, std::vector<int>>;
 
-void AddTableRows(Names& names, const CityTable& table, RowsByName& rowsByName) {
+// Each row's index in Names::cities, -1 for a row without a label.
+using CityOfRow = std::vector<int>;
+
+void AddTableRows(Names& names, const CityTable& table, const CityNames* shown,
+                  RowsByName& rowsByName, CityOfRow& cityOfRow) {
+    cityOfRow.assign(static_cast<std::size_t>(table.Count()), -1);
     for (int row = 0; row < table.Count(); ++row) {
-        const QString label = RowLabel(table.Row(row)).toString();
+        const QString& text = table.Row(row);
+        const QString label = RowLabel(text).toString();
         if (label.isEmpty()) continue;
-        const QString foldedName = FoldForSearch(TableRowName(table.Row(row)));
+        const QString foldedName = FoldForSearch(TableRowName(text));
         const int city = static_cast<int>(names.cities.size());
-        names.cities.push_back({Source::Table, row, 0, foldedName});
-        names.AddName(foldedName, city);
-        names.AddName(FoldForSearch(label), city);
+        cityOfRow[static_cast<std::size_t>(row)] = city;
+        std::vector<QString> folded{foldedName, FoldForSearch(label)};
+        QString foldedShown = foldedName;
+        if (shown) {
+            foldedShown = FoldForSearch(shown->ShownName(text).trimmed());
+            folded.push_back(foldedShown);
+            folded.push_back(FoldForSearch(shown->ShownLabel(text, label)));
+        }
+        names.cities.push_back({Source::Table, row, 0, foldedShown});
+        names.AddNames(std::move(folded), city);
         rowsByName[foldedName].push_back(row);
     }
 }
@@ -230,11 +280,12 @@ void AddAtlasCities(Names& names, const Atlas& atlas) {
     const std::vector<AtlasCity>& cities = atlas.Cities();
     for (std::size_t i = 0; i < cities.size(); ++i) {
         const AtlasCity& city = cities[i];
-        QString foldedName = FoldForSearch(city.name);
         const int cityIndex = static_cast<int>(names.cities.size());
-        names.cities.push_back({Source::Atlas, static_cast<int>(i), city.population, foldedName});
-        names.AddName(std::move(foldedName), cityIndex);
-        names.AddName(FoldForSearch(city.englishName), cityIndex);
+        std::vector<QString> folded{FoldForSearch(city.name), FoldForSearch(city.englishName)};
+        for (const QStringView other : OtherNames(city)) folded.push_back(FoldForSearch(other));
+        names.cities.push_back({Source::Atlas, static_cast<int>(i), city.population, folded[0]});
+        names.AddNames(std::move(folded), cityIndex);
+        if (city.id != 0) names.atlasById.insert(city.id, static_cast<int>(i));
     }
 }
 
@@ -255,11 +306,19 @@ int TableTwin(const CityTable& table, const RowsByName& rowsByName, const AtlasC
     return -1;
 }
 
-// The twins among the atlas cities one of whose names is a row's name.
+// The twins: the built-in rows' own, then among the atlas cities one of
+// whose names is a row's name.
 QHash<int, int> TableTwins(const CityTable& table, const RowsByName& rowsByName,
-                           const AtlasSearchIndex& atlasIndex, const Names& atlasNames) {
+                           const CityOfRow& cityOfRow, const AtlasSearchIndex& atlasIndex,
+                           const Names& atlasNames) {
     const std::vector<AtlasCity>& cities = atlasIndex.IndexedAtlas().Cities();
     QHash<int, int> twins;
+    for (int row = 0; row < table.Count(); ++row) {
+        const BuiltInTwin* twin = TwinOfRow(table.Row(row));
+        const int atlasCity = twin ? atlasNames.atlasById.value(twin->id, -1) : -1;
+        const int city = cityOfRow[static_cast<std::size_t>(row)];
+        if (atlasCity >= 0 && city >= 0) twins.insert(atlasCity, city);
+    }
     QSet<int> seen;
     for (auto rows = rowsByName.cbegin(); rows != rowsByName.cend(); ++rows) {
         const QString& name = rows.key();
@@ -268,12 +327,12 @@ QHash<int, int> TableTwins(const CityTable& table, const RowsByName& rowsByName,
             if (start->offset != 0) continue;
             const Names::City& atlasCity =
                 atlasNames.cities[static_cast<std::size_t>(atlasNames.names[start->name].city)];
-            if (seen.contains(atlasCity.index)) continue;
+            if (seen.contains(atlasCity.index) || twins.contains(atlasCity.index)) continue;
             seen.insert(atlasCity.index);
             const AtlasCity& city = cities[static_cast<std::size_t>(atlasCity.index)];
             const int twin = TableTwin(table, rowsByName, city, atlasCity.foldedShown,
                                        FoldForSearch(city.englishName));
-            if (twin >= 0) twins.insert(atlasCity.index, twin);
+            if (twin >= 0) twins.insert(atlasCity.index, cityOfRow[static_cast<std::size_t>(twin)]);
         }
     }
     return twins;
@@ -304,22 +363,25 @@ struct Match {
     const Names::City& City() const { return part->cities[static_cast<std::size_t>(city)]; }
 };
 
-// Matched cities, atlas cities whose table twin is matched too left out.
-std::vector<Match> Matches(const CitySearchIndex& table, const std::vector<Rank>& tableRanks,
+// Matched cities; an atlas city with a twin in the table counts as a match
+// of its row, at the better of the two ranks.
+std::vector<Match> Matches(const CitySearchIndex& table, std::vector<Rank> tableRanks,
                            const Names* atlas, const std::vector<Rank>& atlasRanks) {
-    QSet<int> matchedRows;
+    tableRanks.resize(table.names.cities.size(), Rank::None);
     std::vector<Match> matches;
-    for (std::size_t i = 0; i < tableRanks.size(); ++i) {
-        if (tableRanks[i] == Rank::None) continue;
-        matchedRows.insert(table.names.cities[i].index);
-        matches.push_back({&table.names, static_cast<int>(i), tableRanks[i]});
-    }
     for (std::size_t i = 0; i < atlasRanks.size(); ++i) {
         if (atlasRanks[i] == Rank::None) continue;
         const int twin = table.tableTwins.value(atlas->cities[i].index, -1);
-        if (twin >= 0 && matchedRows.contains(twin)) continue;
+        if (twin >= 0) {
+            Rank& rank = tableRanks[static_cast<std::size_t>(twin)];
+            rank = std::min(rank, atlasRanks[i]);
+            continue;
+        }
         matches.push_back({atlas, static_cast<int>(i), atlasRanks[i]});
     }
+    for (std::size_t i = 0; i < tableRanks.size(); ++i)
+        if (tableRanks[i] != Rank::None)
+            matches.push_back({&table.names, static_cast<int>(i), tableRanks[i]});
     return matches;
 }
 
@@ -334,7 +396,7 @@ bool IsBetter(const Match& a, const Match& b) {
 }
 
 std::vector<CitySearchHit> Hits(const std::vector<Match>& matches, const CityTable& table,
-                                const Atlas* atlas) {
+                                const CityNames* names, const Atlas* atlas) {
     QHash<QString, int> shownCount;
     for (const Match& match : matches) ++shownCount[match.City().foldedShown];
     std::vector<CitySearchHit> hits;
@@ -343,11 +405,12 @@ std::vector<CitySearchHit> Hits(const std::vector<Match>& matches, const CityTab
         const Names::City& city = match.City();
         QString text;
         if (city.source == Source::Table) {
-            text = RowLabel(table.Row(city.index)).toString();
+            const QString& row = table.Row(city.index);
+            text = RowLabel(row).toString();
+            if (names) text = names->ShownLabel(row, text);
         } else {
             const AtlasCity& atlasCity = atlas->Cities()[static_cast<std::size_t>(city.index)];
-            text =
-                shownCount.value(city.foldedShown) > 1 ? LongAtlasText(atlasCity) : atlasCity.name;
+            text = AtlasText(atlasCity, shownCount.value(city.foldedShown) > 1);
         }
         hits.push_back({city.source, city.index, std::move(text)});
     }
@@ -369,11 +432,13 @@ std::size_t AtlasSearchIndex::Bytes() const noexcept {
     return sizeof(AtlasSearchIndex) + names_->Bytes();
 }
 
-CitySearch::CitySearch(const CityTable& table) : table_(&table) {}
-CitySearch::CitySearch(const CityTable& table, const Atlas& atlas)
-    : table_(&table), unindexedAtlas_(&atlas) {}
-CitySearch::CitySearch(const CityTable& table, const AtlasSearchIndex& atlasIndex)
-    : table_(&table), atlasIndex_(&atlasIndex) {}
+CitySearch::CitySearch(const CityTable& table, const CityNames* names)
+    : table_(&table), names_(names) {}
+CitySearch::CitySearch(const CityTable& table, const Atlas& atlas, const CityNames* names)
+    : table_(&table), names_(names), unindexedAtlas_(&atlas) {}
+CitySearch::CitySearch(const CityTable& table, const AtlasSearchIndex& atlasIndex,
+                       const CityNames* names)
+    : table_(&table), names_(names), atlasIndex_(&atlasIndex) {}
 CitySearch::~CitySearch() = default;
 CitySearch::CitySearch(CitySearch&&) noexcept = default;
 CitySearch& CitySearch::operator=(CitySearch&&) noexcept = default;
@@ -386,10 +451,12 @@ void CitySearch::BuildIndex() const {
     }
     auto index = std::make_unique<CitySearchIndex>();
     RowsByName rowsByName;
-    AddTableRows(index->names, *table_, rowsByName);
+    CityOfRow cityOfRow;
+    AddTableRows(index->names, *table_, names_, rowsByName, cityOfRow);
     index->names.SortWordStarts();
     if (atlasIndex_)
-        index->tableTwins = TableTwins(*table_, rowsByName, *atlasIndex_, *atlasIndex_->names_);
+        index->tableTwins =
+            TableTwins(*table_, rowsByName, cityOfRow, *atlasIndex_, *atlasIndex_->names_);
     index_ = std::move(index);
 }
 
@@ -411,7 +478,7 @@ std::vector<CitySearchHit> CitySearch::Find(QStringView text, int limit) const {
     std::partial_sort(matches.begin(), matches.begin() + static_cast<std::ptrdiff_t>(kept),
                       matches.end(), IsBetter);
     matches.resize(kept);
-    return Hits(matches, *table_, atlasIndex_ ? &atlasIndex_->IndexedAtlas() : nullptr);
+    return Hits(matches, *table_, names_, atlasIndex_ ? &atlasIndex_->IndexedAtlas() : nullptr);
 }
 
 }  // namespace zn

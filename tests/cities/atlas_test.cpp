@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 #include <stop_token>
 
+#include "cities/atlasnames.h"
+#include "cities/citylist.h"
+#include "cities/citynames.h"
 #include "cities/citysearch.h"
 #include "cities/cityzone.h"
 
@@ -78,6 +83,57 @@ TEST_F(SystemAtlas, SearchFindsAtlasCitiesWithAccentsFolded) {
             << hits[0].text.toStdString();
         EXPECT_EQ(hits[0].source, CitySearchHit::Source::Atlas);
     }
+}
+
+// The built-in rows' twins are the atlas's cities of their places, whatever
+// the version of its data: a city's number is its lasting key there.
+TEST_F(SystemAtlas, BuiltInTwinsAreItsCitiesNearTheirRows) {
+    QHash<quint32, const AtlasCity*> byId;
+    for (const AtlasCity& city : atlas_->Cities()) byId.insert(city.id, &city);
+    for (const BuiltInTwin& twin : BuiltInTwins()) {
+        const std::string label = QString::fromUtf16(twin.label).toStdString();
+        const AtlasCity* city = byId.value(twin.id);
+        ASSERT_NE(city, nullptr) << label;
+        // Lima's row is two degrees off.
+        EXPECT_LE(std::fabs(city->latitude - twin.latitude), 2.5) << label;
+        const double east = std::fabs(city->longitude - twin.longitudeEast);
+        EXPECT_LE(std::min(east, 360 - east), 2.5) << label;
+        EXPECT_TRUE(QByteArray(twin.partKey).startsWith(city->countryCode.toUtf8())) << label;
+    }
+}
+
+// In an English session a city is found by its names in other languages: a
+// built-in row through its twin, the atlas's city with its country.
+TEST_F(SystemAtlas, FindsCitiesByTheirNamesInOtherLanguages) {
+    const CityTable table = LoadBuiltInCities();
+    const CitySearch search(table, *atlas_);
+    struct Case {
+        const char16_t* text;
+        const char16_t* first;
+    } const cases[] = {
+        {u"Köln", u"Cologne, Germany"}, {u"München", u"Munich, Germany"},
+        {u"Wien", u"Vienna, Austria"},  {u"Bombay", u"Mumbai, India"},
+        {u"Moskau", u"Moscow, Russia"}, {u"東京", u"Tokyo, Japan"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<CitySearchHit> hits = search.Find(QStringView(c.text));
+        ASSERT_FALSE(hits.empty()) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(hits[0].text, QString::fromUtf16(c.first)) << hits[0].text.toStdString();
+    }
+}
+
+// The system's catalogues name the starter cities in German and Japanese.
+TEST(SystemAtlasNames, NameCitiesInTheUsersLanguage) {
+    const CityTable table = LoadBuiltInCities();
+    const QString moscow = table.Row(FindCityRow(table, u"Moscow, Russia"));
+    const QString tokyo = table.Row(FindCityRow(table, u"Tokyo, Japan"));
+    const CityNames german(AtlasNames(SystemAtlasNameFolder(), {QStringLiteral("de")}));
+    EXPECT_EQ(german.ShownName(moscow), u"Moskau");
+    EXPECT_EQ(german.ShownLabel(moscow, u"Moscow, Russia"), u"Moskau, Russland");
+    const CityNames japanese(AtlasNames(SystemAtlasNameFolder(), {QStringLiteral("ja")}));
+    EXPECT_TRUE(japanese.ShownName(tokyo).startsWith(u"東京"))
+        << japanese.ShownName(tokyo).toStdString();
+    EXPECT_EQ(japanese.ShownName(moscow), u"モスクワ");
 }
 
 TEST(Atlas, MissingOrWrongLibraryGivesAnEmptyAtlasWithAReason) {

@@ -108,14 +108,17 @@ TEST_F(CitySearchFixture, RanksTableFirstThenExactPrefixWordPrefixAndPopulation)
         {u"ZÜRICH", "T:Zurich, Switzerland | A:Zurich, Far, Elsewhere"},
         {u"  sao paulo ", "T:Sao Paulo, Brazil"},
         {u"São\tPaulo", "T:Sao Paulo, Brazil"},
-        // Prefix matches in the atlas: more populous first.
-        {u"auck", "T:Auckland, New Zealand | A:Aucklandville | A:Aucklandia"},
+        // Prefix matches in the atlas: more populous first, each with its
+        // country.
+        {u"auck", "T:Auckland, New Zealand | A:Aucklandville, Nowhere | A:Aucklandia, Nowhere"},
         // Exact before prefix before word prefix in the table (Auckland's
         // label has "New Zealand"), then in the atlas.
-        {u"new", "T:New York, New York | T:Auckland, New Zealand | A:Newark | A:Newcastle"},
+        {u"new",
+         "T:New York, New York | T:Auckland, New Zealand | A:Newark, United States | "
+         "A:Newcastle, United Kingdom"},
         // Word prefix: a word of the name starts with the text, not its middle.
-        {u"gallen", "A:Sankt Gallen"},
-        {u"denis", "A:Saint-Denis"},
+        {u"gallen", "A:Sankt Gallen, Switzerland"},
+        {u"denis", "A:Saint-Denis, France"},
         {u"allen", ""},
         // The Oregon twin goes, Maine's Portland shares the table's name.
         {u"portland", "T:Portland, Oregon | A:Portland, Maine, United States"},
@@ -158,7 +161,8 @@ TEST_F(CitySearchFixture, BlankControlAndHugeTextsGiveNoHits) {
 }
 
 TEST_F(CitySearchFixture, LimitKeepsTheBestHits) {
-    EXPECT_EQ(Listed(search_.Find(u"auck", 2)), "T:Auckland, New Zealand | A:Aucklandville");
+    EXPECT_EQ(Listed(search_.Find(u"auck", 2)),
+              "T:Auckland, New Zealand | A:Aucklandville, Nowhere");
     EXPECT_TRUE(search_.Find(u"auck", 0).empty());
     EXPECT_TRUE(search_.Find(u"auck", -1).empty());
 }
@@ -172,16 +176,52 @@ TEST_F(CitySearchFixture, IndexIsBuiltOnFirstFindOnly) {
     EXPECT_EQ(search_.IndexBytes(), bytes);
 }
 
-TEST(CitySearch, MatchesTheAtlasEnglishNameAndShowsTheTranslatedOne) {
+// A row is found by every name of its twin in the atlas, and listed as the
+// row; the atlas city itself is not listed beside it.
+TEST(CitySearch, FindsARowByItsTwinsNamesInEveryLanguage) {
     AtlasCity munich = City("München", 1260391, 48.14, 11.58, "Bayern", "Deutschland");
     munich.englishName = QStringLiteral("Munich");
+    munich.otherNames = QStringLiteral("Monaco di Baviera\nミュンヘン\n");
     const CityTable table(QStringList{Row("Munich, Germany", 11, 48)});
     const Atlas atlas(std::vector<AtlasCity>{munich});
     const CitySearch search(table, atlas);
-    // Found by its English name, the table's row wins; by the other name the
-    // atlas city shows, as the table row is not among the hits.
-    EXPECT_EQ(Listed(search.Find(u"munich")), "T:Munich, Germany");
-    EXPECT_EQ(Listed(search.Find(u"munchen")), "A:München");
+    for (const char16_t* text :
+         {u"munich", u"munchen", u"München", u"monaco", u"baviera", u"ミュンヘン"})
+        EXPECT_EQ(Listed(search.Find(QStringView(text))), "T:Munich, Germany")
+            << QString::fromUtf16(text).toStdString();
+}
+
+// An atlas city without a twin is found by its names in every language, and
+// listed with its country; with its region too where its name repeats.
+TEST(CitySearch, FindsAtlasCitiesByNamesInOtherLanguagesWithCountryAndRegion) {
+    AtlasCity cologne = City("Cologne", 1075935, 50.93, 6.95, "North Rhine-Westphalia", "Germany");
+    cologne.otherNames = QStringLiteral("Köln\nColonia\n");
+    AtlasCity mumbai = City("Mumbai", 12691836, 19.07, 72.88, "Maharashtra", "India");
+    mumbai.otherNames = QStringLiteral("Bombay\n");
+    const Atlas atlas(std::vector<AtlasCity>{
+        cologne,
+        mumbai,
+        City("Springfield", 116565, 39.80, -89.64, "Illinois", "United States"),
+        City("Springfield", 169176, 37.22, -93.30, "Missouri", "United States"),
+        City("Springfield Gardens", 1000, 40.66, -73.76, "New York", "United States"),
+    });
+    const CityTable table;
+    const CitySearch search(table, atlas);
+    struct Case {
+        const char16_t* text;
+        const char* listed;
+    } const cases[] = {
+        {u"Köln", "A:Cologne, Germany"},
+        {u"koln", "A:Cologne, Germany"},
+        {u"colonia", "A:Cologne, Germany"},
+        {u"Bombay", "A:Mumbai, India"},
+        {u"springfield",
+         "A:Springfield, Missouri, United States | A:Springfield, Illinois, United States | "
+         "A:Springfield Gardens, United States"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Listed(search.Find(QStringView(c.text))), c.listed)
+            << QString::fromUtf16(c.text).toStdString();
 }
 
 TEST(CitySearch, EmptyTableAndAtlasFindNothing) {
