@@ -24,11 +24,15 @@ SettingsContext ClockFace::SettingsDialogContext(SkinChosen applySkin) {
     c.timeSyncRuns = W32tmPath.empty() && updates_.ClockDriver().TimeSyncRuns();
     c.makerWebSite = kMakerWebSite;
     c.cityData = &CityData;
+    c.cityNames = &cityNames_;
     c.addedCitiesFile = AddedCitiesFile(values_.SettingsFile);
-    // Only the dialog's search reads the atlas, loaded as the dialog opens.
+    // Only the dialog's search reads the atlas, loaded as the dialog opens,
+    // named in the language the rest is.
     if (!atlasLoader_)
-        atlasLoader_ = std::make_unique<AtlasLoader>(
-            [](std::stop_token stop) { return Atlas::LoadSystem(std::move(stop)); });
+        atlasLoader_ =
+            std::make_unique<AtlasLoader>([names = SystemAtlasNameSource()](std::stop_token stop) {
+                return Atlas::LoadLibrary(kAtlasLibraryName, names, std::move(stop));
+            });
     c.atlasLoader = atlasLoader_.get();
     c.addAtlasCity = [this, adder = AtlasCityAdder(&CityData, c.addedCitiesFile, [this] {
                                 return ToUnixMSecs(NowUtc());

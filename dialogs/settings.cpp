@@ -171,6 +171,7 @@ void TznSettings::ConnectHandlers() {
         connect(b, &QRadioButton::clicked, this, &TznSettings::rbMapTypeClick);
     connect(btnAdd, &QPushButton::clicked, this, &TznSettings::btnAddClick);
     connect(btnDel, &QPushButton::clicked, this, &TznSettings::btnDelClick);
+    SetUpCityLists();
     // A double-click moves a city across, as the arrow buttons do.
     connect(lbAllCities, &QListWidget::itemDoubleClicked, this, &TznSettings::btnAddClick);
     connect(lbDisplayCities, &QListWidget::itemDoubleClicked, this, &TznSettings::btnDelClick);
@@ -196,6 +197,7 @@ void TznSettings::PlaceOverOwner() {
 bool TznSettings::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edCitySearch)
         return PassSearchKey(event) || QDialog::eventFilter(watched, event);
+    if (CityListEvent(watched, event)) return true;
     if (event->type() == QEvent::ToolTip) return true;  // the map group's
     return QDialog::eventFilter(watched, event);
 }

@@ -176,6 +176,9 @@ private:
     QListWidgetItem* CityToAdd() const;
     QString LabelToAdd(const QListWidgetItem& item);
     bool PassSearchKey(QEvent* event);
+    // The lists' tool tips, delegates and keys (settingscities.cpp).
+    void SetUpCityLists();
+    bool CityListEvent(QObject* watched, QEvent* event);
 
     SettingsContext context_;
     DisplayListEdits edits_;

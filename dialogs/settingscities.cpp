@@ -1,14 +1,19 @@
 // The settings dialog's "Cities" page: the display list of the chosen view,
 // and the search over the city table and the world atlas, whose index is
-// built off the window's thread.
+// built off the window's thread. Both lists show the cities in the user's
+// language and keep each by the label the display list stores.
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTimer>
+#include <QToolTip>
 
 #include "cities/addedcities.h"
 #include "desktop/messagebox.h"
@@ -24,19 +29,97 @@ namespace {
 constexpr int kMaxFoundCities = 200;
 // Where a listed city found in the atlas keeps its index there.
 constexpr int kAtlasIndexRole = Qt::UserRole;
+// Where a listed city of the table keeps its label (the display-list entry).
+constexpr int kLabelRole = Qt::UserRole + 1;
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// Fills `list` with `cities`, sorted as the user reads them.
+void ShowCities(QListWidget& list, std::vector<ListedCity> cities) {
+    std::stable_sort(cities.begin(), cities.end(), [](const ListedCity& a, const ListedCity& b) {
+        return CityNameLess(a.shown, b.shown);
+    });
+    list.clear();
+    for (ListedCity& city : cities) {
+        auto* item = new QListWidgetItem(city.shown);
+        item->setData(kLabelRole, std::move(city.label));
+        list.addItem(item);
+    }
+}
+
+QListWidgetItem* ItemOfLabel(const QListWidget& list, const QString& label) {
+    for (int i = 0; i < list.count(); ++i)
+        if (list.item(i)->data(kLabelRole).toString() == label) return list.item(i);
+    return nullptr;
+}
+
+// A mirrored list lays out a row written left to right (a Latin name) in
+// that direction, at the list's right edge: otherwise its ellipsis would
+// stand before its start and its end seem lost.
+class CityRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->direction != Qt::RightToLeft || option->text.isRightToLeft()) return;
+        option->direction = Qt::LeftToRight;
+        option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+};
+
+// Whether `item` is wider than its row, and so cut.
+bool IsCut(const QListWidget& list, const QListWidgetItem& item) {
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    const int room = list.visualItemRect(&item).width() - 2 * margin;
+    return list.fontMetrics().horizontalAdvance(item.text()) > room;
+}
+
 }  // namespace
 
+void TznSettings::SetUpCityLists() {
+    for (QListWidget* list : {lbAllCities, lbDisplayCities}) {
+        list->setItemDelegate(new CityRowDelegate(list));
+        list->installEventFilter(this);
+        list->viewport()->installEventFilter(this);
+    }
+}
+
+// A cut row shows whole in its tool tip; over any other row, the list's own
+// hint. Enter in the cities to choose from adds the chosen one, rather than
+// confirming the dialog; Delete in the displayed ones removes the chosen one.
+bool TznSettings::CityListEvent(QObject* watched, QEvent* event) {
+    for (QListWidget* list : {lbAllCities, lbDisplayCities}) {
+        if (watched == list->viewport() && event->type() == QEvent::ToolTip) {
+            auto* help = static_cast<QHelpEvent*>(event);
+            const QListWidgetItem* item = list->itemAt(help->pos());
+            if (!item || !IsCut(*list, *item)) return false;
+            QToolTip::showText(help->globalPos(), item->text(), list->viewport(),
+                               list->visualItemRect(item));
+            return true;
+        }
+        if (watched != list || event->type() != QEvent::KeyPress) continue;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (list == lbAllCities && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            btnAddClick();
+            return true;
+        }
+        if (list == lbDisplayCities && key == Qt::Key_Delete) {
+            btnDelClick();
+            return true;
+        }
+    }
+    return false;
+}
+
 void TznSettings::ShowDisplayList() {
-    QStringList shown;
-    for (const DisplayListEdits::Entry& e : edits_.Entries(cityListSection_)) shown << e.text;
-    std::stable_sort(shown.begin(), shown.end(), CityNameLess);
-    lbDisplayCities->clear();
-    lbDisplayCities->addItems(shown);
+    std::vector<ListedCity> shown;
+    for (const DisplayListEdits::Entry& e : edits_.Entries(cityListSection_))
+        shown.push_back({e.text, ShownListEntry(context_.cityData, context_.cityNames, e.text)});
+    ShowCities(*lbDisplayCities, std::move(shown));
 }
 
 void TznSettings::EnableListButtons() {
@@ -51,8 +134,8 @@ void TznSettings::btnAddClick() {
         const QString added = LabelToAdd(*item);
         if (edits_.Add(cityListSection_, added)) {
             ShowDisplayList();
-            const auto found = lbDisplayCities->findItems(added, Qt::MatchExactly);
-            if (!found.isEmpty()) lbDisplayCities->setCurrentItem(found.front());
+            if (QListWidgetItem* shown = ItemOfLabel(*lbDisplayCities, added))
+                lbDisplayCities->setCurrentItem(shown);
         }
     }
     EnableListButtons();
@@ -70,7 +153,7 @@ QListWidgetItem* TznSettings::CityToAdd() const {
 // has none. "" when it could not be added, after saying so.
 QString TznSettings::LabelToAdd(const QListWidgetItem& item) {
     const QVariant atlasIndex = item.data(kAtlasIndexRole);
-    if (!atlasIndex.isValid()) return item.text();
+    if (!atlasIndex.isValid()) return item.data(kLabelRole).toString();
     const int index = atlasIndex.toInt();
     if (!atlas_ || index < 0 || index >= int(atlas_->atlas.Cities().size())) return {};
     const AddedCity added = context_.addAtlasCity
@@ -104,10 +187,9 @@ void TznSettings::edCitySearchChange() {
 }
 
 void TznSettings::ShowAllCities() {
-    QStringList labels = context_.cityData ? OfferedCityLabels(*context_.cityData) : QStringList();
-    std::sort(labels.begin(), labels.end(), CityNameLess);
-    lbAllCities->clear();
-    lbAllCities->addItems(labels);
+    ShowCities(*lbAllCities, context_.cityData
+                                 ? OfferedCities(*context_.cityData, context_.cityNames)
+                                 : std::vector<ListedCity>());
 }
 
 void TznSettings::ShowFoundCities(const QString& text) {
@@ -116,7 +198,10 @@ void TznSettings::ShowFoundCities(const QString& text) {
     for (const CitySearchHit& hit : hits) {
         if (hit.text.isEmpty()) continue;
         auto* item = new QListWidgetItem(hit.text);
-        if (hit.source == CitySearchHit::Source::Atlas) item->setData(kAtlasIndexRole, hit.index);
+        if (hit.source == CitySearchHit::Source::Atlas)
+            item->setData(kAtlasIndexRole, hit.index);
+        else
+            item->setData(kLabelRole, RowLabel(context_.cityData->Row(hit.index)).toString());
         lbAllCities->addItem(item);
     }
     if (atlas_) ShowAtlasHint();
@@ -126,8 +211,8 @@ const CitySearch& TznSettings::Search() {
     if (!search_) {
         static const CityTable kNoCities;
         const CityTable& table = context_.cityData ? *context_.cityData : kNoCities;
-        search_ = atlas_ ? std::make_unique<CitySearch>(table, atlas_->index)
-                         : std::make_unique<CitySearch>(table);
+        search_ = atlas_ ? std::make_unique<CitySearch>(table, atlas_->index, context_.cityNames)
+                         : std::make_unique<CitySearch>(table, context_.cityNames);
     }
     return *search_;
 }
@@ -194,7 +279,8 @@ bool TznSettings::PassSearchKey(QEvent* event) {
 
 void TznSettings::btnDelClick() {
     const QListWidgetItem* item = lbDisplayCities->currentItem();
-    if (item && item->isSelected() && edits_.Remove(cityListSection_, item->text()))
+    if (item && item->isSelected() &&
+        edits_.Remove(cityListSection_, item->data(kLabelRole).toString()))
         ShowDisplayList();
     EnableListButtons();
 }

@@ -8,6 +8,7 @@
 
 #include "cities/addedcities.h"
 #include "cities/atlas.h"
+#include "cities/citynames.h"
 #include "cities/citytable.h"
 
 class QImage;
@@ -27,6 +28,9 @@ struct SettingsContext {
     std::string makerWebSite;
     // The city table, offered on the Cities page.
     CityTable* cityData = nullptr;
+    // The names the lists show for its rows, in the user's language. None:
+    // the rows' labels as they are.
+    const CityNames* cityNames = nullptr;
     // Adds a city of the world atlas to the known cities (AtlasCityAdder::Add:
     // its row to addedCitiesFile, then to the table); the dialog only asks.
     // Without it no atlas city is added.

@@ -75,6 +75,23 @@ QStringList OfferedCityLabels(const CityTable& table) {
     return labels;
 }
 
+std::vector<ListedCity> OfferedCities(const CityTable& table, const CityNames* names) {
+    std::vector<ListedCity> cities;
+    cities.reserve(static_cast<std::size_t>(table.Count()));
+    for (const QString& row : table.Rows()) {
+        const QStringView label = RowLabel(row);
+        if (label.isEmpty()) continue;
+        cities.push_back(
+            {label.toString(), names ? names->ShownLabel(row, label) : label.toString()});
+    }
+    return cities;
+}
+
+QString ShownListEntry(const CityTable* table, const CityNames* names, const QString& entry) {
+    const int row = table && names ? FindCityRow(*table, entry) : -1;
+    return row >= 0 ? names->ShownLabel(table->Row(row), entry) : entry;
+}
+
 DisplayListEdits::List& DisplayListEdits::Load(const std::string& section) {
     auto it = lists_.find(section);
     if (it == lists_.end()) {

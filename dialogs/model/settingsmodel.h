@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "cities/citynames.h"
 #include "cities/citytable.h"
 #include "settings/appsettings.h"
 
@@ -89,6 +90,21 @@ bool CityNameLess(const QString& a, const QString& b);
 // display list is matched by), in list order. Rows with an empty label are
 // left out: an empty entry would end the display list.
 QStringList OfferedCityLabels(const CityTable& table);
+
+// A city as a list of the Cities page holds it: the label it is kept by
+// (a display-list entry), and the text the user reads for it.
+struct ListedCity {
+    QString label;
+    QString shown;
+};
+
+// The cities offered, one per row with a label, in list order, each shown in
+// the user's language by `names` where given.
+std::vector<ListedCity> OfferedCities(const CityTable& table, const CityNames* names);
+
+// A display-list entry as the list shows it: its row's label as the user
+// reads it (the row the resolver takes), else the entry as it is.
+QString ShownListEntry(const CityTable* table, const CityNames* names, const QString& entry);
 
 // The pending display list of each map view's section while the dialog is
 // open. A list is read when its view is first shown and kept, with its

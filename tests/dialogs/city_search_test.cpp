@@ -187,7 +187,8 @@ private slots:
 
     // The field has the keyboard on the page; the atlas is loaded as the
     // dialog opens, once; the table's matches come first, then the atlas's,
-    // more populous first; an empty field lists the table again.
+    // more populous first, each with its country; an empty field lists the
+    // table again.
     void typingListsMatchesBestFirst() {
         auto d = Open();
         QCOMPARE(d->focusWidget(), d->edCitySearch);
@@ -198,10 +199,10 @@ private slots:
 
         QTest::keyClicks(d->edCitySearch, "au");
         QCOMPARE(atlasLoads_.load(), 1);
-        QCOMPARE(Items(d->lbAllCities),
-                 QStringList({"Austin, Texas", "Auckland", "Austin, Minnesota, United States"}));
+        QCOMPARE(Items(d->lbAllCities), QStringList({"Austin, Texas", "Auckland, New Zealand",
+                                                     "Austin, Minnesota, United States"}));
         QTest::keyClicks(d->edCitySearch, "c");
-        QCOMPARE(Items(d->lbAllCities), QStringList({"Auckland"}));
+        QCOMPARE(Items(d->lbAllCities), QStringList({"Auckland, New Zealand"}));
         // Names that repeat among the finds tell their region and country.
         d->edCitySearch->setText("spring");
         QCOMPARE(Items(d->lbAllCities),
@@ -239,8 +240,9 @@ private slots:
 
         gate_.Open();
         QTRY_VERIFY(d->AtlasReady());
-        QCOMPARE(Items(d->lbAllCities), QStringList({"Austin, Texas", "Auburn, Alabama", "Auckland",
-                                                     "Austin, Minnesota, United States"}));
+        QCOMPARE(Items(d->lbAllCities),
+                 QStringList({"Austin, Texas", "Auburn, Alabama", "Auckland, New Zealand",
+                              "Austin, Minnesota, United States"}));
         const QListWidgetItem* chosen = d->lbAllCities->currentItem();
         QVERIFY(chosen && chosen->isSelected());
         QCOMPARE(chosen->text(), "Auburn, Alabama");
@@ -266,7 +268,7 @@ private slots:
         second->edCitySearch->setText("auck");
         QCOMPARE(second->lbAllCities->count(), 0);
         gate_.Open();
-        QTRY_COMPARE(Items(second->lbAllCities), QStringList({"Auckland"}));
+        QTRY_COMPARE(Items(second->lbAllCities), QStringList({"Auckland, New Zealand"}));
         QCOMPARE(atlasLoads_.load(), 1);
         second.reset();
         QVERIFY(!loader_->Current());
@@ -274,7 +276,7 @@ private slots:
         auto third = Open();
         QCOMPARE(atlasLoads_.load(), 2);
         third->edCitySearch->setText("auck");
-        QCOMPARE(Items(third->lbAllCities), QStringList({"Auckland"}));
+        QCOMPARE(Items(third->lbAllCities), QStringList({"Auckland, New Zealand"}));
     }
 
     // The program's end stops a load still running and waits for its
@@ -347,7 +349,7 @@ private slots:
         d->edCitySearch->setText("au");
         QTest::keyClick(d->edCitySearch, Qt::Key_Down);
         QTest::keyClick(d->edCitySearch, Qt::Key_Down);
-        QCOMPARE(d->lbAllCities->currentItem()->text(), "Auckland");
+        QCOMPARE(d->lbAllCities->currentItem()->text(), "Auckland, New Zealand");
         QTest::keyClick(d->edCitySearch, Qt::Key_Return);
         QVERIFY(Items(d->lbDisplayCities).contains("Auckland, New Zealand"));
         QCOMPARE(d->edCitySearch->text(), "au");
@@ -356,7 +358,7 @@ private slots:
     void doubleClickAddsAndRemoves() {
         auto d = Open();
         d->edCitySearch->setText("kath");
-        QCOMPARE(Items(d->lbAllCities), QStringList({"Kathmandu"}));
+        QCOMPARE(Items(d->lbAllCities), QStringList({"Kathmandu, Nepal"}));
         emit d->lbAllCities->itemDoubleClicked(d->lbAllCities->item(0));
         QCOMPARE(Items(d->lbDisplayCities), QStringList({"Kathmandu, Nepal"}));
         const QString row = table_.Row(table_.Count() - 1);

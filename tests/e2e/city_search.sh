@@ -48,7 +48,9 @@ xdotool windowfocus --sync "$dlg" key --delay 100 ctrl+a BackSpace
 xdotool windowfocus --sync "$dlg" type --delay 60 "kathm"
 xdotool windowfocus --sync "$dlg" key --delay 150 Return
 wait_for 5 grep -q '^Kathmandu' "$added" || fail "Enter stored no row for Kathmandu"
-xdotool windowfocus --sync "$dlg" key --delay 150 Tab Return
+# Enter in the list of cities would add one: Shift+Tab goes back to the page
+# tabs, where Enter presses OK.
+xdotool windowfocus --sync "$dlg" key --delay 150 shift+Tab Return
 wait_for 5 dialog_gone || fail "OK did not close the dialog"
 
 expect_setting "World Cities" "City 1" "Auckland, New Zealand"

@@ -102,12 +102,13 @@ wait_for 5 gone chooser || fail "the file dialog did not close"
 # the time server's box, its text selected. Ctrl+Tab opens "Map" on the
 # checked view; three Downs check "Europe and central Asia". Ctrl+Tab opens
 # "Cities" with its search field focused: typing finds Baghdad, Enter adds it
-# and leaves the dialog open, Tab leaves the field and Enter presses OK.
+# and leaves the dialog open, Shift+Tab goes back to the page tabs and Enter
+# presses OK (in the list of cities it would add one).
 xdotool windowfocus --sync "$dlg" key --delay 150 ctrl+Tab Tab Tab
 xdotool windowfocus --sync "$dlg" type --delay 60 "127.0.0.1"
 xdotool windowfocus --sync "$dlg" key --delay 150 ctrl+Tab Down Down Down ctrl+Tab
 xdotool windowfocus --sync "$dlg" type --delay 60 "Baghdad"
-xdotool windowfocus --sync "$dlg" key --delay 150 Return Tab Return
+xdotool windowfocus --sync "$dlg" key --delay 150 Return shift+Tab Return
 wait_for 5 gone settings_dialog || fail "Enter did not close the dialog"
 
 expect_setting Display "Map view" 3

@@ -32,11 +32,12 @@ pass "the dialog opens over the main window"
 # The page tabs hold the focus: two pages right is "Map". Tab reaches the
 # checked view, and the arrow keys check the next ones down to "North
 # America only". Ctrl+Tab opens "Cities" with its search field focused;
-# typing finds Minneapolis, Enter adds it and leaves the dialog open, Tab
-# leaves the field and Enter presses OK.
+# typing finds Minneapolis, Enter adds it and leaves the dialog open,
+# Shift+Tab goes back to the page tabs and Enter presses OK (in the list of
+# cities it would add one).
 xdotool windowfocus --sync "$dlg" key --delay 150 Right Right Tab Down Down Down Down ctrl+Tab
 xdotool windowfocus --sync "$dlg" type --delay 60 "Minneapolis"
-xdotool windowfocus --sync "$dlg" key --delay 150 Return Tab Return
+xdotool windowfocus --sync "$dlg" key --delay 150 Return shift+Tab Return
 wait_for 5 dialog_gone || fail "Enter did not close the dialog"
 
 expect_setting Display "Map view" 4
