@@ -197,7 +197,8 @@ void TznSettings::PlaceOverOwner() {
 bool TznSettings::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edCitySearch)
         return PassSearchKey(event) || QDialog::eventFilter(watched, event);
-    if (CityListEvent(watched, event)) return true;
+    if (WatchesCityList(watched))
+        return CityListEvent(watched, event) || QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::ToolTip) return true;  // the map group's
     return QDialog::eventFilter(watched, event);
 }

@@ -178,6 +178,7 @@ private:
     bool PassSearchKey(QEvent* event);
     // The lists' tool tips, delegates and keys (settingscities.cpp).
     void SetUpCityLists();
+    bool WatchesCityList(QObject* watched) const;
     bool CityListEvent(QObject* watched, QEvent* event);
 
     SettingsContext context_;

@@ -10,13 +10,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolTip>
 
 #include "cities/addedcities.h"
 #include "desktop/messagebox.h"
+#include "dialogs/cityrows.h"
 #include "dialogs/model/atlasloader.h"
 #include "dialogs/settings.h"
 #include "settings/settingsfile.h"
@@ -55,34 +54,18 @@ QListWidgetItem* ItemOfLabel(const QListWidget& list, const QString& label) {
     return nullptr;
 }
 
-// A mirrored list lays out a row written left to right (a Latin name) in
-// that direction, at the list's right edge: otherwise its ellipsis would
-// stand before its start and its end seem lost.
-class CityRowDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        if (option->direction != Qt::RightToLeft || option->text.isRightToLeft()) return;
-        option->direction = Qt::LeftToRight;
-        option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
-    }
-};
-
-// Whether `item` is wider than its row, and so cut.
-bool IsCut(const QListWidget& list, const QListWidgetItem& item) {
-    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
-    const int room = list.visualItemRect(&item).width() - 2 * margin;
-    return list.fontMetrics().horizontalAdvance(item.text()) > room;
-}
-
 }  // namespace
+
+bool TznSettings::WatchesCityList(QObject* watched) const {
+    // Events come before the lists are made, while the pages are.
+    if (!lbAllCities || !lbDisplayCities) return false;
+    return watched == lbAllCities || watched == lbDisplayCities ||
+           watched == lbAllCities->viewport() || watched == lbDisplayCities->viewport();
+}
 
 void TznSettings::SetUpCityLists() {
     for (QListWidget* list : {lbAllCities, lbDisplayCities}) {
-        list->setItemDelegate(new CityRowDelegate(list));
+        ShowRowsWithinWidth(*list);
         list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
     }
@@ -96,7 +79,7 @@ bool TznSettings::CityListEvent(QObject* watched, QEvent* event) {
         if (watched == list->viewport() && event->type() == QEvent::ToolTip) {
             auto* help = static_cast<QHelpEvent*>(event);
             const QListWidgetItem* item = list->itemAt(help->pos());
-            if (!item || !IsCut(*list, *item)) return false;
+            if (!item || !IsCutRow(*list, *item)) return false;
             QToolTip::showText(help->globalPos(), item->text(), list->viewport(),
                                list->visualItemRect(item));
             return true;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 #include <atomic>
 #include <condition_variable>
@@ -22,10 +23,12 @@
 #include "cities/addedcities.h"
 #include "cities/citylist.h"
 #include "desktop/messagebox.h"
+#include "dialogs/cityrows.h"
 #include "dialogs/model/atlascityadder.h"
 #include "dialogs/model/atlasloader.h"
 #include "dialogs/settings.h"
 #include "settings/settingsfile.h"
+#include "tests/support/atlas_names.h"
 
 using namespace zn;
 
@@ -120,6 +123,7 @@ private:
     std::atomic<bool> loadStopped_ = false;
     std::unique_ptr<AtlasLoader> loader_;
     QStringList boxes_;
+    const CityNames* names_ = nullptr;  // the lists' names; none: the labels
 
     QString AddedFile() const { return dir_->filePath("added-cities.dat"); }
 
@@ -129,6 +133,7 @@ private:
         c.settingsFile = dir_->filePath("zonaria.ini").toStdString();
         c.makerWebSite = "https://halvex.example/zonaria/";
         c.cityData = &table_;
+        c.cityNames = names_;
         c.addedCitiesFile = AddedFile().toStdString();
         // 15 January 2026, 12:00 UTC: an added city's offset is the one then.
         c.addAtlasCity = [adder = AtlasCityAdder(&table_, c.addedCitiesFile, [] {
@@ -173,6 +178,7 @@ private slots:
             return atlas_();
         });
         boxes_.clear();
+        names_ = nullptr;
         SetMessageBoxHandler(
             [this](const QString&, const QString& text, BoxIcon) { boxes_ << text; });
         // An empty display list to start from.
@@ -440,6 +446,116 @@ private slots:
             QCOMPARE(d->lbDisplayCities->count(), 0);
         }
         QVERIFY(!QFile::exists(AddedFile()));
+    }
+
+    // The lists show the cities in the user's language, found by those names
+    // too, and keep the labels the display list stores; Delete in the
+    // displayed list removes the chosen one.
+    void listsShowTheUsersLanguageAndStoreTheLabels() {
+        QTemporaryDir catalogs;
+        QVERIFY(test::WriteStarterNames(catalogs.path()));
+        const CityNames german(AtlasNames(catalogs.path(), {QStringLiteral("de")}));
+        names_ = &german;
+        table_ = CityTable({Row("Moscow, Russia", "  +3.0   38     56      1 Europe/Moscow"),
+                            Row("Cairo, Egypt", "  +2.0   31     30      5 Africa/Cairo"),
+                            Row("Oslo, Norway")});
+        QVERIFY(WriteSetting(dir_->filePath("zonaria.ini").toStdString(), "World Cities", "City 1",
+                             "Cairo, Egypt"));
+        auto d = Open();
+        QCOMPARE(Items(d->lbAllCities),
+                 QStringList({"Kairo, Ägypten", "Moskau, Russland", "Oslo, Norway"}));
+        QCOMPARE(Items(d->lbDisplayCities), QStringList({"Kairo, Ägypten"}));
+        d->edCitySearch->setText("moskau");
+        QCOMPARE(Items(d->lbAllCities), QStringList({"Moskau, Russland"}));
+        QTest::keyClick(d->edCitySearch, Qt::Key_Return);
+        QCOMPARE(Items(d->lbDisplayCities), QStringList({"Kairo, Ägypten", "Moskau, Russland"}));
+        QCOMPARE(d->lbDisplayCities->currentItem()->text(), "Moskau, Russland");
+        QCOMPARE(ListToWrite(*d), QStringList({"Cairo, Egypt", "Moscow, Russia"}));
+        QVERIFY(!QFile::exists(AddedFile()));  // a table city, nothing stored
+
+        d->lbDisplayCities->setCurrentRow(0);
+        QTest::keyClick(d->lbDisplayCities, Qt::Key_Delete);
+        QCOMPARE(ListToWrite(*d), QStringList({"Moscow, Russia"}));
+        QVERIFY(d->isVisible());
+    }
+
+    // Enter in the available list adds the chosen city and leaves the dialog
+    // open, as ">" does; Delete in the displayed list removes the chosen
+    // city, in the available list nothing.
+    void enterAddsAndDeleteRemovesInTheLists() {
+        auto d = Open();
+        d->lbAllCities->setFocus();
+        d->lbAllCities->setCurrentRow(Items(d->lbAllCities).indexOf("Oslo, Norway"));
+        QTest::keyClick(d->lbAllCities, Qt::Key_Return);
+        d->lbAllCities->setCurrentRow(Items(d->lbAllCities).indexOf("Paris, France"));
+        QTest::keyClick(d->lbAllCities, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->result(), int(QDialog::Rejected));
+        QCOMPARE(ListToWrite(*d), QStringList({"Oslo, Norway", "Paris, France"}));
+        QTest::keyClick(d->lbAllCities, Qt::Key_Delete);
+        QCOMPARE(ListToWrite(*d), QStringList({"Oslo, Norway", "Paris, France"}));
+
+        d->lbDisplayCities->setFocus();
+        d->lbDisplayCities->setCurrentRow(0);
+        QTest::keyClick(d->lbDisplayCities, Qt::Key_Delete);
+        QCOMPARE(ListToWrite(*d), QStringList({"Paris, France"}));
+        QVERIFY(d->btnDel->isEnabled());
+        // Enter there is the dialog's: OK.
+        QTest::keyClick(d->lbDisplayCities, Qt::Key_Return);
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+    }
+
+    // A row cut by the list's width shows whole in its tool tip; over a row
+    // that fits, the list tells what it is for.
+    void cutRowsShowWholeInTheirToolTip() {
+        auto d = Open();
+        d->edCitySearch->setText("spring");
+        const QString cut = "Springfield, Missouri, United States";
+        const QListWidgetItem* item = d->lbAllCities->findItems(cut, Qt::MatchExactly).value(0);
+        QVERIFY(item);
+        QVERIFY(IsCutRow(*d->lbAllCities, *item));
+        const auto hover = [&d](const QListWidgetItem* row) {
+            QWidget* viewport = d->lbAllCities->viewport();
+            const QPoint at = d->lbAllCities->visualItemRect(row).center();
+            QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+            QApplication::sendEvent(viewport, &help);
+        };
+        hover(item);
+        QTRY_COMPARE(QToolTip::text(), cut);
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+
+        d->edCitySearch->setText("oslo");
+        const QListWidgetItem* fits = d->lbAllCities->item(0);
+        QVERIFY(!IsCutRow(*d->lbAllCities, *fits));
+        hover(fits);
+        QTRY_COMPARE(QToolTip::text(), d->lbAllCities->toolTip());
+    }
+
+    // In a mirrored list a Latin row is laid out left to right at the right
+    // edge, so that a cut one ends in its ellipsis; an Arabic one stays
+    // right to left.
+    void mirroredListsLayOutLatinRowsLeftToRight() {
+        struct Probe : CityRowDelegate {
+            using CityRowDelegate::initStyleOption;
+        };
+        QListWidget list;
+        list.setLayoutDirection(Qt::RightToLeft);
+        list.addItems({"Johannesburg, South Africa", QString::fromUtf8("القاهرة, مصر")});
+        const Probe probe;
+        for (int row = 0; row < 2; ++row) {
+            QStyleOptionViewItem option;
+            option.initFrom(&list);
+            probe.initStyleOption(&option, list.model()->index(row, 0));
+            QCOMPARE(option.direction, row == 0 ? Qt::LeftToRight : Qt::RightToLeft);
+            if (row == 0) QCOMPARE(option.displayAlignment, Qt::AlignRight | Qt::AlignVCenter);
+        }
+        QStyleOptionViewItem option;
+        option.initFrom(&list);
+        option.direction = Qt::LeftToRight;
+        probe.initStyleOption(&option, list.model()->index(0, 0));
+        QCOMPARE(option.direction, Qt::LeftToRight);  // an unmirrored list as it was
+        QVERIFY(!(option.displayAlignment & Qt::AlignRight));
     }
 
     // The About page credits the atlas's data as its licence asks.
