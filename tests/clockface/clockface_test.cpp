@@ -16,9 +16,11 @@
 #include "core/boundedfile.h"
 #include "core/localefmt.h"
 #include "dialogs/model/settingsmodel.h"
+#include "map/maphint.h"
 #include "settings/autostart.h"
 #include "settings/settingsfile.h"
 #include "skin/skin.h"
+#include "tests/support/atlas_names.h"
 #include "tests/support/temp_folder.h"
 #include "tools/bmpfile.h"
 
@@ -162,6 +164,27 @@ TEST_F(ClockFaceTest, DisplayListOfTheSavedViewFillsTheSlots) {
     EXPECT_EQ(face->CitySlots[1].Name, "Tokyo");
     EXPECT_EQ(face->CitySlots[1].Longitude, -140);
     EXPECT_TRUE(face->CitySlots[2].Name.isEmpty());
+}
+
+// The displayed cities are named in the user's language wherever they show:
+// the slots, and so the map's labels and hint, the tray's tip and the
+// settings dialog's lists; the settings file keeps the English labels.
+TEST_F(ClockFaceTest, CitiesAreNamedInTheUsersLanguage) {
+    const QString catalogs = S((dir_.Path() / "catalogs").string());
+    ASSERT_TRUE(test::WriteStarterNames(catalogs));
+    Set("World Cities", "City 1", "Moscow, Russia");
+    Set("World Cities", "City 2", "Tokyo, Japan");
+    ClockFace face(values_, [] { return qreal(1); });
+    face.SetCityNames(CityNames(AtlasNames(catalogs, {QStringLiteral("ja")})));
+    face.Load();
+    Tick(face);
+    const TCityData& moscow = face.CitySlots[0];
+    EXPECT_EQ(moscow.Name, u"モスクワ");
+    EXPECT_EQ(face.CitySlots[1].Name, u"東京都");
+    EXPECT_TRUE(MapHintText(face.CitySlots, moscow.MapX, moscow.MapY).startsWith(u"モスクワ: "));
+    EXPECT_TRUE(face.TrayHint(QStringLiteral("now")).contains(u"\nモスクワ "));
+    EXPECT_EQ(face.SettingsDialogContext({}).cityNames, &face.Names());
+    EXPECT_EQ(Get("World Cities", "City 1"), "Moscow, Russia");
 }
 
 TEST_F(ClockFaceTest, CityFileReplacesTheBuiltInTable) {
