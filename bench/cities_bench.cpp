@@ -1,5 +1,6 @@
-// The local times of a redraw, the resolution of a display list, and a whole
-// redraw of a full list of cities that read their zones.
+// The local times of a redraw, the resolution of a display list (with the
+// cities named in the user's language), and a whole redraw of a full list
+// of cities that read their zones.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,7 +9,9 @@
 #include <fstream>
 #include <random>
 
+#include "cities/atlasnames.h"
 #include "cities/citylist.h"
+#include "cities/citynames.h"
 #include "cities/localtime.h"
 #include "dialogs/model/starterlists.h"
 #include "map/mapdraw.h"
@@ -97,6 +100,26 @@ void BM_ResolveCityList(benchmark::State& state) {
         state.SkipWithError("list not resolved");
 }
 BENCHMARK(BM_ResolveCityList)->Unit(benchmark::kMicrosecond);
+
+// What naming the cities adds to a start: the system's atlas catalogues of a
+// language (and the English one) read, then the 31 cities named in it as
+// they are resolved. 0: English, 1: German, 2: Japanese.
+void BM_ResolveCityListNamed(benchmark::State& state) {
+    const char* const languages[] = {"en", "de", "ja"};
+    const QString language = QString::fromLatin1(languages[state.range(0)]);
+    const zn::CityTable table = zn::LoadBuiltInCities();
+    const ListFile list(table);
+    zn::TCitySlots citySlots;
+    for (auto _ : state) {
+        const zn::CityNames names(zn::AtlasNames(zn::SystemAtlasNameFolder(), {language}));
+        zn::ResolveCityList(table, zn::DisplayListReader(list.settings, "World Cities"), citySlots,
+                            &names);
+        benchmark::DoNotOptimize(citySlots);
+    }
+    if (citySlots[30].Name.isEmpty() || !citySlots[30].Zone.IsValid())
+        state.SkipWithError("list not resolved");
+}
+BENCHMARK(BM_ResolveCityListNamed)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // A whole redraw of the built-in world map with the shading and 31 cities that
 // read their zones, a minute later each time, as the tick makes them.

@@ -1,15 +1,17 @@
 #include "cities/atlasnames.h"
 
+#include <fcntl.h>
 #include <libintl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
-#include <optional>
 #include <string_view>
-
-#include "core/boundedfile.h"
 
 namespace zn {
 
@@ -29,14 +31,27 @@ std::string_view View(QByteArrayView bytes) noexcept {
 // ---------------------------------------------------------------------------
 // One catalogue
 
+// A file mapped read-only, unmapped when the last copy of its catalogue goes.
+struct NameCatalog::Mapping {
+    void* address = MAP_FAILED;
+    std::size_t length = 0;
+    ~Mapping() {
+        if (address != MAP_FAILED) ::munmap(address, length);
+    }
+};
+
 quint32 NameCatalog::Word(qsizetype at) const noexcept {
-    const quint32 word = qFromLittleEndian<quint32>(bytes_.constData() + at);
+    const quint32 word = qFromLittleEndian<quint32>(bytes_ + at);
     return swapped_ ? qbswap(word) : word;
 }
 
 QByteArrayView NameCatalog::At(quint32 table, int i) const noexcept {
     const qsizetype entry = table + qsizetype(i) * kEntryBytes;
-    return QByteArrayView(bytes_.constData() + Word(entry + 4), Word(entry));
+    const quint32 length = Word(entry);
+    const quint32 offset = Word(entry + 4);
+    // The string and the NUL after it lie within the file.
+    if (offset >= size_ || length >= size_ - offset) return {};
+    return QByteArrayView(bytes_ + offset, length);
 }
 
 QByteArrayView NameCatalog::Key(int i) const noexcept {
@@ -48,16 +63,30 @@ QByteArrayView NameCatalog::Text(int i) const noexcept {
 }
 
 NameCatalog NameCatalog::Read(const QString& path) {
-    std::optional<QByteArray> bytes = ReadBoundedBytes(path, kMaxNameCatalogBytes);
-    if (!bytes || bytes->size() < kHeaderBytes) return {};
+    // Opened as the bounded reader opens a file: never blocking on a pipe,
+    // and checked on the descriptor.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return {};
+    struct stat st {};
+    auto file = std::make_shared<Mapping>();
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= kHeaderBytes &&
+        st.st_size <= kMaxNameCatalogBytes) {
+        file->length = static_cast<std::size_t>(st.st_size);
+        file->address = ::mmap(nullptr, file->length, PROT_READ, MAP_PRIVATE, fd, 0);
+    }
+    ::close(fd);
+    if (file->address == MAP_FAILED) return {};
     NameCatalog catalog;
-    catalog.bytes_ = std::move(*bytes);
+    catalog.bytes_ = static_cast<const char*>(file->address);
+    catalog.size_ = static_cast<qsizetype>(file->length);
+    catalog.file_ = std::move(file);
     const quint32 magic = catalog.Word(0);
     if (magic != kCatalogMagic) {
         if (qbswap(magic) != kCatalogMagic) return {};
         catalog.swapped_ = true;
     }
-    const qsizetype size = catalog.bytes_.size();
+    const qsizetype size = catalog.size_;
     const quint32 count = catalog.Word(8);
     const quint32 keys = catalog.Word(12);
     const quint32 texts = catalog.Word(16);
@@ -67,14 +96,6 @@ NameCatalog NameCatalog::Read(const QString& path) {
         return {};
     catalog.keys_ = keys;
     catalog.texts_ = texts;
-    // Every string and the NUL after it lie within the file.
-    for (const quint32 table : {keys, texts})
-        for (quint32 i = 0; i < count; ++i) {
-            const qsizetype entry = table + qsizetype(i) * kEntryBytes;
-            const quint32 length = catalog.Word(entry);
-            const quint32 offset = catalog.Word(entry + 4);
-            if (offset >= size || length >= size - offset) return {};
-        }
     catalog.count_ = static_cast<int>(count);
     return catalog;
 }

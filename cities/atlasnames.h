@@ -8,7 +8,6 @@
 // the search needs for its names in every language.
 #pragma once
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QLocale>
 #include <QString>
@@ -19,15 +18,18 @@
 
 namespace zn {
 
-// One compiled catalogue (.mo), read whole and only read afterwards. Its
-// keys are sorted, as msgfmt writes them.
+// One compiled catalogue (.mo), mapped into memory and only read: a start
+// looks up a few names in catalogues of a megabyte, and touches only the
+// pages it reads. Its keys are sorted, as msgfmt writes them. The files are
+// the system's, which the package manager replaces whole, never in place.
 class NameCatalog {
 public:
     NameCatalog() = default;  // empty
 
     // The catalogue in the file at `path`; empty when the file is missing, is
-    // not a regular file of at most kMaxNameCatalogBytes or is no catalogue
-    // (every offset in it is checked against its size).
+    // not a regular file of at most kMaxNameCatalogBytes or has no catalogue's
+    // header and tables. A string whose place lies outside the file reads as
+    // empty.
     static NameCatalog Read(const QString& path);
 
     bool IsEmpty() const noexcept { return count_ == 0; }
@@ -39,10 +41,13 @@ public:
     QByteArrayView Find(QByteArrayView key) const noexcept;
 
 private:
+    struct Mapping;
     QByteArrayView At(quint32 table, int i) const noexcept;
     quint32 Word(qsizetype at) const noexcept;
 
-    QByteArray bytes_;
+    std::shared_ptr<const Mapping> file_;  // shared by copies
+    const char* bytes_ = nullptr;
+    qsizetype size_ = 0;
     bool swapped_ = false;  // written on a machine of the other byte order
     int count_ = 0;
     quint32 keys_ = 0;   // offset of the keys' table

@@ -55,7 +55,7 @@ TEST_F(Catalogs, ReadsKeysAndTextsInEitherByteOrder) {
     EXPECT_EQ(NameCatalog::Read(Path("xx")).Find("22"), "bb");
 }
 
-TEST_F(Catalogs, RefusesFilesThatAreNoCatalogue) {
+TEST_F(Catalogs, RefusesFilesThatAreNoCatalogueAndStringsOutsideTheFile) {
     const QByteArray good = test::CatalogBytes({{"1", "a"}, {"2", "b"}});
     const auto with = [&good](qsizetype at, quint32 value) {
         QByteArray bytes = good;
@@ -65,22 +65,33 @@ TEST_F(Catalogs, RefusesFilesThatAreNoCatalogue) {
     struct Case {
         const char* name;
         QByteArray bytes;
-    } const cases[] = {
+    } const refused[] = {
         {"empty", QByteArray()},
         {"a header cut short", good.left(20)},
         {"another magic number", with(0, 0x12345678)},
         {"more entries than bytes", with(8, 0x7fffffff)},
         {"keys' table past the end", with(12, quint32(good.size()))},
-        {"a key past the end", with(28 + 4, quint32(good.size()))},
-        {"a text running past the end", with(28 + 16, 1000)},
-        {"cut in its strings", good.left(good.size() - 1)},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : refused) {
         ASSERT_TRUE(test::WriteCatalog(folder_, "xx", c.bytes));
         EXPECT_TRUE(NameCatalog::Read(Path("xx")).IsEmpty()) << c.name;
     }
     EXPECT_TRUE(NameCatalog::Read(Path("nowhere")).IsEmpty());
     EXPECT_TRUE(NameCatalog::Read(folder_).IsEmpty());  // a folder
+    // A string placed outside the file reads as empty; the others as ever.
+    const Case broken[] = {
+        {"the first key past the end", with(28 + 4, quint32(good.size()))},
+        {"the first text running past the end", with(28 + 16, 1000)},
+    };
+    for (const Case& c : broken) {
+        ASSERT_TRUE(test::WriteCatalog(folder_, "xx", c.bytes));
+        const NameCatalog catalog = NameCatalog::Read(Path("xx"));
+        ASSERT_EQ(catalog.Count(), 2) << c.name;
+        EXPECT_TRUE(catalog.Find("1").isEmpty()) << c.name;
+        EXPECT_EQ(catalog.Find("2"), "b") << c.name;
+    }
+    ASSERT_TRUE(test::WriteCatalog(folder_, "xx", good.left(good.size() - 1)));  // cut
+    EXPECT_TRUE(NameCatalog::Read(Path("xx")).Text(1).isEmpty());
 }
 
 TEST_F(Catalogs, ListsTheLanguagesThatHaveOne) {
