@@ -42,6 +42,7 @@ void BM_OpenSettings(benchmark::State& state) {
     context.settingsFile = w.main.Values().SettingsFile;
     context.skinsFolder = w.main.Values().SkinsFolder;
     context.cityData = &w.main.Model().CityData;
+    context.cityNames = &w.main.Model().Names();
     SettingsValues values;
     for (auto _ : state) {
         TznSettings dialog(&w.main, context);
@@ -60,12 +61,13 @@ AtlasLoader SystemAtlas() {
     return AtlasLoader([](std::stop_token stop) { return Atlas::LoadSystem(std::move(stop)); });
 }
 
-// What the Cities page's search needs: the window's settings and table, and
-// the atlas loader.
+// What the Cities page's search needs: the window's settings, table and
+// city names, and the atlas loader.
 SettingsContext SearchContext(Window& w, AtlasLoader& atlas) {
     SettingsContext context;
     context.settingsFile = w.main.Values().SettingsFile;
     context.cityData = &w.main.Model().CityData;
+    context.cityNames = &w.main.Model().Names();
     context.atlasLoader = &atlas;
     return context;
 }

@@ -6,16 +6,20 @@
 
 namespace zn {
 
-const BuiltInTwin* TwinOfRow(QStringView row) noexcept {
+const BuiltInTwin* TwinOfLabel(QStringView label) noexcept {
     const std::span<const BuiltInTwin> twins = BuiltInTwins();
-    const QStringView label = RowLabel(row);
     const auto found = std::lower_bound(
         twins.begin(), twins.end(), label,
         [](const BuiltInTwin& twin, QStringView l) { return QStringView(twin.label) < l; });
     if (found == twins.end() || QStringView(found->label) != label) return nullptr;
-    if (RowLatitude(row) != found->latitude || RowLongitudeEast(row) != found->longitudeEast)
-        return nullptr;
     return &*found;
+}
+
+const BuiltInTwin* TwinOfRow(QStringView row) noexcept {
+    const BuiltInTwin* twin = TwinOfLabel(RowLabel(row));
+    if (!twin || RowLatitude(row) != twin->latitude || RowLongitudeEast(row) != twin->longitudeEast)
+        return nullptr;
+    return twin;
 }
 
 QString CityNames::ShownName(QStringView row) const {
@@ -24,13 +28,13 @@ QString CityNames::ShownName(QStringView row) const {
     return RowName(row);
 }
 
-QString CityNames::ShownLabel(QStringView row, QStringView listed) const {
+QString CityNames::ShownLabel(QStringView row, const QString& listed) const {
     const BuiltInTwin* twin = names_.IsEmpty() ? nullptr : TwinOfRow(row);
-    if (!twin) return listed.toString();
+    if (!twin) return listed;
     QString name = names_.City(twin->id);
     if (name.isEmpty()) name = RowName(row).trimmed();
     QString part = names_.InUserLanguage(twin->partKey);
-    if (part.isEmpty()) part = listed.toString().section(u',', 1).trimmed();
+    if (part.isEmpty()) part = listed.section(u',', 1).trimmed();
     return part.isEmpty() ? name : name + QStringLiteral(", ") + part;
 }
 

@@ -34,6 +34,9 @@ std::span<const BuiltInTwin> BuiltInTwins() noexcept;
 // degrees, so that a city file's row of another place under a built-in label
 // has none. Null for none.
 const BuiltInTwin* TwinOfRow(QStringView row) noexcept;
+// The twin of the built-in row labelled `label`, wherever that row is; null
+// for none. A label without one never shows otherwise.
+const BuiltInTwin* TwinOfLabel(QStringView label) noexcept;
 
 class CityNames {
 public:
@@ -47,7 +50,7 @@ public:
     // in the user's language ("Moskau, Russland"), each where the catalogues
     // have it and else as `listed` says it; `listed` itself (the label the
     // list keeps for the row) without a twin.
-    QString ShownLabel(QStringView row, QStringView listed) const;
+    QString ShownLabel(QStringView row, const QString& listed) const;
 
 private:
     AtlasNames names_;

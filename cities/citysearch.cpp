@@ -265,7 +265,7 @@ void AddTableRows(Names& names, const CityTable& table, const CityNames* shown,
         cityOfRow[static_cast<std::size_t>(row)] = city;
         std::vector<QString> folded{foldedName, FoldForSearch(label)};
         QString foldedShown = foldedName;
-        if (shown) {
+        if (shown && TwinOfRow(text)) {  // the others are shown as they are
             foldedShown = FoldForSearch(shown->ShownName(text).trimmed());
             folded.push_back(foldedShown);
             folded.push_back(FoldForSearch(shown->ShownLabel(text, label)));

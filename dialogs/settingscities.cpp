@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolTip>
 
@@ -28,29 +29,42 @@ namespace {
 constexpr int kMaxFoundCities = 200;
 // Where a listed city found in the atlas keeps its index there.
 constexpr int kAtlasIndexRole = Qt::UserRole;
-// Where a listed city of the table keeps its label (the display-list entry).
+// Where a listed city of the table keeps its label (the display-list entry)
+// when that is not the text shown (LabelOf).
 constexpr int kLabelRole = Qt::UserRole + 1;
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// Fills `list` with `cities`, sorted as the user reads them.
+// Fills `list` with `cities`, sorted as the user reads them: in one go, as a
+// city file's thousands of rows are many.
 void ShowCities(QListWidget& list, std::vector<ListedCity> cities) {
     std::stable_sort(cities.begin(), cities.end(), [](const ListedCity& a, const ListedCity& b) {
         return CityNameLess(a.shown, b.shown);
     });
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(cities.size()));
+    for (const ListedCity& city : cities) shown << city.shown;
     list.clear();
-    for (ListedCity& city : cities) {
-        auto* item = new QListWidgetItem(city.shown);
-        item->setData(kLabelRole, std::move(city.label));
-        list.addItem(item);
-    }
+    list.addItems(shown);
+    // Most rows of a long city file show their labels: only the others keep
+    // theirs apart.
+    const QSignalBlocker quiet(list.model());  // the labels change no row's looks
+    for (std::size_t i = 0; i < cities.size(); ++i)
+        if (cities[i].label != cities[i].shown)
+            list.item(static_cast<int>(i))->setData(kLabelRole, std::move(cities[i].label));
+}
+
+// The label a listed table city is kept by.
+QString LabelOf(const QListWidgetItem& item) {
+    const QVariant label = item.data(kLabelRole);
+    return label.isValid() ? label.toString() : item.text();
 }
 
 QListWidgetItem* ItemOfLabel(const QListWidget& list, const QString& label) {
     for (int i = 0; i < list.count(); ++i)
-        if (list.item(i)->data(kLabelRole).toString() == label) return list.item(i);
+        if (LabelOf(*list.item(i)) == label) return list.item(i);
     return nullptr;
 }
 
@@ -99,9 +113,11 @@ bool TznSettings::CityListEvent(QObject* watched, QEvent* event) {
 }
 
 void TznSettings::ShowDisplayList() {
+    QStringList entries;
+    for (const DisplayListEdits::Entry& e : edits_.Entries(cityListSection_)) entries << e.text;
+    const QStringList texts = ShownListEntries(context_.cityData, context_.cityNames, entries);
     std::vector<ListedCity> shown;
-    for (const DisplayListEdits::Entry& e : edits_.Entries(cityListSection_))
-        shown.push_back({e.text, ShownListEntry(context_.cityData, context_.cityNames, e.text)});
+    for (qsizetype i = 0; i < entries.size(); ++i) shown.push_back({entries[i], texts[i]});
     ShowCities(*lbDisplayCities, std::move(shown));
 }
 
@@ -136,7 +152,7 @@ QListWidgetItem* TznSettings::CityToAdd() const {
 // has none. "" when it could not be added, after saying so.
 QString TznSettings::LabelToAdd(const QListWidgetItem& item) {
     const QVariant atlasIndex = item.data(kAtlasIndexRole);
-    if (!atlasIndex.isValid()) return item.data(kLabelRole).toString();
+    if (!atlasIndex.isValid()) return LabelOf(item);
     const int index = atlasIndex.toInt();
     if (!atlas_ || index < 0 || index >= int(atlas_->atlas.Cities().size())) return {};
     const AddedCity added = context_.addAtlasCity
@@ -183,8 +199,9 @@ void TznSettings::ShowFoundCities(const QString& text) {
         auto* item = new QListWidgetItem(hit.text);
         if (hit.source == CitySearchHit::Source::Atlas)
             item->setData(kAtlasIndexRole, hit.index);
-        else
-            item->setData(kLabelRole, RowLabel(context_.cityData->Row(hit.index)).toString());
+        else if (const QString label = RowLabel(context_.cityData->Row(hit.index)).toString();
+                 label != hit.text)
+            item->setData(kLabelRole, label);
         lbAllCities->addItem(item);
     }
     if (atlas_) ShowAtlasHint();
@@ -262,8 +279,7 @@ bool TznSettings::PassSearchKey(QEvent* event) {
 
 void TznSettings::btnDelClick() {
     const QListWidgetItem* item = lbDisplayCities->currentItem();
-    if (item && item->isSelected() &&
-        edits_.Remove(cityListSection_, item->data(kLabelRole).toString()))
+    if (item && item->isSelected() && edits_.Remove(cityListSection_, LabelOf(*item)))
         ShowDisplayList();
     EnableListButtons();
 }

@@ -1,6 +1,7 @@
 #include "dialogs/model/settingsmodel.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <algorithm>
 
 #include "cities/citydata.h"
@@ -79,17 +80,33 @@ std::vector<ListedCity> OfferedCities(const CityTable& table, const CityNames* n
     std::vector<ListedCity> cities;
     cities.reserve(static_cast<std::size_t>(table.Count()));
     for (const QString& row : table.Rows()) {
-        const QStringView label = RowLabel(row);
+        QString label = RowLabel(row).toString();
         if (label.isEmpty()) continue;
-        cities.push_back(
-            {label.toString(), names ? names->ShownLabel(row, label) : label.toString()});
+        QString shown = names ? names->ShownLabel(row, label) : label;
+        cities.push_back({std::move(label), std::move(shown)});
     }
     return cities;
 }
 
-QString ShownListEntry(const CityTable* table, const CityNames* names, const QString& entry) {
-    const int row = table && names ? FindCityRow(*table, entry) : -1;
-    return row >= 0 ? names->ShownLabel(table->Row(row), entry) : entry;
+QStringList ShownListEntries(const CityTable* table, const CityNames* names,
+                             const QStringList& entries) {
+    // Only a built-in label can show otherwise; their rows are found in one
+    // pass from the table's end, as the resolver takes them, a city file's
+    // thousands of rows among them.
+    QHash<QStringView, int> rowOf;
+    for (const QString& entry : entries)
+        if (table && names && TwinOfLabel(entry)) rowOf.insert(entry, -1);
+    for (int row = rowOf.isEmpty() ? -1 : table->Count() - 1; row >= 0; --row)
+        if (const auto found = rowOf.find(RowLabel(table->Row(row)));
+            found != rowOf.end() && *found < 0)
+            *found = row;
+    QStringList shown;
+    shown.reserve(entries.size());
+    for (const QString& entry : entries) {
+        const int row = rowOf.value(entry, -1);
+        shown << (row >= 0 ? names->ShownLabel(table->Row(row), entry) : entry);
+    }
+    return shown;
 }
 
 DisplayListEdits::List& DisplayListEdits::Load(const std::string& section) {

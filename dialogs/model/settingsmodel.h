@@ -102,9 +102,10 @@ struct ListedCity {
 // the user's language by `names` where given.
 std::vector<ListedCity> OfferedCities(const CityTable& table, const CityNames* names);
 
-// A display-list entry as the list shows it: its row's label as the user
-// reads it (the row the resolver takes), else the entry as it is.
-QString ShownListEntry(const CityTable* table, const CityNames* names, const QString& entry);
+// Display-list entries as the list shows them: each its row's label as the
+// user reads it (the row the resolver takes), else the entry as it is.
+QStringList ShownListEntries(const CityTable* table, const CityNames* names,
+                             const QStringList& entries);
 
 // The pending display list of each map view's section while the dialog is
 // open. A list is read when its view is first shown and kept, with its

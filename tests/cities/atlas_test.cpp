@@ -129,7 +129,7 @@ TEST(SystemAtlasNames, NameCitiesInTheUsersLanguage) {
     const QString tokyo = table.Row(FindCityRow(table, u"Tokyo, Japan"));
     const CityNames german(AtlasNames(SystemAtlasNameFolder(), {QStringLiteral("de")}));
     EXPECT_EQ(german.ShownName(moscow), u"Moskau");
-    EXPECT_EQ(german.ShownLabel(moscow, u"Moscow, Russia"), u"Moskau, Russland");
+    EXPECT_EQ(german.ShownLabel(moscow, QStringLiteral("Moscow, Russia")), u"Moskau, Russland");
     const CityNames japanese(AtlasNames(SystemAtlasNameFolder(), {QStringLiteral("ja")}));
     EXPECT_TRUE(japanese.ShownName(tokyo).startsWith(u"東京"))
         << japanese.ShownName(tokyo).toStdString();

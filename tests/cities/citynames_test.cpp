@@ -200,7 +200,8 @@ TEST_F(Catalogs, StarterCitiesInTheUsersLanguage) {
     for (const CityNames& none : {CityNames(), CityNames(AtlasNames(folder_ + "/none", {"de"}))}) {
         const QString row = table.Row(FindCityRow(table, u"Asuncion, Paraguay"));
         EXPECT_EQ(none.ShownName(row), u"Asuncion");
-        EXPECT_EQ(none.ShownLabel(row, u"Asuncion, Paraguay"), u"Asuncion, Paraguay");
+        EXPECT_EQ(none.ShownLabel(row, QStringLiteral("Asuncion, Paraguay")),
+                  u"Asuncion, Paraguay");
     }
 }
 
