@@ -163,8 +163,11 @@ void AddOtherNames(std::vector<AtlasCity>& cities, const QString& folder, std::s
         AtlasCity& city = cities[i];
         for (const std::string_view bytes : others[i]) {
             const QString name = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-            if (name != city.name && name != city.englishName) city.otherNames += name + u'\n';
+            if (name == city.name || name == city.englishName) continue;
+            city.otherNames += name;
+            city.otherNames += u'\n';
         }
+        city.otherNames.squeeze();  // 100,000 names in all
     }
 }
 

@@ -143,12 +143,14 @@ QString FoldForSearch(QStringView text) {
 struct CitySearchNames {
     struct City {
         Source source;
-        int index;            // table row or atlas index
-        quint32 population;   // 0 for table rows
-        QString foldedShown;  // the name the list shows, folded
+        int index;           // table row or atlas index
+        quint32 population;  // 0 for table rows
+        qint32 shown = -1;   // the name the list shows, folded: its index in names
     };
+    // A folded name: `length` characters of `text` from `offset`.
     struct Name {
-        QString folded;
+        quint32 offset;
+        quint32 length;
         int city;
     };
     struct WordStart {
@@ -157,26 +159,37 @@ struct CitySearchNames {
     };
 
     std::vector<City> cities;
+    QString text;  // every name, one after the other: one block for a part's 100,000
     std::vector<Name> names;
     std::vector<WordStart> wordStarts;  // sorted by the text from the word start
     qsizetype longestName = 0;
     QHash<quint32, int> atlasById;  // the atlas's part: a city's number -> its index
 
+    QStringView NameText(std::size_t name) const {
+        const Name& n = names[name];
+        return QStringView(text).sliced(n.offset, n.length);
+    }
     QStringView TextFrom(const WordStart& start) const {
-        return QStringView(names[start.name].folded).sliced(start.offset);
+        return NameText(start.name).sliced(start.offset);
+    }
+    QStringView Shown(const City& city) const {
+        return city.shown < 0 ? QStringView() : NameText(static_cast<std::size_t>(city.shown));
     }
 
-    // A city's folded names, each once. A city has a few names, the largest
-    // some hundred, so the check is a plain walk.
-    void AddNames(std::vector<QString> folded, int city) {
-        for (std::size_t i = 0; i < folded.size(); ++i)
-            if (std::find(folded.begin(), folded.begin() + static_cast<std::ptrdiff_t>(i),
-                          folded[i]) == folded.begin() + static_cast<std::ptrdiff_t>(i))
-                AddName(std::move(folded[i]), city);
+    // A city's folded names, each once, the one the list shows first. A city
+    // has a few names, the largest some hundred, so the check is a plain walk.
+    void AddNames(const std::vector<QString>& folded, int city) {
+        for (std::size_t i = 0; i < folded.size(); ++i) {
+            if (folded[i].isEmpty() ||
+                std::find(folded.begin(), folded.begin() + static_cast<std::ptrdiff_t>(i),
+                          folded[i]) != folded.begin() + static_cast<std::ptrdiff_t>(i))
+                continue;
+            if (i == 0) cities[static_cast<std::size_t>(city)].shown = qint32(names.size());
+            AddName(folded[i], city);
+        }
     }
 
-    void AddName(QString folded, int city) {
-        if (folded.isEmpty()) return;
+    void AddName(QStringView folded, int city) {
         const auto nameIndex = static_cast<quint32>(names.size());
         for (qsizetype i = 0; i < folded.size(); ++i)
             if (IsWordCharacter(folded[i]) && (i == 0 || !IsWordCharacter(folded[i - 1])))
@@ -184,7 +197,18 @@ struct CitySearchNames {
             else if (i == 0)
                 wordStarts.push_back({nameIndex, 0});  // a name starting with a sign
         longestName = std::max(longestName, folded.size());
-        names.push_back({std::move(folded), city});
+        names.push_back(
+            {static_cast<quint32>(text.size()), static_cast<quint32>(folded.size()), city});
+        text += folded;
+    }
+
+    // Once every name is in: the word starts sorted, the spare room given back.
+    void Finish() {
+        SortWordStarts();
+        text.squeeze();
+        names.shrink_to_fit();
+        wordStarts.shrink_to_fit();
+        cities.shrink_to_fit();
     }
 
     void SortWordStarts() {
@@ -220,14 +244,10 @@ struct CitySearchNames {
     }
 
     std::size_t Bytes() const {
-        std::size_t bytes = sizeof(CitySearchNames) + cities.capacity() * sizeof(City) +
-                            names.capacity() * sizeof(Name) +
-                            wordStarts.capacity() * sizeof(WordStart);
-        for (const City& city : cities)
-            bytes += static_cast<std::size_t>(city.foldedShown.capacity()) * sizeof(QChar);
-        for (const Name& name : names)
-            bytes += static_cast<std::size_t>(name.folded.capacity()) * sizeof(QChar);
-        return bytes;
+        return sizeof(CitySearchNames) + cities.capacity() * sizeof(City) +
+               static_cast<std::size_t>(text.capacity()) * sizeof(QChar) +
+               names.capacity() * sizeof(Name) + wordStarts.capacity() * sizeof(WordStart) +
+               static_cast<std::size_t>(atlasById.capacity()) * 2 * sizeof(int);
     }
 };
 
@@ -264,14 +284,12 @@ void AddTableRows(Names& names, const CityTable& table, const CityNames* shown,
         const int city = static_cast<int>(names.cities.size());
         cityOfRow[static_cast<std::size_t>(row)] = city;
         std::vector<QString> folded{foldedName, FoldForSearch(label)};
-        QString foldedShown = foldedName;
         if (shown && TwinOfRow(text)) {  // the others are shown as they are
-            foldedShown = FoldForSearch(shown->ShownName(text).trimmed());
-            folded.push_back(foldedShown);
+            folded.insert(folded.begin(), FoldForSearch(shown->ShownName(text).trimmed()));
             folded.push_back(FoldForSearch(shown->ShownLabel(text, label)));
         }
-        names.cities.push_back({Source::Table, row, 0, foldedShown});
-        names.AddNames(std::move(folded), city);
+        names.cities.push_back({Source::Table, row, 0});
+        names.AddNames(folded, city);
         rowsByName[foldedName].push_back(row);
     }
 }
@@ -283,8 +301,8 @@ void AddAtlasCities(Names& names, const Atlas& atlas) {
         const int cityIndex = static_cast<int>(names.cities.size());
         std::vector<QString> folded{FoldForSearch(city.name), FoldForSearch(city.englishName)};
         for (const QStringView other : OtherNames(city)) folded.push_back(FoldForSearch(other));
-        names.cities.push_back({Source::Atlas, static_cast<int>(i), city.population, folded[0]});
-        names.AddNames(std::move(folded), cityIndex);
+        names.cities.push_back({Source::Atlas, static_cast<int>(i), city.population});
+        names.AddNames(folded, cityIndex);
         if (city.id != 0) names.atlasById.insert(city.id, static_cast<int>(i));
     }
 }
@@ -330,8 +348,9 @@ QHash<int, int> TableTwins(const CityTable& table, const RowsByName& rowsByName,
             if (seen.contains(atlasCity.index) || twins.contains(atlasCity.index)) continue;
             seen.insert(atlasCity.index);
             const AtlasCity& city = cities[static_cast<std::size_t>(atlasCity.index)];
-            const int twin = TableTwin(table, rowsByName, city, atlasCity.foldedShown,
-                                       FoldForSearch(city.englishName));
+            const int twin =
+                TableTwin(table, rowsByName, city, atlasNames.Shown(atlasCity).toString(),
+                          FoldForSearch(city.englishName));
             if (twin >= 0) twins.insert(atlasCity.index, cityOfRow[static_cast<std::size_t>(twin)]);
         }
     }
@@ -397,8 +416,8 @@ bool IsBetter(const Match& a, const Match& b) {
 
 std::vector<CitySearchHit> Hits(const std::vector<Match>& matches, const CityTable& table,
                                 const CityNames* names, const Atlas* atlas) {
-    QHash<QString, int> shownCount;
-    for (const Match& match : matches) ++shownCount[match.City().foldedShown];
+    QHash<QStringView, int> shownCount;
+    for (const Match& match : matches) ++shownCount[match.part->Shown(match.City())];
     std::vector<CitySearchHit> hits;
     hits.reserve(matches.size());
     for (const Match& match : matches) {
@@ -410,7 +429,7 @@ std::vector<CitySearchHit> Hits(const std::vector<Match>& matches, const CityTab
             if (names) text = names->ShownLabel(row, text);
         } else {
             const AtlasCity& atlasCity = atlas->Cities()[static_cast<std::size_t>(city.index)];
-            text = AtlasText(atlasCity, shownCount.value(city.foldedShown) > 1);
+            text = AtlasText(atlasCity, shownCount.value(match.part->Shown(city)) > 1);
         }
         hits.push_back({city.source, city.index, std::move(text)});
     }
@@ -422,7 +441,7 @@ std::vector<CitySearchHit> Hits(const std::vector<Match>& matches, const CityTab
 AtlasSearchIndex::AtlasSearchIndex(const Atlas& atlas) : atlas_(&atlas) {
     auto names = std::make_unique<Names>();
     AddAtlasCities(*names, atlas);
-    names->SortWordStarts();
+    names->Finish();
     names_ = std::move(names);
 }
 
@@ -453,7 +472,7 @@ void CitySearch::BuildIndex() const {
     RowsByName rowsByName;
     CityOfRow cityOfRow;
     AddTableRows(index->names, *table_, names_, rowsByName, cityOfRow);
-    index->names.SortWordStarts();
+    index->names.Finish();
     if (atlasIndex_)
         index->tableTwins =
             TableTwins(*table_, rowsByName, cityOfRow, *atlasIndex_, *atlasIndex_->names_);

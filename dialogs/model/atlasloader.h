@@ -1,12 +1,13 @@
 // The world atlas for the settings dialog's search, read and indexed on a
-// thread of its own: that takes some 200 ms, which the dialog must not wait
-// for. The main window's model keeps the loader, so that it outlives every
-// dialog: a load that a closed dialog leaves running ends on its own, and one
-// still running when the program ends is stopped and waited for.
+// thread of its own, with its names in every language: that takes some
+// 300 ms, which the dialog must not wait for. The main window's model keeps
+// the loader, so that it outlives every dialog: a load that a closed dialog
+// leaves running ends on its own, and one still running when the program ends
+// is stopped and waited for.
 //
 // The atlas is kept only while someone holds it (an open dialog): it takes
-// some 14 MB, nearly half again what the program holds otherwise, for a search
-// used now and then; the next dialog loads it again, unseen.
+// some 23 MB, more than half again what the program holds otherwise, for a
+// search used now and then; the next dialog loads it again, unseen.
 #pragma once
 
 #include <QObject>
