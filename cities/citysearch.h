@@ -13,6 +13,7 @@
 #include "cities/atlas.h"
 #include "cities/citynames.h"
 #include "cities/citytable.h"
+#include "cities/searchfold.h"
 
 namespace zn {
 
@@ -24,11 +25,6 @@ struct CitySearchHit {
                      // "Name, Country", or "Name, Region, Country" when its
                      // name repeats among the hits
 };
-
-// Accent- and case-folded text for matching: NFKD, marks removed, casefold, and
-// a few letters that do not decompose (ß->ss, ø->o, ł->l, æ->ae, œ->oe, đ->d,
-// ı->i ...).
-QString FoldForSearch(QStringView text);
 
 struct CitySearchNames;
 struct CitySearchIndex;
