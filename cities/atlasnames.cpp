@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <string_view>
 
 namespace zn {
@@ -97,10 +99,46 @@ NameCatalog NameCatalog::Read(const QString& path) {
     catalog.keys_ = keys;
     catalog.texts_ = texts;
     catalog.count_ = static_cast<int>(count);
+    // A hash table that does not fit the file is passed over.
+    const quint32 hashSize = catalog.Word(20);
+    const quint32 hash = catalog.Word(24);
+    if (hashSize > 2 && hashSize <= quint32(size / 4) && hash <= size - qsizetype(hashSize) * 4) {
+        catalog.hashSize_ = hashSize;
+        catalog.hash_ = hash;
+    }
     return catalog;
 }
 
+quint32 CatalogKeyHash(QByteArrayView key) noexcept {
+    quint32 hash = 0;
+    for (const char c : key) {
+        hash = (hash << 4) + static_cast<unsigned char>(c);
+        if (const quint32 high = hash & 0xf0000000u; high != 0) hash ^= high >> 24 ^ high;
+    }
+    return hash;
+}
+
 QByteArrayView NameCatalog::Find(QByteArrayView key) const noexcept {
+    return hashSize_ != 0 ? FindHashed(key) : FindSorted(key);
+}
+
+QByteArrayView NameCatalog::FindHashed(QByteArrayView key) const noexcept {
+    // Open addressing with a second hash for the step; a slot holds its
+    // entry's index plus one, 0 when empty. A table without an empty slot
+    // ends after one round.
+    const quint32 hash = CatalogKeyHash(key);
+    quint32 slot = hash % hashSize_;
+    const quint32 step = 1 + hash % (hashSize_ - 2);
+    for (quint32 tried = 0; tried < hashSize_; ++tried) {
+        const quint32 entry = Word(hash_ + qsizetype(slot) * 4);
+        if (entry == 0) return {};
+        if (entry <= quint32(count_) && Key(int(entry - 1)) == key) return Text(int(entry - 1));
+        slot = slot >= hashSize_ - step ? slot - (hashSize_ - step) : slot + step;
+    }
+    return {};
+}
+
+QByteArrayView NameCatalog::FindSorted(QByteArrayView key) const noexcept {
     int low = 0, high = count_;  // the key, if there, is in [low, high)
     const std::string_view wanted = View(key);
     while (low < high) {
@@ -151,15 +189,33 @@ QStringList AtlasLanguagesFor(const QLocale& locale) {
 // ---------------------------------------------------------------------------
 // The user's names
 
+namespace {
+
+// The catalogues the user's names come from, each mapped once for the life
+// of the process: every start of a window, resolution and atlas load asks
+// for the same few, and they stay as they are. One that cannot be read is
+// kept as empty.
+std::shared_ptr<const NameCatalog> KeptCatalog(const QString& path) {
+    static std::mutex mutex;  // the atlas loads on a thread of its own
+    static std::map<QString, std::shared_ptr<const NameCatalog>> kept;
+    const std::lock_guard<std::mutex> lock(mutex);
+    std::shared_ptr<const NameCatalog>& catalog = kept[path];
+    if (!catalog) catalog = std::make_shared<const NameCatalog>(NameCatalog::Read(path));
+    return catalog;
+}
+
+}  // namespace
+
 AtlasNames::AtlasNames(const QString& folder, const QStringList& languages) {
     QStringList tried = languages;
     tried << QStringLiteral("en");
     tried.removeDuplicates();
     for (const QString& language : tried) {
-        NameCatalog catalog = NameCatalog::Read(AtlasCatalogPath(folder, language));
-        if (catalog.IsEmpty()) continue;
+        std::shared_ptr<const NameCatalog> catalog =
+            KeptCatalog(AtlasCatalogPath(folder, language));
+        if (catalog->IsEmpty()) continue;
         const bool english = language == u"en" || language.startsWith(u"en_");
-        catalogs_.push_back({std::make_shared<const NameCatalog>(std::move(catalog)), english});
+        catalogs_.push_back({std::move(catalog), english});
     }
 }
 

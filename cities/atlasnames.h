@@ -20,7 +20,8 @@ namespace zn {
 
 // One compiled catalogue (.mo), mapped into memory and only read: a start
 // looks up a few names in catalogues of a megabyte, and touches only the
-// pages it reads. Its keys are sorted, as msgfmt writes them. The files are
+// pages it reads, through the catalogue's hash table, as gettext does (or,
+// where it has none, its keys, sorted as msgfmt writes them). The files are
 // the system's, which the package manager replaces whole, never in place.
 class NameCatalog {
 public:
@@ -44,15 +45,22 @@ private:
     struct Mapping;
     QByteArrayView At(quint32 table, int i) const noexcept;
     quint32 Word(qsizetype at) const noexcept;
+    QByteArrayView FindHashed(QByteArrayView key) const noexcept;
+    QByteArrayView FindSorted(QByteArrayView key) const noexcept;
 
     std::shared_ptr<const Mapping> file_;  // shared by copies
     const char* bytes_ = nullptr;
     qsizetype size_ = 0;
     bool swapped_ = false;  // written on a machine of the other byte order
     int count_ = 0;
-    quint32 keys_ = 0;   // offset of the keys' table
-    quint32 texts_ = 0;  // offset of the texts' table
+    quint32 keys_ = 0;      // offset of the keys' table
+    quint32 texts_ = 0;     // offset of the texts' table
+    quint32 hashSize_ = 0;  // slots of the hash table; 0 for none
+    quint32 hash_ = 0;      // offset of the hash table
 };
+
+// The hash of a catalogue's key, as gettext computes it (hashpjw).
+quint32 CatalogKeyHash(QByteArrayView key) noexcept;
 
 // The largest catalogue read: the English one has some 28,000 names in 1.1 MB.
 inline constexpr qsizetype kMaxNameCatalogBytes = qsizetype(16) << 20;
@@ -82,7 +90,8 @@ class AtlasNames {
 public:
     AtlasNames() = default;  // none: every name is ""
 
-    // The catalogues of `languages` in `folder`; those missing are passed over.
+    // The catalogues of `languages` in `folder`; those missing are passed
+    // over. Each is mapped on first use and kept for the process.
     AtlasNames(const QString& folder, const QStringList& languages);
     // The system's catalogues for `locale`.
     static AtlasNames ForLocale(const QLocale& locale);
@@ -98,7 +107,7 @@ public:
 
 private:
     struct Catalog {
-        std::shared_ptr<const NameCatalog> names;  // shared by copies
+        std::shared_ptr<const NameCatalog> names;  // kept for the process
         bool english = false;
     };
     QString Find(QByteArrayView key, bool englishToo) const;

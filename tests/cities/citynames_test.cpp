@@ -37,22 +37,32 @@ protected:
     void SetUp() override { ASSERT_TRUE(test::WriteStarterNames(folder_)); }
 };
 
-TEST_F(Catalogs, ReadsKeysAndTextsInEitherByteOrder) {
-    ASSERT_TRUE(test::WriteCatalog(folder_, "xx",
-                                   test::CatalogBytes({{"1", "a"}, {"22", "bb"}},
-                                                      /*bigEndian=*/true)));
-    for (const char* language : {"de", "xx"}) {
-        const NameCatalog catalog = NameCatalog::Read(Path(language));
-        ASSERT_FALSE(catalog.IsEmpty()) << language;
-        for (int i = 0; i < catalog.Count(); ++i)
-            EXPECT_EQ(catalog.Find(catalog.Key(i)), catalog.Text(i)) << language << " " << i;
-        EXPECT_TRUE(catalog.Find("nothing").isEmpty());
-        EXPECT_TRUE(catalog.Find("").isEmpty());
-    }
-    const NameCatalog german = NameCatalog::Read(Path("de"));
-    EXPECT_EQ(QString::fromUtf8(german.Find("524901")), u"Moskau");
-    EXPECT_EQ(QString::fromUtf8(german.Find("EG")), u"Ägypten");
-    EXPECT_EQ(NameCatalog::Read(Path("xx")).Find("22"), "bb");
+TEST(CatalogKeyHash, IsGettexts) {
+    EXPECT_EQ(CatalogKeyHash(""), 0u);
+    EXPECT_EQ(CatalogKeyHash("DE"), 1157u);
+    EXPECT_EQ(CatalogKeyHash("US.IL"), 5923548u);
+    EXPECT_EQ(CatalogKeyHash("524901"), 59079729u);
+    EXPECT_EQ(CatalogKeyHash("Zürich long key 12345678"), 249155976u);  // past 28 bits
+}
+
+// Found through the hash table and, where there is none, the sorted keys;
+// in either byte order.
+TEST_F(Catalogs, ReadsKeysAndTextsInEitherByteOrderWithOrWithoutHashTable) {
+    test::CatalogEntries entries = test::StarterNames().at("de");
+    for (const bool bigEndian : {false, true})
+        for (const bool hashed : {false, true}) {
+            ASSERT_TRUE(
+                test::WriteCatalog(folder_, "xx", test::CatalogBytes(entries, bigEndian, hashed)));
+            const NameCatalog catalog = NameCatalog::Read(Path("xx"));
+            ASSERT_EQ(catalog.Count(), int(entries.size())) << bigEndian << hashed;
+            for (const auto& [key, text] : entries)
+                EXPECT_EQ(catalog.Find(QByteArrayView(key.data(), key.size())),
+                          QByteArrayView(text.data(), text.size()))
+                    << key << " " << bigEndian << hashed;
+            for (const char* missing : {"nothing", "", "5249010", "52490"})
+                EXPECT_TRUE(catalog.Find(missing).isEmpty()) << missing << " " << hashed;
+        }
+    EXPECT_EQ(QString::fromUtf8(NameCatalog::Read(Path("de")).Find("EG")), u"Ägypten");
 }
 
 TEST_F(Catalogs, RefusesFilesThatAreNoCatalogueAndStringsOutsideTheFile) {
@@ -90,6 +100,17 @@ TEST_F(Catalogs, RefusesFilesThatAreNoCatalogueAndStringsOutsideTheFile) {
         EXPECT_TRUE(catalog.Find("1").isEmpty()) << c.name;
         EXPECT_EQ(catalog.Find("2"), "b") << c.name;
     }
+    // A hash table past the end, or one without an empty slot, is passed
+    // over or ends its round.
+    for (const QByteArray& bytes : {with(24, quint32(good.size())), with(20, 0x40000000)}) {
+        ASSERT_TRUE(test::WriteCatalog(folder_, "xx", bytes));
+        EXPECT_EQ(NameCatalog::Read(Path("xx")).Find("2"), "b");
+    }
+    QByteArray full = good;
+    for (qsizetype at = 28 + 2 * 16; at < 28 + 2 * 16 + 7 * 4; at += 4)
+        qToLittleEndian(1u, full.data() + at);
+    ASSERT_TRUE(test::WriteCatalog(folder_, "xx", full));
+    EXPECT_TRUE(NameCatalog::Read(Path("xx")).Find("2").isEmpty());
     ASSERT_TRUE(test::WriteCatalog(folder_, "xx", good.left(good.size() - 1)));  // cut
     EXPECT_TRUE(NameCatalog::Read(Path("xx")).Text(1).isEmpty());
 }

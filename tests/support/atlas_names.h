@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "cities/atlasnames.h"
 
 namespace zn::test {
 
@@ -20,8 +23,10 @@ namespace zn::test {
 using CatalogEntries = std::map<std::string, std::string>;
 
 // The bytes of a catalogue of `entries` (sorted by key, as std::map keeps
-// them), without a hash table; little-endian unless `bigEndian`.
-inline QByteArray CatalogBytes(const CatalogEntries& entries, bool bigEndian = false) {
+// them), with a hash table as msgfmt writes one unless `hashed` is false;
+// little-endian unless `bigEndian`.
+inline QByteArray CatalogBytes(const CatalogEntries& entries, bool bigEndian = false,
+                               bool hashed = true) {
     const auto word = [bigEndian](QByteArray& out, quint32 value) {
         char bytes[4];
         if (bigEndian)
@@ -31,17 +36,29 @@ inline QByteArray CatalogBytes(const CatalogEntries& entries, bool bigEndian = f
         out.append(bytes, 4);
     };
     const quint32 count = static_cast<quint32>(entries.size());
-    const quint32 keys = 28, texts = keys + 8 * count;
-    quint32 at = texts + 8 * count;
+    const quint32 hashSize = hashed ? 2 * count + 3 : 0;
+    // The table in gettext's open addressing: an entry's index plus one.
+    std::vector<quint32> hashTable(hashSize, 0);
+    quint32 index = 0;
+    for (const auto& entry : entries) {
+        if (!hashed) break;
+        const quint32 hash = CatalogKeyHash(QByteArrayView(entry.first.data(), entry.first.size()));
+        quint32 at = hash % hashSize;
+        const quint32 step = 1 + hash % (hashSize - 2);
+        while (hashTable[at] != 0) at = at >= hashSize - step ? at - (hashSize - step) : at + step;
+        hashTable[at] = ++index;
+    }
+    const quint32 keys = 28, texts = keys + 8 * count, hash = texts + 8 * count;
+    quint32 at = hash + 4 * hashSize;
     QByteArray head, strings;
     word(head, 0x950412de);
     word(head, 0);
     word(head, count);
     word(head, keys);
     word(head, texts);
-    word(head, 0);
-    word(head, at);
-    QByteArray keyTable, textTable;
+    word(head, hashSize);
+    word(head, hash);
+    QByteArray keyTable, textTable, hashBytes;
     for (const bool key : {true, false})
         for (const auto& [k, t] : entries) {
             const std::string& s = key ? k : t;
@@ -51,7 +68,8 @@ inline QByteArray CatalogBytes(const CatalogEntries& entries, bool bigEndian = f
             strings.append('\0');
             at += static_cast<quint32>(s.size()) + 1;
         }
-    return head + keyTable + textTable + strings;
+    for (const quint32 entry : hashTable) word(hashBytes, entry);
+    return head + keyTable + textTable + hashBytes + strings;
 }
 
 // Writes the catalogue of `language` in `folder`; false when it could not.
