@@ -65,11 +65,12 @@ wait_for 10 panel_moved_on || fail "the clock panel stayed '$first'"
 pass "the clock panel reads '$first', then '$(grep -P "^2\tlabel\t.*\tClock\t" "$ZN_TREE" | cut -f3)'"
 
 # Readers hear of the clock's new name once a minute, not every second: in
-# four seconds at most one name change (a minute may turn meanwhile).
+# four seconds at most one name change of the clock (a minute may turn
+# meanwhile, and then the map's cities take their new times too).
 events="$E2E_TMP/events.txt"
 timeout 30 /usr/bin/python3 "$(dirname "$0")/atspi_events.py" "$ZN_PID" 4 >"$events" ||
     fail "the events could not be read: $(cat "$events")"
-renamed="$(awk -F'\t' '$2 == "object:property-change:accessible-name" && $3 != "tool tip" { n += $1 } END { print n + 0 }' "$events")"
+renamed="$(awk -F'\t' '$2 == "object:property-change:accessible-name" && $3 == "label" { n += $1 } END { print n + 0 }' "$events")"
 [ "$renamed" -le 1 ] || fail "$renamed name changes in four seconds: $(tr '\n' '|' <"$events")"
 pass "$renamed name changes in four seconds"
 
