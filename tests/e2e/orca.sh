@@ -3,8 +3,10 @@
 # as the main window gets the focus, and again as Shift+Tab comes back to the
 # clock, Orca says the time and the date, and asked where the focus is, the
 # time as it stands then; Shift+Tab on to the map and Up to its last city,
-# and Orca says Tokyo with its local time, weekday and difference. Orca runs headless on the test's private buses and speaks into
-# a file (lib_orca.sh).
+# and Orca says Tokyo with its local time, weekday and difference; on to the
+# calendar button, Space, and Tab into the calendar's days: Orca says today's
+# date. Orca runs headless on the test's private buses and speaks into a file
+# (lib_orca.sh).
 source "$(dirname "$0")/lib_orca.sh"
 on_private_session_bus "$@"
 start_display
@@ -84,3 +86,33 @@ tokyo_line() {
 said_tokyo() { orca_said_match "$(tokyo_line now)" || orca_said_match "$(tokyo_line '1 minute ago')"; }
 wait_for 10 said_tokyo || fail "Orca did not say Tokyo at $(TZ=Asia/Tokyo date +%H:%M); it said: $(orca_said | tr '\n' '|')"
 pass "Up on the map: Orca says '$(orca_said | grep '^Tokyo, ' | head -n1)'"
+
+# Back along the buttons to the calendar's, Space opens the calendar, and Tab
+# reaches its days: Orca says today's with its long date in the program's
+# locale (read with the date before and after, should midnight pass), day
+# before month as Qt writes English without a region, or after.
+long_date() {
+    LC_ALL=C TZ=UTC date -d "$1" '+\Q%A, \E(\Q%-d %B %Y\E|\Q%B %-d, %Y\E)'
+}
+day_before="$(TZ=UTC date +%F)"
+orca_mark
+at_calendar_button() { orca_said_match '^Calendar push button\.'; }
+for _ in 1 2 3 4 5 6; do
+    xdotool key shift+Tab
+    wait_for 3 at_calendar_button && break
+done
+at_calendar_button || fail "Shift+Tab did not reach the calendar button; Orca said: $(orca_said | tr '\n' '|')"
+orca_mark
+xdotool key space
+calendar() { xdotool search --onlyvisible --name '^Zonaria - Calendar$' 2>/dev/null; }
+wait_for 5 calendar >/dev/null || fail "Space on the calendar button opened no calendar"
+said_today() {
+    orca_said_match "^$(long_date "$day_before"), today" ||
+        orca_said_match "^$(long_date now), today"
+}
+for _ in 1 2 3 4; do
+    xdotool key Tab
+    wait_for 4 said_today && break
+done
+said_today || fail "Tab into the calendar: Orca did not say today's date; it said: $(orca_said | tr '\n' '|')"
+pass "Tab into the calendar's days: Orca says '$(orca_said | grep -P ', today' | head -n1)'"
