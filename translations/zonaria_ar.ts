@@ -717,7 +717,7 @@ Time server: %2</source>
     <message>
         <source>:00</source>
         <comment>a whole hour</comment>
-        <translation>:00</translation>
+        <translation>:٠٠</translation>
     </message>
     <message>
         <source>The selected hour</source>
