@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -11,7 +12,6 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QLockFile>
 #include <QSocketNotifier>
 #include <algorithm>
 #include <cerrno>
@@ -58,6 +58,41 @@ bool WaitFor(int fd, short events, const QDeadlineTimer& deadline) {
         if (n == 0 || errno != EINTR) return false;
     }
 }
+
+// An exclusive lock on a file, held until it goes out of scope. The kernel
+// lets go of it when its holder ends however it ends, so none is ever left
+// behind to be judged stale, and taking it writes nothing to the disk (a
+// lock file with its holder's details had to be synced, a millisecond or
+// more of every start). The file itself stays for the next start.
+class StartLock {
+public:
+    StartLock(const QByteArray& path, int timeoutMs) {
+        fd_ =
+            ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+        if (fd_ < 0) return;
+        // Another start holds it for as long as it asks and listens: it is
+        // asked again every few milliseconds until the time is up.
+        const QDeadlineTimer deadline(timeoutMs);
+        for (;;) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+                held_ = true;
+                return;
+            }
+            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) return;
+            ::usleep(5000);
+        }
+    }
+    ~StartLock() {
+        if (fd_ >= 0) ::close(fd_);  // closing lets go of the lock
+    }
+    StartLock(const StartLock&) = delete;
+    StartLock& operator=(const StartLock&) = delete;
+    bool Held() const { return held_; }
+
+private:
+    int fd_ = -1;
+    bool held_ = false;
+};
 
 // Closes a file descriptor when it goes out of scope.
 struct FdCloser {
@@ -153,11 +188,9 @@ SingleInstance::~SingleInstance() {
 SingleInstance::Claim SingleInstance::ClaimSocket(int timeoutMs) {
     if (socketPath_.isEmpty() || listenFd_ >= 0) return Claim::Unguarded;
     // Two copies started together must not both take the socket over and
-    // remove each other's: the ask-then-listen step runs under a lock. A
-    // lock left by a copy that died is taken over.
-    QLockFile lock(socketPath_ + QStringLiteral(".lock"));
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock(3 * timeoutMs)) return Claim::Unguarded;
+    // remove each other's: the ask-then-listen step runs under a lock.
+    const StartLock lock(QFile::encodeName(socketPath_ + QStringLiteral(".lock")), 3 * timeoutMs);
+    if (!lock.Held()) return Claim::Unguarded;
     switch (AskRunningCopy(timeoutMs)) {
         case Answer::Shown:
             return Claim::AlreadyRunning;

@@ -3,7 +3,9 @@
 // died or held by a listener that never answers.
 #include "desktop/singleinstance.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -197,6 +199,28 @@ TEST_F(SingleInstanceTest, SocketLeftByADeadCopyIsTakenOver) {
     QSignalSpy asked(&next, &SingleInstance::activationRequested);
     EXPECT_EQ(ClaimAsLaterStart(SocketPath()), SingleInstance::Claim::AlreadyRunning);
     EXPECT_TRUE(WaitForSignals(asked, 1));
+}
+
+TEST_F(SingleInstanceTest, AStartHoldingTheLockIsWaitedForInBoundedTime) {
+    // Another start between its ask and its listen: its lock is held on an
+    // open file of its own. One left behind by a start that ended is no lock.
+    const QByteArray lockPath = (SocketPath() + QStringLiteral(".lock")).toLocal8Bit();
+    const int other = ::open(lockPath.constData(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    constexpr int kTimeoutMs = 100;
+    QElapsedTimer waited;
+    waited.start();
+    SingleInstance waiting(SocketPath());
+    EXPECT_EQ(waiting.ClaimSocket(kTimeoutMs), SingleInstance::Claim::Unguarded);
+    EXPECT_GE(waited.elapsed(), 3 * kTimeoutMs);
+    EXPECT_LT(waited.elapsed(), 3 * kTimeoutMs + 3000);
+    EXPECT_FALSE(QFileInfo::exists(SocketPath()));  // it never listened
+
+    ::close(other);  // that start ended: the file stays, its lock is gone
+    ASSERT_TRUE(QFileInfo::exists(QString::fromLocal8Bit(lockPath)));
+    SingleInstance next(SocketPath());
+    EXPECT_EQ(next.ClaimSocket(kTimeoutMs), SingleInstance::Claim::First);
 }
 
 // A listener of someone else's at the socket's path: it takes connections
