@@ -8,6 +8,7 @@
 
 #include "core/localefmt.h"
 #include "desktop/fittext.h"
+#include "desktop/focusmark.h"
 #include "desktop/pixelfont.h"
 
 namespace zn {
@@ -98,12 +99,7 @@ void TClockPanel::TellNewMinute() {
 }
 
 void TClockPanel::focusInEvent(QFocusEvent* event) {
-    const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-        reason == Qt::ShortcutFocusReason)
-        keyboardFocus_ = true;
-    else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-        keyboardFocus_ = false;
+    keyboardFocus_ = KeyboardMarkAfter(event->reason(), keyboardFocus_);
     QFrame::focusInEvent(event);
     update();
 }

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "desktop/focusmark.h"
+
 namespace zn {
 
 TEzRgnBtn::TEzRgnBtn(QWidget* parent) : QAbstractButton(parent) {
@@ -66,14 +68,7 @@ void TEzRgnBtn::paintEvent(QPaintEvent*) {
 }
 
 void TEzRgnBtn::focusInEvent(QFocusEvent* event) {
-    // The mark is for those who steer with the keyboard; a window that gets
-    // the focus back gives it to the button that had it, mark and all.
-    const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-        reason == Qt::ShortcutFocusReason)
-        keyboardFocus_ = true;
-    else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-        keyboardFocus_ = false;
+    keyboardFocus_ = KeyboardMarkAfter(event->reason(), keyboardFocus_);
     QAbstractButton::focusInEvent(event);
     update();
 }
