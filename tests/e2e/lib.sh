@@ -97,12 +97,14 @@ ini_get() {
     ' "$ZN_INI"
 }
 
-# Fails unless key in section of the settings file holds the value.
+# Fails unless key in section of the settings file comes to hold the value
+# within 5 s: a dialog's window is gone a moment before the program writes
+# what it chose.
 expect_setting() {
     local got
-    got="$(ini_get "$1" "$2")"
-    [ "$got" = "$3" ] || fail "$1/$2 is '$got', not '$3'"
+    wait_for 5 setting_is "$@" || fail "$1/$2 is '$got', not '$3'"
 }
+setting_is() { got="$(ini_get "$1" "$2")"; [ "$got" = "$3" ]; }
 
 # The system bus the program sees: a private one that start_time_service_mock
 # made, else an address where nothing listens (no time service). Never the
