@@ -7,6 +7,7 @@
 #include "app/zn_main.h"
 #include "cities/addedcities.h"
 #include "desktop/accessibility.h"
+#include "desktop/fontwarmup.h"
 #include "desktop/sessionend.h"
 #include "desktop/singleinstance.h"
 #include "desktop/translations.h"
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
 
     PreferXWayland();
     QApplication app(argc, argv);
+    const zn::FontDatabaseWarmUp fonts;
     // Numbers in the settings file and the city table always use ".".
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Zonaria"));
