@@ -197,8 +197,11 @@ void TznMain::FormCreate() {
     setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     PlaceWindow();
     // "Last update" goes to the clock updates, which keep it from now on.
-    model_.Load();
-    ApplySkin();
+    model_.LoadSettings();
+    // On a denser screen the skin is cut while the cities load.
+    auto skin = model_.StartSkinCut(Window->Picture(), Window->size());
+    model_.LoadCities();
+    ApplySkin(std::move(skin));
     if (!model_.SetClockShown()) ibSetClock->hide();
     SetUpTrayMode();
     Map->resize(model_.MapGeometry.W, model_.MapGeometry.H);
@@ -245,7 +248,11 @@ void TznMain::MapToNow() {
 // Skin and window shape
 
 void TznMain::ApplySkin() {
-    const SkinCut cut = model_.ApplySkin(Window->Picture(), Window->size());
+    ApplySkin(model_.StartSkinCut(Window->Picture(), Window->size()));
+}
+
+void TznMain::ApplySkin(std::future<ClockFace::SkinCutJob> job) {
+    const SkinCut cut = model_.ApplySkin(std::move(job));
     if (platform_.masksShape) {
         Window->SetPicture(cut.window, cut.windowShown);
     } else {

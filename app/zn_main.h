@@ -94,6 +94,7 @@ public:
     // The skin's pictures on the window and its buttons, and the window's
     // outline from its visible controls.
     void ApplySkin();
+    void ApplySkin(std::future<ClockFace::SkinCutJob> job);
     void BuildWindowShape();
 
     // The map redrawn by the model and shown (app/mapview.h); Escape, or the

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <system_error>
 #include <utility>
 
 #include "cities/addedcities.h"
@@ -80,14 +81,22 @@ QPoint ClockFace::StartPlace(QSize windowSize, const std::vector<QRect>& screens
 }
 
 TDateTime ClockFace::Load() {
-    const TDateTime lastUpdate = ReadSettings();
+    LoadSettings();
+    return LoadCities();
+}
+
+void ClockFace::LoadSettings() {
+    lastUpdate_ = ReadSettings();
     LoadSkinSetting();
+}
+
+TDateTime ClockFace::LoadCities() {
     LoadReplacementFiles();
     ResolveCityList();
     CreateMapBitmaps();
     PrepareBaseMap();
-    updates_.Start(W32tmPath, lastUpdate);
-    return lastUpdate;
+    updates_.Start(W32tmPath, lastUpdate_);
+    return lastUpdate_;
 }
 
 TDateTime ClockFace::ReadSettings() {
@@ -238,11 +247,32 @@ bool ClockFace::StartsInTray(const std::function<bool()>& trayHostAvailable) {
 // The skin
 
 SkinCut ClockFace::ApplySkin(const QImage& shown, QSize window) {
-    const bool dense = PixelRatio() != 1.0;
-    if (dense && builtInSkin_ && Skin2x.isNull()) Skin2x = BuiltInSkin2x();
-    SkinCut cut = CutSkin(Skin, dense ? Skin2x : QImage(), shown, window, PixelRatio());
-    KeyColour = KeyColourOf(cut.window);
-    return cut;
+    return ApplySkin(StartSkinCut(shown, window));
+}
+
+std::future<ClockFace::SkinCutJob> ClockFace::StartSkinCut(const QImage& shown,
+                                                           QSize window) const {
+    const qreal ratio = PixelRatio();
+    const bool read2x = ratio != 1.0 && builtInSkin_ && Skin2x.isNull();
+    auto job = [skin = Skin, skin2x = Skin2x, read2x, shown, window, ratio]() mutable {
+        if (read2x) skin2x = BuiltInSkin2x();
+        SkinCut cut = CutSkin(skin, ratio != 1.0 ? skin2x : QImage(), shown, window, ratio);
+        return SkinCutJob{std::move(cut), std::move(skin2x)};
+    };
+    // At 1 the cut is a copy or two, less than starting a thread.
+    if (ratio == 1.0) return std::async(std::launch::deferred, std::move(job));
+    try {
+        return std::async(std::launch::async, job);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, std::move(job));
+    }
+}
+
+SkinCut ClockFace::ApplySkin(std::future<SkinCutJob> job) {
+    SkinCutJob done = job.get();
+    Skin2x = std::move(done.skin2x);
+    KeyColour = KeyColourOf(done.cut.window);
+    return std::move(done.cut);
 }
 
 QImage ClockFace::WindowPicture2x(QSize window) const {

@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -132,6 +133,10 @@ public:
     // map's pictures for MapView at the size of MapBitmap. Returns "Last
     // update", which the clock updates keep from then on.
     TDateTime Load();
+    // Load in its two steps, between which the skin may be cut
+    // (StartSkinCut): the settings and the skin; then the rest.
+    void LoadSettings();
+    TDateTime LoadCities();
     // Fills CitySlots from the display list of CityListSection, the cities
     // named in the user's language; the tray hint's city lines follow it.
     void ResolveCityList();
@@ -171,6 +176,16 @@ public:
     // The skin cut for the window, whose picture now is `shown` (null: none
     // yet); KeyColour becomes the new picture's.
     SkinCut ApplySkin(const QImage& shown, QSize window);
+    // ApplySkin in two steps. On a denser screen the built-in 2x skin is read
+    // and the cut made on a thread of its own, most of a dense start's own
+    // work: the cities may load meanwhile, but the skin is not to change
+    // before the cut is applied.
+    struct SkinCutJob {
+        SkinCut cut;
+        QImage skin2x;
+    };
+    std::future<SkinCutJob> StartSkinCut(const QImage& shown, QSize window) const;
+    SkinCut ApplySkin(std::future<SkinCutJob> job);
     // The window picture of the 2x skin at a denser screen, for the outline.
     QImage WindowPicture2x(QSize window) const;
     // Takes a skin chosen while running: written to "Skin" at once (a
@@ -299,6 +314,7 @@ private:
     TDateTime lastMapStep_ = 0.0;      // CurrentTime at the last step
     std::optional<TDateTime> mapPin_;  // the pinned UTC instant
     bool builtInSkin_ = true;          // Skin2x is decoded for it when asked
+    TDateTime lastUpdate_ = 0;         // as read by LoadSettings
     QImage replacementMap_;            // a user's world picture as read, until fitted at 2x
     FaceView view_;
     ClockUpdates updates_;
