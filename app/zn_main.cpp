@@ -201,6 +201,8 @@ void TznMain::FormCreate() {
     // On a denser screen the skin is cut while the cities load.
     auto skin = model_.StartSkinCut(Window->Picture(), Window->size());
     model_.LoadCities();
+    // While the map's labels are rendered ahead, the panel loads its faces.
+    ClockPanel->ChooseTimeFormat();
     ApplySkin(std::move(skin));
     if (!model_.SetClockShown()) ibSetClock->hide();
     SetUpTrayMode();

@@ -95,8 +95,45 @@ TDateTime ClockFace::LoadCities() {
     ResolveCityList();
     CreateMapBitmaps();
     PrepareBaseMap();
+    StartLabelsAhead();
     updates_.Start(W32tmPath, lastUpdate_);
     return lastUpdate_;
+}
+
+void ClockFace::StartLabelsAhead() {
+    // The texts as the first tick will show them, unless a minute turns
+    // before it: a text not rendered ahead is rendered by the redraw.
+    const ZonedTime now = Now();
+    const TDateTime utc =
+        now.local + static_cast<double>(now.utcOffsetSeconds / 60) / kMinutesPerDay;
+    std::vector<QString> texts;
+    for (TCityData& city : CitySlots) {
+        if (city.Name.isEmpty()) break;
+        texts.push_back(city.Name);
+        texts.push_back(FormatShortTime(CityLocalTime(city, utc)));
+    }
+    const bool dense = PixelRatio() != 1.0 && !DenseBaseBitmap.isNull();
+    const qreal ratio = dense ? PixelRatio() : 1.0;
+    const FontStyle style = Settings.LabelFontStyle;
+    auto render = [this, texts = std::move(texts),
+                   name = QString::fromStdString(Settings.LabelFontName),
+                   size = Settings.LabelFontSize, style, ratio, apart = Settings.LabelsApart] {
+        // A font of this thread's own: fonts share their engines' caches.
+        const QFont font = MakeLabelFont(name, size, style.bold, style.italic, style.underline);
+        PrepareLabelInks(font, ratio, apart, texts, aheadLabels_, aheadDenseLabels_);
+    };
+    try {
+        labelsAhead_ = std::jthread(std::move(render));
+    } catch (const std::system_error&) {
+        // No thread to be had: the redraw renders them.
+    }
+}
+
+void ClockFace::TakeLabelsAhead() {
+    if (!labelsAhead_.joinable()) return;
+    labelsAhead_.join();
+    mapLabels_ = std::move(aheadLabels_);
+    denseMapLabels_ = std::move(aheadDenseLabels_);
 }
 
 TDateTime ClockFace::ReadSettings() {
@@ -347,6 +384,7 @@ QString ClockFace::TrayHint(const QString& firstLine) {
 }
 
 void ClockFace::RedrawMap() {
+    TakeLabelsAhead();
     MapInputs in;
     in.Projection = MapGeometry;
     in.CurrentTime = CurrentTime;

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cities/citydata.h"
@@ -291,6 +292,12 @@ private:
     void LoadSkinSetting();
     void LoadReplacementFiles();
     void CreateMapBitmaps();
+    // The first redraw's label inks, rendered on a thread of their own from
+    // the end of LoadCities, as the window is being shown: the label font's
+    // first use on a thread loads its face (the atlas's names may need
+    // several). The first redraw takes them.
+    void StartLabelsAhead();
+    void TakeLabelsAhead();
     // The built-in pictures `view` draws on at the screen's density, decoded
     // on first use and kept.
     void LoadViewPictures(int view);
@@ -334,6 +341,9 @@ private:
     TrayHintCache trayHint_;
     // The settings dialog's world atlas; made with the first dialog.
     std::unique_ptr<AtlasLoader> atlasLoader_;
+    // Last, so that it ends before what it fills goes.
+    LabelInkCache aheadLabels_, aheadDenseLabels_;
+    std::jthread labelsAhead_;
 };
 
 }  // namespace zn

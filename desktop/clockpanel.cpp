@@ -74,10 +74,14 @@ TClockPanel::TClockPanel(QWidget* parent) : QFrame(parent) {
     setAccessibleDescription(tr("Clock"));
 }
 
-void TClockPanel::ShowTime(TDateTime t, const QString& spokenTime) {
+void TClockPanel::ChooseTimeFormat() {
     if (timeFormat_.isEmpty())
         timeFormat_ = FirstTimeFormatThatFits(PanelTimeFormats(FormatLocale()), FormatLocale(),
                                               font(), lbTime->width());
+}
+
+void TClockPanel::ShowTime(TDateTime t, const QString& spokenTime) {
+    ChooseTimeFormat();
     SetFittedText(lbTime, FormatTime(t, timeFormat_), font());
     time_ = spokenTime;
 }

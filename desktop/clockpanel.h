@@ -25,6 +25,10 @@ public:
     // "19時57分13秒"); drawn narrower rather than cut when it still outgrows
     // it. A screen reader reads spokenTime.
     void ShowTime(TDateTime t, const QString& spokenTime);
+    // Chooses the time's form, once, as the first ShowTime would: measuring
+    // the day's widest time loads the faces of the panel's font, which the
+    // window may have done while other work of its start runs.
+    void ChooseTimeFormat();
     // The first of dateForms, longest first, that fits the date's label (the
     // last condensed when none fits); a screen reader reads spokenDate.
     void ShowDate(const QStringList& dateForms, const QString& spokenDate);

@@ -12,6 +12,8 @@ void LabelInkCache::StartRedraw(const QFont& font) {
         entries_.clear();
         widest_.reset();
     } else {
+        font_ = font;
+        metrics_.emplace(font_);
         std::erase_if(entries_, [this](const auto& e) { return e.second.Used != redraw_; });
     }
     ++redraw_;

@@ -31,7 +31,8 @@ struct LabelInk {
 class LabelInkCache {
 public:
     // Starts a redraw in font: texts not used since the previous start are
-    // dropped, and all of them when the font has changed.
+    // dropped, and all of them when the font has changed. The font is used
+    // from then on, so a cache filled on another thread keeps nothing of it.
     void StartRedraw(const QFont& font);
 
     // The ink of text in the font of the current redraw, cut to the first

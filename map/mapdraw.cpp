@@ -361,6 +361,16 @@ MapRedrawResult RedrawMap(const MapInputs& in, const QImage& base, QImage& work,
     return result;
 }
 
+void PrepareLabelInks(const QFont& font, qreal ratio, bool apart, const std::vector<QString>& texts,
+                      LabelInkCache& labels, LabelInkCache& denseLabels) {
+    labels.StartRedraw(font);
+    for (const QString& text : texts) labels.Get(text);
+    if (apart) WidestTimeWidth(labels);
+    if (ratio == 1.0) return;
+    denseLabels.StartRedraw(DenseFont(font, ratio));
+    for (const QString& text : texts) denseLabels.Get(text);
+}
+
 void MapPaint(QPainter& painter, const QImage& work, bool mapReady, int w, int h) {
     if (!mapReady) return;
     painter.setCompositionMode(QPainter::CompositionMode_Source);

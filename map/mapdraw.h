@@ -65,6 +65,14 @@ MapRedrawResult RedrawMap(const MapInputs& in, const QImage& base, QImage& work,
                           TCitySlots& citySlots, LabelInkCache* labels = nullptr,
                           LabelInkCache* denseLabels = nullptr);
 
+// The inks a redraw in `font` at `ratio` (in.LabelFont, in.PixelRatio) asks
+// its caches for: each of `texts` (the cities' names and times) and, with
+// the labels kept apart, the widest time of a day. Rendered ahead, on any
+// thread whose own the font is, the caches then serve the redraw as if it
+// had drawn them.
+void PrepareLabelInks(const QFont& font, qreal ratio, bool apart, const std::vector<QString>& texts,
+                      LabelInkCache& labels, LabelInkCache& denseLabels);
+
 // The label font: the named face (fontconfig substitutes a face it lacks) at
 // the size in points, taken at 96 dots per inch as the map was designed, so
 // that labels keep their size whatever the screen's resolution. Labels are

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <thread>
 
 #include "core/localefmt.h"
 #include "map/shadow.h"
@@ -364,6 +365,41 @@ TEST(RedrawMap, KeptLabelCacheDrawsTheSamePicture) {
     const QImage withCache = map.work.copy();
     map.Redraw();
     EXPECT_EQ(withCache, map.work);
+}
+
+// Inks rendered ahead on a thread of their own, in that thread's own font,
+// serve a redraw as the inks it renders itself would: the same picture at 1
+// and 2, the labels kept apart or centred. What was not rendered ahead (a
+// time that has moved on) the redraw renders.
+TEST(RedrawMap, InksRenderedAheadOnAnotherThreadDrawTheSamePicture) {
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const bool apart : {false, true}) {
+            SCOPED_TRACE("at " + std::to_string(ratio) + (apart ? ", apart" : ", centred"));
+            MapFixture map(0);
+            map.in.PixelRatio = ratio;
+            map.in.LabelsApart = apart;
+            if (ratio != 1.0) {
+                QImage world2x = map.world.scaled(map.world.size() * 2);
+                map.base = PrepareDenseBaseMap(0, world2x, world2x, world2x, map.world.size(), 2);
+            }
+            map.cities[0] = City("London", 52, 0);
+            map.cities[1] = City("Paris", 49, -2, 1);
+            const QString londonTime =
+                FormatShortTime(map.in.CurrentTime + map.in.PcUtcOffset + map.cities[0].UtcOffset);
+            const std::vector<QString> texts{QStringLiteral("London"), londonTime,
+                                             QStringLiteral("Paris")};
+            LabelInkCache ahead, aheadDense;
+            std::thread([&] {
+                const QFont own =
+                    MakeLabelFont(QStringLiteral("Small Fonts"), 7, false, false, false);
+                PrepareLabelInks(own, ratio, apart, texts, ahead, aheadDense);
+            }).join();
+            RedrawMap(map.in, map.base, map.work, map.cities, &ahead, &aheadDense);
+            const QImage fromAhead = map.work.copy();
+            map.Redraw();
+            EXPECT_EQ(fromAhead, map.work);
+        }
+    }
 }
 
 TEST(MapPaint, CopiesTheWorkPictureOnceReady) {
