@@ -56,14 +56,20 @@ QByteArray SymlinkTarget(const QByteArray& id) {
     return IsZoneIdForm(targetId) ? targetId.toLatin1() : QByteArray();
 }
 
-// The database's own zone that `id` names, through its links; "" when none.
-QByteArray CanonicalZoneId(const QByteArray& id) {
+// The database's links, read when an old name first asks: most names are
+// the database's own, and the source is long.
+const QHash<QByteArray, QByteArray>& ZoneLinks() {
     static const QHash<QByteArray, QByteArray> links =
         ReadZoneLinks(QString::fromLatin1(kZoneFolder) + QStringLiteral("/tzdata.zi"));
+    return links;
+}
+
+// The database's own zone that `id` names, through its links; "" when none.
+QByteArray CanonicalZoneId(const QByteArray& id) {
     QByteArray current = id;
     for (int step = 0; step <= kMaxLinkSteps; ++step) {
         if (QTimeZone::isTimeZoneIdAvailable(current)) return current;
-        QByteArray next = links.value(current);
+        QByteArray next = ZoneLinks().value(current);
         if (next.isEmpty()) next = SymlinkTarget(current);
         if (next.isEmpty() || !IsZoneIdForm(QString::fromLatin1(next))) return {};
         current = next;
