@@ -1,9 +1,9 @@
 // Zonaria: a world clock with a map of cities and their local times, night
 // shading, a year calendar and a time client that keeps the PC's clock right.
 #include <QApplication>
-#include <QIcon>
 #include <clocale>
 
+#include "app/startpictures.h"
 #include "app/zn_main.h"
 #include "cities/addedcities.h"
 #include "desktop/accessibility.h"
@@ -37,10 +37,10 @@ int main(int argc, char* argv[]) {
     PreferXWayland();
     QApplication app(argc, argv);
     const zn::FontDatabaseWarmUp fonts;
+    std::shared_future<zn::StartPictures> pictures = zn::StartReadingPictures();
     // Numbers in the settings file and the city table always use ".".
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Zonaria"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/zonaria/zonaria.png")));
     zn::InstallTranslations(app, QLocale::system());
     // Screen readers hear captions without their mnemonic marks, and tabs
     // and menu items as they are.
@@ -65,7 +65,7 @@ int main(int argc, char* argv[]) {
     zn::LoadRasLibrary();
     int exitCode = 0;
     {
-        zn::TznMain znMain(values);
+        zn::TznMain znMain(values, std::move(pictures));
         // The one place that hands the window the real clock driver.
         znMain.Model().SetClockDriver(zn::RealSystemClock());
         // The tray's start-up event comes while the window loads, before its

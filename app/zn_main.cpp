@@ -51,8 +51,14 @@ std::vector<QRect> AvailableScreens() {
 }  // namespace
 
 TznMain::TznMain(ProcessValues values, QWidget* parent)
+    : TznMain(std::move(values), std::async(std::launch::deferred, ReadStartPictures), parent) {}
+
+TznMain::TznMain(ProcessValues values, std::shared_future<StartPictures> pictures, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      model_(std::move(values), [this] { return devicePixelRatioF(); }) {
+      pictures_(std::move(pictures)),
+      model_(
+          std::move(values), [this] { return devicePixelRatioF(); },
+          [this] { return pictures_.get().face; }) {
     setWindowTitle(QStringLiteral("Zonaria"));
     // The skin is a picture with its controls drawn in place: a right-to-left
     // language mirrors the dialogs, never the clock itself.
@@ -194,6 +200,7 @@ void TznMain::ConnectHandlers() {
 // Start-up
 
 void TznMain::FormCreate() {
+    UseProgramIcon();
     setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     PlaceWindow();
     // "Last update" goes to the clock updates, which keep it from now on.

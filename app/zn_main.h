@@ -8,12 +8,14 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/mapview.h"
+#include "app/startpictures.h"
 #include "clockface/clockface.h"
 #include "core/datetime.h"
 #include "desktop/clockpanel.h"
@@ -40,10 +42,15 @@ class TznPlanner;
 
 class TznMain : public QWidget {
     Q_OBJECT
+    // Read elsewhere while the window is made; the model takes its part.
+    std::shared_future<StartPictures> pictures_;
     ClockFace model_;
 
 public:
     explicit TznMain(ProcessValues values, QWidget* parent = nullptr);
+    // With the start's pictures being read (StartReadingPictures).
+    TznMain(ProcessValues values, std::shared_future<StartPictures> pictures,
+            QWidget* parent = nullptr);
     ~TznMain() override;
 
     // The window's state and rules, its clock and clock driver among them.
@@ -51,6 +58,8 @@ public:
     const ClockFace& Model() const { return model_; }
 
     // Handlers, named as the window binds them.
+    // Starts the window: the program's icon, the window's place, the
+    // settings and cities, the skin and the outline, and the tick.
     void FormCreate();
     void FormClose();
     // What closing writes, for a process that ends after its display went
@@ -156,6 +165,7 @@ private:
     void SetRestoreCaption(bool minimised);
     void ConnectHandlers();
     void CreateTrayIcon();
+    void UseProgramIcon();
     void SetUpTrayMode();
     void KeepTrayState();
     // The window back from the tray: the focus on the clock panel.

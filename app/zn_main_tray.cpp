@@ -34,10 +34,6 @@ void TznMain::CreateTrayIcon() {
     connect(miClose, &QAction::triggered, this, &TznMain::btnCloseClick);
 
     SysTrayIcon = new TCoolTrayIcon(this);
-    // The program's icon, decoded once for the windows and the tray.
-    const QIcon programIcon = QApplication::windowIcon();
-    SysTrayIcon->SetIcon(programIcon.isNull() ? QIcon(QStringLiteral(":/zonaria/zonaria.png"))
-                                              : programIcon);
     SysTrayIcon->SetHint(QStringLiteral("Zonaria"));
     SysTrayIcon->SetPopupMenu(PopupMenu);
     SysTrayIcon->OnClick = [this] { SysTrayIconClick(); };
@@ -56,6 +52,12 @@ void TznMain::SysTrayIconStartup(bool& ShowMainForm) {
     if (!model_.StartsInTray([this] { return SysTrayIcon->HostAvailable(); })) return;
     ShowMainForm = false;
     SetRestoreCaption(true);
+}
+
+void TznMain::UseProgramIcon() {
+    // Decoded once for the windows and the tray.
+    QApplication::setWindowIcon(ProgramIcon(pictures_.get()));
+    SysTrayIcon->SetIcon(QApplication::windowIcon());
 }
 
 void TznMain::SetUpTrayMode() {

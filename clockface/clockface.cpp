@@ -51,9 +51,14 @@ bool MapRedrawDue(TDateTime now, TDateTime lastDraw, TWindowState state) {
     return state != TWindowState::wsMinimized && ShownMinute(now) != ShownMinute(lastDraw);
 }
 
-ClockFace::ClockFace(ProcessValues values, PixelRatioFn pixelRatio)
+BuiltInPictures ReadBuiltInPictures() {
+    return {BuiltInSkin(), QImage(QStringLiteral(":/zonaria/map_world.bmp"))};
+}
+
+ClockFace::ClockFace(ProcessValues values, PixelRatioFn pixelRatio, PicturesFn pictures)
     : values_(std::move(values)),
       pixelRatio_(std::move(pixelRatio)),
+      pictures_(std::move(pictures)),
       cityNames_(AtlasNames::ForLocale(QLocale())),
       pcZone_(PcOffsetSecondsAt),
       updates_(
@@ -62,11 +67,15 @@ ClockFace::ClockFace(ProcessValues values, PixelRatioFn pixelRatio)
     // The added cities live beside the settings, in a folder made alike.
     AllowSettingsFolder(AddedCitiesFile(values_.SettingsFile), values_.SettingsBase);
     ini::AllowFolderMaking(values_.AutostartFile, values_.AutostartBase);
-    Skin = BuiltInSkin();
     CityData = LoadBuiltInCities();
+    if (!pictures_) TakePictures(ReadBuiltInPictures());
+}
+
+void ClockFace::TakePictures(BuiltInPictures pictures) {
+    Skin = std::move(pictures.skin);
     // The world picture gives the map its size; the other pictures are
     // decoded when their view or the screen's density first asks for them.
-    MapBitmap = QImage(QStringLiteral(":/zonaria/map_world.bmp"));
+    MapBitmap = std::move(pictures.world);
 }
 
 // ---------------------------------------------------------------------------
@@ -86,6 +95,7 @@ TDateTime ClockFace::Load() {
 }
 
 void ClockFace::LoadSettings() {
+    if (pictures_) TakePictures(std::exchange(pictures_, nullptr)());
     lastUpdate_ = ReadSettings();
     LoadSkinSetting();
 }

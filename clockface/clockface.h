@@ -95,12 +95,23 @@ struct TickChange {
     bool mapRedrawn = false;     // WorkBitmap holds the new minute
 };
 
+// The built-in pictures every start shows.
+struct BuiltInPictures {
+    QImage skin;   // the built-in skin at 1 (BuiltInSkin)
+    QImage world;  // the world map, which gives the map its size
+};
+BuiltInPictures ReadBuiltInPictures();
+
 class ClockFace {
 public:
     // Device pixels per logical pixel of the screen the window is on.
     using PixelRatioFn = std::function<qreal()>;
+    // Hands over the built-in pictures, which may be read elsewhere meanwhile.
+    using PicturesFn = std::function<BuiltInPictures()>;
 
-    ClockFace(ProcessValues values, PixelRatioFn pixelRatio);
+    // The built-in pictures are read at once, or taken from `pictures` when
+    // the settings load.
+    ClockFace(ProcessValues values, PixelRatioFn pixelRatio, PicturesFn pictures = {});
     ClockFace(const ClockFace&) = delete;
     ClockFace& operator=(const ClockFace&) = delete;
 
@@ -290,6 +301,7 @@ public:
 private:
     TDateTime ReadSettings();
     void LoadSkinSetting();
+    void TakePictures(BuiltInPictures pictures);
     void LoadReplacementFiles();
     void CreateMapBitmaps();
     // The first redraw's label inks, rendered on a thread of their own from
@@ -315,6 +327,7 @@ private:
 
     ProcessValues values_;
     PixelRatioFn pixelRatio_;
+    PicturesFn pictures_;  // the built-in pictures, until the settings load
     CityNames cityNames_;
     PcOffsetFn pcZone_;
     int mapShift_ = 0;                 // minutes from now to the map's moment

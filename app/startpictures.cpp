@@ -1,0 +1,28 @@
+#include "app/startpictures.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <system_error>
+
+namespace zn {
+
+StartPictures ReadStartPictures() {
+    return {ReadBuiltInPictures(), QImage(QStringLiteral(":/zonaria/zonaria.png")),
+            QImage(QStringLiteral(":/zonaria/zonaria@2x.png"))};
+}
+
+std::shared_future<StartPictures> StartReadingPictures() {
+    try {
+        return std::async(std::launch::async, ReadStartPictures);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, ReadStartPictures);
+    }
+}
+
+QIcon ProgramIcon(const StartPictures& pictures) {
+    QIcon icon(QPixmap::fromImage(pictures.icon));
+    if (qGuiApp->devicePixelRatio() > 1.0) icon.addPixmap(QPixmap::fromImage(pictures.icon2x));
+    return icon;
+}
+
+}  // namespace zn
