@@ -27,7 +27,7 @@ probe="$3"
 installed="${4:-}"
 idle_seconds="${IDLE_SECONDS:-60}"
 launches="${LAUNCHES:-7}"
-langs="${LANGS:-de_DE fr_FR es_ES ja_JP ar_EG it_IT pt_BR zh_CN}"
+langs="${LANGS:-de_DE fr_FR es_ES ja_JP ar_EG it_IT pt_BR zh_CN he_IL ru_RU pl_PL nl_NL}"
 
 tmp="$(mktemp -d /tmp/zn-bench.XXXXXX)"
 pids=()
