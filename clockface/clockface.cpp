@@ -52,7 +52,11 @@ bool MapRedrawDue(TDateTime now, TDateTime lastDraw, TWindowState state) {
 }
 
 BuiltInPictures ReadBuiltInPictures() {
-    return {BuiltInSkin(), QImage(QStringLiteral(":/zonaria/map_world.bmp"))};
+    // In the form the map is drawn in, so that the window's thread converts
+    // nothing.
+    return {
+        BuiltInSkin(),
+        QImage(QStringLiteral(":/zonaria/map_world.bmp")).convertToFormat(QImage::Format_RGB32)};
 }
 
 ClockFace::ClockFace(ProcessValues values, PixelRatioFn pixelRatio, PicturesFn pictures)

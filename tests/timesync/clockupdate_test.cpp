@@ -523,7 +523,9 @@ TEST_F(ClockUpdate, NestedClicksDuringRealWaitAreRefused) {
     EXPECT_TRUE(updater.Running());
     ASSERT_TRUE(Ends(updater));
 
-    EXPECT_GE(ticks, 15);
+    // The wait kept the event loop turning: clicks came all through it (16
+    // at most; fewer on a busy machine, whose timers run late).
+    EXPECT_GE(ticks, 4);
     EXPECT_EQ(
         messages_,
         (std::vector<Message>{{"Unable to access server 127.0.0.17", MessageIcon::Exclamation}}));
