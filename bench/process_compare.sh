@@ -6,7 +6,9 @@
 #     dot on the map), all read by paint_probe from outside the program, the
 #     picture every 2 ms (median of several launches; the programs take
 #     turns, so a change in the machine's load falls on all of them alike);
-#     Zonaria also in each language of LANGS (default: every shipped one) and
+#     Zonaria also in each language of LANGS (default: every shipped one),
+#     beside the yardstick in that language showing its date and time in the
+#     locale's long form (that language's letters and their fonts), and
 #     both programs at QT_SCALE_FACTOR=2
 #   - CPU time while idle over IDLE_SECONDS (default 60)
 #   - resident memory after start-up
@@ -93,6 +95,10 @@ probe_once() {
     case "$name" in
         yardstick) args=(painted "$tmp/yardstick") ;;
         yardstick_2x) args=(painted env QT_SCALE_FACTOR=2 "$tmp/yardstick") ;;
+        yardstick_??_??)
+            local lang="${name#yardstick_}"
+            args=(painted env LANG="$lang.UTF-8" LC_ALL="$lang.UTF-8" LANGUAGE= \
+                "$tmp/yardstick" --local) ;;
         zonaria) args=(complete "${nocap[@]}" "$tmp/zonaria/zonaria") ;;
         zonaria_2x) args=(complete env QT_SCALE_FACTOR=2 "${nocap[@]}" "$tmp/zonaria/zonaria") ;;
         zonaria_??_??)
@@ -113,7 +119,7 @@ column_stats() {
 median_of() { column_stats "$1" "$2" | cut -d' ' -f1; }
 
 names=(yardstick zonaria yardstick_2x zonaria_2x)
-for lang in $langs; do names+=("zonaria_$lang"); done
+for lang in $langs; do names+=("zonaria_$lang" "yardstick_$lang"); done
 [ -n "$installed" ] && names+=(installed)
 
 load_before="$(load)"
@@ -150,6 +156,8 @@ for lang in $langs; do
     echo "  zonaria in $lang: window $(column_stats "$tmp/zonaria_$lang.ms" 1)," \
         "first paint $(column_stats "$tmp/zonaria_$lang.ms" 2), complete $(column_stats "$tmp/zonaria_$lang.ms" 3)"
     ratio_line "zonaria in $lang" "$tmp/zonaria_$lang.ms" "$y_paint" ""
+    ratio_line "zonaria in $lang" "$tmp/zonaria_$lang.ms" "$(median_of "$tmp/yardstick_$lang.ms" 2)" \
+        " in $lang (its first paint $(column_stats "$tmp/yardstick_$lang.ms" 2))"
 done
 if [ -n "$installed" ]; then
     echo "  zonaria (installed): window $(column_stats "$tmp/installed.ms" 1)," \
