@@ -513,6 +513,12 @@ TEST_F(ClockUpdate, NestedClicksDuringRealWaitAreRefused) {
     int ticks = 0;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
+        // Clicks while the attempt runs; one due in the same turn of the
+        // event loop as its end would start an attempt of its own.
+        if (!updater.Running()) {
+            tick.stop();
+            return;
+        }
         ++ticks;
         current_ += kSecond;
         updater.UpdateClock("127.0.0.18", true);
