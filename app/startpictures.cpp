@@ -2,7 +2,8 @@
 
 #include <QGuiApplication>
 #include <QPixmap>
-#include <system_error>
+
+#include "core/aside.h"
 
 namespace zn {
 
@@ -12,11 +13,7 @@ StartPictures ReadStartPictures() {
 }
 
 std::shared_future<StartPictures> StartReadingPictures() {
-    try {
-        return std::async(std::launch::async, ReadStartPictures);
-    } catch (const std::system_error&) {
-        return std::async(std::launch::deferred, ReadStartPictures);
-    }
+    return StartAside(ReadStartPictures);
 }
 
 QIcon ProgramIcon(const StartPictures& pictures) {

@@ -9,6 +9,7 @@
 #include "cities/addedcities.h"
 #include "cities/citylist.h"
 #include "cities/localtime.h"
+#include "core/aside.h"
 #include "core/boundedfile.h"
 #include "core/localefmt.h"
 #include "desktop/screenplace.h"
@@ -312,11 +313,7 @@ std::future<ClockFace::SkinCutJob> ClockFace::StartSkinCut(const QImage& shown,
     };
     // At 1 the cut is a copy or two, less than starting a thread.
     if (ratio == 1.0) return std::async(std::launch::deferred, std::move(job));
-    try {
-        return std::async(std::launch::async, job);
-    } catch (const std::system_error&) {
-        return std::async(std::launch::deferred, std::move(job));
-    }
+    return StartAside(std::move(job));
 }
 
 SkinCut ClockFace::ApplySkin(std::future<SkinCutJob> job) {
