@@ -118,9 +118,7 @@ TDateTime ClockFace::LoadCities() {
 void ClockFace::StartLabelsAhead() {
     // The texts as the first tick will show them, unless a minute turns
     // before it: a text not rendered ahead is rendered by the redraw.
-    const ZonedTime now = Now();
-    const TDateTime utc =
-        now.local + static_cast<double>(now.utcOffsetSeconds / 60) / kMinutesPerDay;
+    const TDateTime utc = NowUtc();
     std::vector<QString> texts;
     for (TCityData& city : CitySlots) {
         if (city.Name.isEmpty()) break;

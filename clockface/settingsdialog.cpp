@@ -29,10 +29,8 @@ SettingsContext ClockFace::SettingsDialogContext(SkinChosen applySkin) {
     // Only the dialog's search reads the atlas, loaded as the dialog opens,
     // named in the language the rest is.
     if (!atlasLoader_)
-        atlasLoader_ =
-            std::make_unique<AtlasLoader>([names = SystemAtlasNameSource()](std::stop_token stop) {
-                return Atlas::LoadLibrary(kAtlasLibraryName, names, std::move(stop));
-            });
+        atlasLoader_ = std::make_unique<AtlasLoader>(
+            [](std::stop_token stop) { return Atlas::LoadSystem(std::move(stop)); });
     c.atlasLoader = atlasLoader_.get();
     c.addAtlasCity = [this, adder = AtlasCityAdder(&CityData, c.addedCitiesFile, [this] {
                                 return ToUnixMSecs(NowUtc());
