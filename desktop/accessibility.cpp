@@ -27,6 +27,14 @@ QWindow* WindowOf(const QWidget* widget) {
     return widget ? widget->window()->windowHandle() : nullptr;
 }
 
+// The menu `action` is an item of, or null.
+QMenu* MenuOf(const QAction* action) {
+    if (!action) return nullptr;
+    for (QObject* owner : action->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(owner)) return menu;
+    return nullptr;
+}
+
 // An interface without children of its own.
 class Leaf : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
@@ -238,12 +246,7 @@ public:
     }
 
 private:
-    QMenu* Menu() const {
-        if (!action_) return nullptr;
-        for (QObject* owner : action_->associatedObjects())
-            if (auto* menu = qobject_cast<QMenu*>(owner)) return menu;
-        return nullptr;
-    }
+    QMenu* Menu() const { return MenuOf(action_); }
     QMenu* SubMenu() const { return action_ ? action_->menu<QMenu*>() : nullptr; }
 
     QPointer<QAction> action_;
@@ -251,10 +254,7 @@ private:
 
 QAccessibleInterface* OurInterface(const QString& /*className*/, QObject* object) {
     if (auto* bar = qobject_cast<QTabBar*>(object)) return new TabBarInterface(bar);
-    if (auto* action = qobject_cast<QAction*>(object)) {
-        for (QObject* owner : action->associatedObjects())
-            if (qobject_cast<QMenu*>(owner)) return new MenuItem(action);
-    }
+    if (auto* action = qobject_cast<QAction*>(object); MenuOf(action)) return new MenuItem(action);
     return nullptr;
 }
 

@@ -59,6 +59,14 @@ bool WaitFor(int fd, short events, const QDeadlineTimer& deadline) {
     }
 }
 
+// Closes a file descriptor when it goes out of scope.
+struct FdCloser {
+    int fd;
+    ~FdCloser() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
 // An exclusive lock on a file, held until it goes out of scope. The kernel
 // lets go of it when its holder ends however it ends, so none is ever left
 // behind to be judged stale, and taking it writes nothing to the disk (a
@@ -66,15 +74,15 @@ bool WaitFor(int fd, short events, const QDeadlineTimer& deadline) {
 // more of every start). The file itself stays for the next start.
 class StartLock {
 public:
-    StartLock(const QByteArray& path, int timeoutMs) {
-        fd_ =
-            ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
-        if (fd_ < 0) return;
+    StartLock(const QByteArray& path, int timeoutMs)
+        : file_{::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
+                       S_IRUSR | S_IWUSR)} {
+        if (file_.fd < 0) return;
         // Another start holds it for as long as it asks and listens: it is
         // asked again every few milliseconds until the time is up.
         const QDeadlineTimer deadline(timeoutMs);
         for (;;) {
-            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+            if (::flock(file_.fd, LOCK_EX | LOCK_NB) == 0) {
                 held_ = true;
                 return;
             }
@@ -82,24 +90,13 @@ public:
             ::usleep(5000);
         }
     }
-    ~StartLock() {
-        if (fd_ >= 0) ::close(fd_);  // closing lets go of the lock
-    }
     StartLock(const StartLock&) = delete;
     StartLock& operator=(const StartLock&) = delete;
     bool Held() const { return held_; }
 
 private:
-    int fd_ = -1;
+    const FdCloser file_;  // closing lets go of the lock
     bool held_ = false;
-};
-
-// Closes a file descriptor when it goes out of scope.
-struct FdCloser {
-    int fd;
-    ~FdCloser() {
-        if (fd >= 0) ::close(fd);
-    }
 };
 
 std::string WithoutTrailingSlash(std::string folder) {
