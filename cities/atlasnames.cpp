@@ -1,9 +1,7 @@
 #include "cities/atlasnames.h"
 
-#include <fcntl.h>
 #include <libintl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -14,6 +12,8 @@
 #include <map>
 #include <mutex>
 #include <string_view>
+
+#include "core/boundedfile.h"
 
 namespace zn {
 
@@ -65,16 +65,13 @@ QByteArrayView NameCatalog::Text(int i) const noexcept {
 }
 
 NameCatalog NameCatalog::Read(const QString& path) {
-    // Opened as the bounded reader opens a file: never blocking on a pipe,
-    // and checked on the descriptor.
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    BoundedFile checked;
+    const int fd = OpenBoundedFile(QFile::encodeName(path).toStdString(),
+                                   static_cast<std::size_t>(kMaxNameCatalogBytes), checked);
     if (fd < 0) return {};
-    struct stat st {};
     auto file = std::make_shared<Mapping>();
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= kHeaderBytes &&
-        st.st_size <= kMaxNameCatalogBytes) {
-        file->length = static_cast<std::size_t>(st.st_size);
+    if (checked.st.st_size >= kHeaderBytes) {
+        file->length = static_cast<std::size_t>(checked.st.st_size);
         file->address = ::mmap(nullptr, file->length, PROT_READ, MAP_PRIVATE, fd, 0);
     }
     ::close(fd);

@@ -64,13 +64,12 @@ std::mutex& SinkMutex() {
 
 }  // namespace
 
-BoundedFile ReadBoundedFile(const std::string& path, std::size_t limit) {
-    BoundedFile file;
+int OpenBoundedFile(const std::string& path, std::size_t limit, BoundedFile& file) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         file.error = errno;
         file.result = errno == ENOENT ? FileReadResult::Missing : FileReadResult::Failed;
-        return file;
+        return -1;
     }
     if (::fstat(fd, &file.st) != 0) {
         file.error = errno;
@@ -80,9 +79,18 @@ BoundedFile ReadBoundedFile(const std::string& path, std::size_t limit) {
     } else if (file.st.st_size < 0 || static_cast<std::size_t>(file.st.st_size) > limit) {
         file.result = FileReadResult::TooLarge;
     } else {
-        file.result =
-            ReadUpTo(fd, limit, static_cast<std::size_t>(file.st.st_size), file.bytes, file.error);
+        return fd;
     }
+    ::close(fd);
+    return -1;
+}
+
+BoundedFile ReadBoundedFile(const std::string& path, std::size_t limit) {
+    BoundedFile file;
+    const int fd = OpenBoundedFile(path, limit, file);
+    if (fd < 0) return file;
+    file.result =
+        ReadUpTo(fd, limit, static_cast<std::size_t>(file.st.st_size), file.bytes, file.error);
     ::close(fd);
     return file;
 }

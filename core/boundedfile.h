@@ -38,6 +38,12 @@ struct BoundedFile {
 // between), and at most limit + 1 bytes are ever read.
 BoundedFile ReadBoundedFile(const std::string& path, std::size_t limit);
 
+// The file at `path` opened and checked as ReadBoundedFile opens and checks
+// it, for a reader of its own (one that maps it): the descriptor of a regular
+// file of at most `limit` bytes, which the caller closes, with `file.st` of
+// it; -1 for any other, with `file` saying why, as ReadBoundedFile would.
+int OpenBoundedFile(const std::string& path, std::size_t limit, BoundedFile& file);
+
 // Why a file was not read, in a few plain words ("not a regular file",
 // "larger than 1 MiB"); "" for one that was read or is missing.
 std::string ReadRefusal(const BoundedFile& file, std::size_t limit);
