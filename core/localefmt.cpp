@@ -60,6 +60,13 @@ bool IsField(const QList<Part>& parts, qsizetype i, QChar letter) {
            parts[i].text.front() == letter;
 }
 
+// The first field of `letter`; -1 when there is none.
+qsizetype FindField(const QList<Part>& parts, QChar letter) {
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        if (IsField(parts, i, letter)) return i;
+    return -1;
+}
+
 // Text without letters separates fields (":", ". "); quoted text and text
 // with letters names something ("分", "'min'", "'Uhr'").
 bool IsSeparator(const Part& p) {
@@ -168,11 +175,8 @@ QString WithoutSeconds(const QString& format) {
         else if (last + 2 < parts.size() && IsSeparator(parts[last + 1]) &&
                  IsField(parts, last + 2, QLatin1Char('z')))
             last += 2;
-        const auto minutes = std::find_if(parts.cbegin(), parts.cend(), [](const Part& p) {
-            return p.kind == Part::Field && p.text.front() == QLatin1Char('m');
-        });
-        if (minutes != parts.cend() && LabelledField(parts, minutes - parts.cbegin()) &&
-            LabelledField(parts, last))
+        const qsizetype minutes = FindField(parts, QLatin1Char('m'));
+        if (minutes >= 0 && LabelledField(parts, minutes) && LabelledField(parts, last))
             last = NextPastBlanks(parts, last);
         qsizetype first = i;
         if (first > 0 && IsSeparator(parts[first - 1])) --first;
@@ -215,10 +219,7 @@ QString ShortTimeFormat(const QLocale& locale) {
 
 QString TimeWithSecondsFormat(const QLocale& locale) {
     QList<Part> parts = SplitFormat(TimeFormatOf(locale, QLocale::ShortFormat));
-    if (std::any_of(parts.cbegin(), parts.cend(), [](const Part& p) {
-            return p.kind == Part::Field && p.text.front() == QLatin1Char('s');
-        }))
-        return JoinFormat(parts);
+    if (FindField(parts, QLatin1Char('s')) >= 0) return JoinFormat(parts);
     for (qsizetype i = 1; i < parts.size(); ++i) {
         if (!IsField(parts, i, QLatin1Char('m'))) continue;
         // Only a plain separator ("H:mm", "H.mm") is repeated before the
