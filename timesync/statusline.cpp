@@ -68,6 +68,17 @@ QString ShownText(const StatusMessage& message, const QLocale& locale) {
 
 namespace {
 
+// `source` in the user's language, counting n where it has "%n";
+// `translated` tells whether a translation gave the words (untranslated, Qt
+// gives the source back, its "%n" filled in).
+QString Translated(const char* source, int n, bool* translated) {
+    const QString shown = QCoreApplication::translate("ClockUpdater", source, nullptr, n);
+    if (translated)
+        *translated =
+            shown != QString::fromLatin1(source).replace(QLatin1String("%n"), QString::number(n));
+    return shown;
+}
+
 // The units of a span in words, largest first; the translated texts carry
 // the plural forms of each language.
 struct SpanUnit {
@@ -105,11 +116,10 @@ std::string EnglishSpan(double seconds) {
 QString ShownSpan(double seconds) {
     const Span span = SpanOf(seconds);
     const int n = static_cast<int>(std::min<long long>(span.count, INT_MAX));
-    const QString shown = QCoreApplication::translate("ClockUpdater", span.unit->shown, nullptr, n);
-    // Untranslated, Qt gives the source with its "(s)": English has its own words.
-    if (shown == QString::fromLatin1(span.unit->shown).replace("%n", QString::number(n)))
-        return QString::fromStdString(EnglishSpan(seconds));
-    return shown;
+    bool translated = false;
+    const QString shown = Translated(span.unit->shown, n, &translated);
+    // Untranslated, the source has its "(s)": English has its own words.
+    return translated ? shown : QString::fromStdString(EnglishSpan(seconds));
 }
 
 namespace {
@@ -197,9 +207,7 @@ std::optional<QString> SentenceOf(const std::string& reason, bool* translated = 
         const auto hole = pattern.find("%1");
         if (hole == std::string_view::npos) {
             if (reason != pattern) continue;
-            const QString shown = QCoreApplication::translate("ClockUpdater", words.shown);
-            if (translated) *translated = shown != QLatin1String(words.shown);
-            return shown;
+            return Translated(words.shown, -1, translated);
         }
         const std::string_view before = pattern.substr(0, hole), after = pattern.substr(hole + 2);
         if (reason.size() < before.size() + after.size() || !reason.starts_with(before) ||
@@ -211,15 +219,9 @@ std::optional<QString> SentenceOf(const std::string& reason, bool* translated = 
             int n = 0;
             const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), n);
             if (ec != std::errc() || end != part.data() + part.size() || n < 0) continue;
-            const QString shown =
-                QCoreApplication::translate("ClockUpdater", words.shown, nullptr, n);
-            const QString source =
-                QString::fromLatin1(words.shown).replace(QLatin1String("%n"), QString::number(n));
-            if (translated) *translated = shown != source;
-            return EnglishPlural(shown, n);
+            return EnglishPlural(Translated(words.shown, n, translated), n);
         }
-        const QString shown = QCoreApplication::translate("ClockUpdater", words.shown);
-        if (translated) *translated = shown != QLatin1String(words.shown);
+        const QString shown = Translated(words.shown, -1, translated);
         const bool span = before.starts_with("the server's time is");
         // One pass: a part holding "%1" stays as it is.
         return shown.arg(span ? ShownEnglishSpan(part) : QString::fromStdString(part));
