@@ -2,6 +2,11 @@
 // steer with the keyboard, not after a click.
 #pragma once
 
+#include <QPainter>
+#include <QRect>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QWidget>
 #include <Qt>
 
 namespace zn {
@@ -16,6 +21,15 @@ inline bool KeyboardMarkAfter(Qt::FocusReason reason, bool shown) {
         return true;
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return shown;
     return false;
+}
+
+// The style's focus frame round `rect` of `widget`, on its window's colour.
+inline void DrawFocusFrame(QPainter& painter, const QWidget& widget, const QRect& rect) {
+    QStyleOptionFocusRect frame;
+    frame.initFrom(&widget);
+    frame.rect = rect;
+    frame.backgroundColor = widget.palette().color(QPalette::Window);
+    widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, &widget);
 }
 
 }  // namespace zn

@@ -4,9 +4,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <algorithm>
 
+#include "desktop/focusmark.h"
 #include "dialogs/uCalendar.h"
 
 namespace zn {
@@ -68,14 +68,8 @@ void TznCalendar::paintEvent(QPaintEvent*) {
 // A focus frame around the arrow the keyboard moved to; none when the focus
 // came with the window or a click.
 void TznCalendar::DrawArrowFocus(QPainter& canvas) {
-    for (const TEzRgnBtn* arrow : {LeftBtn, RightBtn}) {
-        if (!arrow->hasFocus() || !keyboardFocus_) continue;
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = arrow->geometry();
-        option.backgroundColor = palette().color(QPalette::Window);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &canvas, this);
-    }
+    for (const TEzRgnBtn* arrow : {LeftBtn, RightBtn})
+        if (arrow->hasFocus() && keyboardFocus_) DrawFocusFrame(canvas, *this, arrow->geometry());
 }
 
 void TznCalendar::DrawYear(QPainter& canvas) {
